@@ -1,0 +1,28 @@
+# The game is one library built from every subsystem folder (they call
+# each other both ways); each subsystem gets its own test binary.
+set(purr_subsystems core mainscene care decor beauty progression minigames/board
+    minigames/arcade stickers creative services startup)
+set(game_srcs)
+foreach(sub ${purr_subsystems})
+  file(GLOB_RECURSE s CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${sub}/*.cpp)
+  list(APPEND game_srcs ${s})
+endforeach()
+if(game_srcs)
+  add_library(game STATIC ${game_srcs})
+  target_include_directories(game PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(game PUBLIC engine platform)
+else()
+  add_library(game INTERFACE)
+  target_link_libraries(game INTERFACE engine platform)
+endif()
+foreach(sub ${purr_subsystems})
+  file(GLOB_RECURSE t CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${sub}/*.cpp)
+  if(t)
+    string(REPLACE "/" "_" name "test_game_${sub}")
+    add_executable(${name} ${t})
+    target_link_libraries(${name} PRIVATE game purr_testmain)
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      PROPERTIES ENVIRONMENT "PURRNOVA_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+      DISCOVERY_TIMEOUT 60)
+  endif()
+endforeach()
