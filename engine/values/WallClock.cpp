@@ -1,0 +1,48 @@
+#include "engine/values/WallClock.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <mutex>
+
+#include "engine/base/ProcessState.h"
+
+namespace engine {
+namespace {
+std::mutex gMutex;
+std::optional<int64_t> gFrozen;
+std::optional<int64_t> gOffset;
+const bool kReg = ProcessState::Register([] { WallClock::UseSystem(); WallClock::SetFixedOffset({}); });
+}  // namespace
+
+int64_t WallClock::NowUtcMicros() {
+  std::lock_guard lock(gMutex);
+  if (gFrozen) return *gFrozen;
+  using namespace std::chrono;
+  return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t WallClock::LocalOffsetSeconds(int64_t utcMicros) {
+  {
+    std::lock_guard lock(gMutex);
+    if (gOffset) return *gOffset;
+  }
+  std::time_t t = static_cast<std::time_t>(utcMicros / 1000000);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  return tm.tm_gmtoff;
+}
+
+void WallClock::Set(int64_t utcMicros) { std::lock_guard lock(gMutex); gFrozen = utcMicros; }
+
+void WallClock::Advance(double seconds) {
+  int64_t now = NowUtcMicros();
+  std::lock_guard lock(gMutex);
+  gFrozen = now + static_cast<int64_t>(std::llround(seconds * 1e6));
+}
+
+void WallClock::UseSystem() { std::lock_guard lock(gMutex); gFrozen.reset(); }
+bool WallClock::IsSet() { std::lock_guard lock(gMutex); return gFrozen.has_value(); }
+void WallClock::SetFixedOffset(std::optional<int64_t> o) { std::lock_guard lock(gMutex); gOffset = o; }
+
+}  // namespace engine
