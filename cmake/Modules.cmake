@@ -1,11 +1,12 @@
 # purr_module(NAME DIR <dir> [DEPS targets...])
-# Builds lib NAME from DIR/*.cpp (not recursive) and a test binary
+# Builds shared lib NAME from DIR/*.cpp (not recursive; shared so that
+# classes registering themselves by name at load time are never dropped) and a test binary
 # test_NAME from tests/DIR/*.cpp, registered with CTest.
 function(purr_module NAME)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${M_DIR}/*.cpp)
   if(srcs)
-    add_library(${NAME} STATIC ${srcs})
+    add_library(${NAME} SHARED ${srcs})
   else()
     add_library(${NAME} INTERFACE)
   endif()
