@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
+#include <hb.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -49,11 +50,29 @@ struct FontFace {
   std::shared_ptr<FtLibrary> library;
   FT_Face face = nullptr;
   std::string path;
+  long index = 0;
   float unitsPerEm = 1000;
   std::unordered_map<unsigned, long> advances;  // font units, by glyph index
+  hb_font_t* shaper = nullptr;                  // positions in font units
 
   ~FontFace() {
+    if (shaper) hb_font_destroy(shaper);
     if (face) FT_Done_Face(face);
+  }
+
+  // Harfbuzz reads the file on its own, at font-unit scale, so FreeType's
+  // current pixel size never matters to it.
+  hb_font_t* Shaper() {
+    if (!shaper) {
+      hb_blob_t* blob = hb_blob_create_from_file(path.c_str());
+      hb_face_t* hf = hb_face_create(blob, static_cast<unsigned>(index));
+      shaper = hb_font_create(hf);
+      hb_face_destroy(hf);
+      hb_blob_destroy(blob);
+      const int upem = static_cast<int>(unitsPerEm);
+      hb_font_set_scale(shaper, upem, upem);
+    }
+    return shaper;
   }
 
   // The face at `path`, or nullptr with the reason in `why`.
@@ -61,6 +80,7 @@ struct FontFace {
     auto f = std::make_shared<FontFace>();
     f->library = Library();
     f->path = path.string();
+    f->index = index;
     if (!f->library->lib) { why = "no FreeType"; return nullptr; }
     if (FT_New_Face(f->library->lib, f->path.c_str(), index, &f->face) != 0) {
       f->face = nullptr;
@@ -199,21 +219,24 @@ Font::~Font() = default;
 
 bool Font::HasGlyph(char32_t cp) const { return face_->GlyphIndex(cp) != 0; }
 
+void Font::LoadFallbacks() {
+  if (fallbacksLoaded_) return;
+  fallbacksLoaded_ = true;
+  for (const std::string& n : FallbackNames()) {
+    if (n == name_) continue;
+    auto f = Load(n);
+    if (!f || f->face_ == face_) continue;
+    bool seen = std::any_of(fallbacks_.begin(), fallbacks_.end(),
+                            [&](const auto& x) { return x == f->face_; });
+    if (!seen) fallbacks_.push_back(f->face_);
+  }
+}
+
 Font::Resolved Font::Resolve(char32_t cp) {
   if (auto it = resolved_.find(cp); it != resolved_.end()) return it->second;
   Resolved r{face_.get(), face_->GlyphIndex(cp)};
   if (r.glyph == 0) {
-    if (!fallbacksLoaded_) {
-      fallbacksLoaded_ = true;
-      for (const std::string& n : FallbackNames()) {
-        if (n == name_) continue;
-        auto f = Load(n);
-        if (!f || f->face_ == face_) continue;
-        bool seen = std::any_of(fallbacks_.begin(), fallbacks_.end(),
-                                [&](const auto& x) { return x == f->face_; });
-        if (!seen) fallbacks_.push_back(f->face_);
-      }
-    }
+    LoadFallbacks();
     for (const auto& fb : fallbacks_) {
       if (unsigned g = fb->GlyphIndex(cp)) {
         r = {fb.get(), g};
@@ -223,6 +246,18 @@ Font::Resolved Font::Resolve(char32_t cp) {
   }
   resolved_.emplace(cp, r);
   return r;
+}
+
+FontFace* Font::FaceOf(std::uint16_t index) const {
+  if (index == 0) return face_.get();
+  return index <= fallbacks_.size() ? fallbacks_[index - 1].get() : nullptr;
+}
+
+std::uint16_t Font::IndexOf(const FontFace* face) const {
+  for (size_t i = 0; i < fallbacks_.size(); ++i) {
+    if (fallbacks_[i].get() == face) return static_cast<std::uint16_t>(i + 1);
+  }
+  return 0;
 }
 
 bool Font::CanShow(char32_t cp) { return Resolve(cp).glyph != 0; }
@@ -280,17 +315,39 @@ const GlyphBitmap& Font::RasterizeGlyph(char32_t cp, int pixelSize) {
 
   Resolved r = Resolve(cp);
   g.missing = r.glyph == 0;
+  Draw(r.face, r.glyph, pixelSize, g);
   g.advance = Advance(cp, pixelSize);
-  FT_Face face = r.face->face;
-  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
-      FT_Load_Glyph(face, r.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
-    Log::Warning("Font " + name_ + ": glyph " + std::to_string(static_cast<unsigned>(cp)) +
-                 " could not be drawn");
+  return g;
+}
+
+const GlyphBitmap& Font::RasterizeGlyph(GlyphId id, int pixelSize) {
+  if (!ValidSize(pixelSize)) pixelSize = 0;
+  const std::uint64_t key = (static_cast<std::uint64_t>(id.face) << 43) |
+                            (static_cast<std::uint64_t>(id.glyph) << 11) |
+                            static_cast<unsigned>(pixelSize);
+  if (auto it = glyphsById_.find(key); it != glyphsById_.end()) return it->second;
+  GlyphBitmap& g = glyphsById_[key];
+  FontFace* face = FaceOf(id.face);
+  if (pixelSize == 0 || !face || id.glyph >= static_cast<std::uint32_t>(face->face->num_glyphs)) {
+    if (pixelSize != 0) Log::Warning("Font " + name_ + ": no such glyph");
     return g;
   }
+  g.missing = id.glyph == 0;
+  Draw(face, id.glyph, pixelSize, g);
+  g.advance = static_cast<float>(face->AdvanceUnits(id.glyph)) * face->Scale(pixelSize);
+  return g;
+}
+
+void Font::Draw(FontFace* f, unsigned glyph, int pixelSize, GlyphBitmap& g) {
+  FT_Face face = f->face;
+  if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize)) != 0 ||
+      FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+      FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) {
+    Log::Warning("Font " + name_ + ": glyph " + std::to_string(glyph) + " could not be drawn");
+    return;
+  }
   const FT_Bitmap& bm = face->glyph->bitmap;
-  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) return g;
+  if (bm.pixel_mode != FT_PIXEL_MODE_GRAY) return;
   g.width = static_cast<int>(bm.width);
   g.height = static_cast<int>(bm.rows);
   g.left = face->glyph->bitmap_left;
@@ -303,7 +360,57 @@ const GlyphBitmap& Font::RasterizeGlyph(char32_t cp, int pixelSize) {
                                           : bm.buffer + static_cast<ptrdiff_t>(g.height - 1 - y) * -pitch;
     std::copy(row, row + g.width, g.coverage.begin() + static_cast<ptrdiff_t>(y) * g.width);
   }
-  return g;
+}
+
+std::vector<PlacedGlyph> Font::ShapeLine(std::string_view utf8, int pixelSize) {
+  std::vector<PlacedGlyph> out;
+  if (!ValidSize(pixelSize)) return out;
+  const std::u32string text = Utf8::Decode(utf8);
+  hb_unicode_funcs_t* ucd = hb_unicode_funcs_get_default();
+  auto isMark = [&](char32_t cp) {
+    auto cat = hb_unicode_general_category(ucd, cp);
+    return cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
+           cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+           cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK;
+  };
+  float penX = 0;
+  hb_buffer_t* buf = hb_buffer_create();
+  size_t i = 0;
+  while (i < text.size()) {
+    if (IsControl(text[i])) { ++i; continue; }
+    // A run: characters shown by one file; a mark stays with its letter.
+    FontFace* face = Resolve(text[i]).face;
+    size_t end = i + 1;
+    while (end < text.size() && !IsControl(text[end]) &&
+           (isMark(text[end]) || Resolve(text[end]).face == face))
+      ++end;
+    hb_buffer_clear_contents(buf);
+    for (size_t k = i; k < end; ++k)
+      hb_buffer_add(buf, static_cast<hb_codepoint_t>(text[k]), static_cast<unsigned>(k));
+    hb_buffer_set_content_type(buf, HB_BUFFER_CONTENT_TYPE_UNICODE);
+    hb_buffer_guess_segment_properties(buf);
+    // The text is in display order already: never let the shaper reverse it.
+    hb_buffer_set_direction(buf, HB_DIRECTION_LTR);
+    hb_shape(face->Shaper(), buf, nullptr, 0);
+    unsigned n = 0;
+    const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
+    const hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
+    const float s = face->Scale(pixelSize);
+    const std::uint16_t faceIndex = IndexOf(face);
+    for (unsigned k = 0; k < n; ++k) {
+      PlacedGlyph g;
+      g.id = {faceIndex, info[k].codepoint};
+      g.x = penX + static_cast<float>(pos[k].x_offset) * s;
+      g.y = static_cast<float>(pos[k].y_offset) * s;
+      g.advance = static_cast<float>(pos[k].x_advance) * s;
+      g.cluster = info[k].cluster;
+      penX += g.advance;
+      out.push_back(g);
+    }
+    i = end;
+  }
+  hb_buffer_destroy(buf);
+  return out;
 }
 
 }  // namespace engine

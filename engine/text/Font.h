@@ -37,6 +37,25 @@ struct GlyphBitmap {
   std::vector<std::uint8_t> coverage;  // width * height, rows top to bottom
 };
 
+// A glyph of a font's chain: `face` 0 is the font's own file, n its n-th
+// fallback in use; `glyph` the glyph index in that file.
+struct GlyphId {
+  std::uint16_t face = 0;
+  std::uint32_t glyph = 0;
+  bool operator==(const GlyphId&) const = default;
+};
+
+// One glyph of a shaped line, placed relative to the line's origin on the
+// baseline (pixels, y up). `cluster` is the index, among the line's code
+// points, of the first character the glyph shows.
+struct PlacedGlyph {
+  GlyphId id;
+  float x = 0;
+  float y = 0;
+  float advance = 0;
+  std::uint32_t cluster = 0;
+};
+
 struct FontFace;
 
 class Font {
@@ -67,6 +86,18 @@ class Font {
   // stays valid while this Font lives.
   const GlyphBitmap& RasterizeGlyph(char32_t cp, int pixelSize);
 
+  // One line of text, already in display order (right-to-left texts go
+  // through Shaping first), turned into placed glyphs the way the fonts'
+  // own rules arrange them: Thai vowels and tone marks stacked, sara am
+  // split, marks positioned on their letters. Each run of characters that one
+  // file of the chain shows is shaped with that file. Control characters
+  // are dropped. Its advances include the fonts' kerning, so a line drawn
+  // this way may be a little narrower than TextWidth says.
+  std::vector<PlacedGlyph> ShapeLine(std::string_view utf8, int pixelSize);
+  // The image of a glyph of ShapeLine, cached like the one above; the
+  // advance is the glyph's own, unshaped.
+  const GlyphBitmap& RasterizeGlyph(GlyphId id, int pixelSize);
+
   static constexpr int kMaxPixelSize = 1024;
 
   explicit Font(std::string name, std::shared_ptr<FontFace> face);
@@ -78,7 +109,11 @@ class Font {
     unsigned glyph;
   };
   Resolved Resolve(char32_t cp);
+  void LoadFallbacks();
+  FontFace* FaceOf(std::uint16_t index) const;
+  std::uint16_t IndexOf(const FontFace* face) const;
   bool ValidSize(int pixelSize) const;
+  void Draw(FontFace* face, unsigned glyph, int pixelSize, GlyphBitmap& out);
 
   std::string name_;
   std::shared_ptr<FontFace> face_;
@@ -86,6 +121,7 @@ class Font {
   bool fallbacksLoaded_ = false;
   std::unordered_map<char32_t, Resolved> resolved_;
   std::unordered_map<std::uint64_t, GlyphBitmap> glyphs_;
+  std::unordered_map<std::uint64_t, GlyphBitmap> glyphsById_;
 };
 
 }  // namespace engine

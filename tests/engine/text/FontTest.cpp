@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -201,4 +202,49 @@ TEST(Font, RasterizedGlyphsAreCachedAndPlacedOnTheBaseline) {
   const GlyphBitmap& thai = f->RasterizeGlyph(U'\u0E01', 32);
   EXPECT_FALSE(thai.missing);
   EXPECT_GT(thai.width, 0);
+}
+
+namespace {
+// The highest ink row of a placed glyph, pixels above the baseline.
+float InkTop(Font& f, const PlacedGlyph& g, int size) {
+  return g.y + static_cast<float>(f.RasterizeGlyph(g.id, size).top);
+}
+}  // namespace
+
+TEST(Font, ShapedLinesStackThaiMarksAndKeepDisplayOrder) {
+  auto thai = Must("Fonts/Thai");
+  const int size = 40;
+  // A tone mark over an upper vowel is lifted above it; alone it sits low.
+  auto low = thai->ShapeLine("ท่", size);
+  auto high = thai->ShapeLine("ที่", size);
+  ASSERT_EQ(low.size(), 2u);
+  ASSERT_EQ(high.size(), 3u);
+  EXPECT_GT(InkTop(*thai, high[2], size), InkTop(*thai, low[1], size) + 3);
+  // Marks add no advance; sara am splits into its ring and its tail.
+  EXPECT_EQ(high[1].advance, 0);
+  EXPECT_EQ(high[2].advance, 0);
+  EXPECT_GT(thai->ShapeLine("น้ำ", size).size(), 3u);
+
+  // Mixed scripts go to the file that has them, nothing missing, in the
+  // given order (Arabic is already in display order and is not reversed).
+  auto standard = Must("Fonts/Standard");
+  std::string mixed = "Мяу สวัสดี 你好 " + Shaping::RightToLeft("سلام");
+  auto glyphs = standard->ShapeLine(mixed, 24);
+  ASSERT_FALSE(glyphs.empty());
+  std::set<int> faces;
+  std::uint32_t cluster = 0;
+  for (const PlacedGlyph& g : glyphs) {
+    EXPECT_NE(g.id.glyph, 0u) << "cluster " << g.cluster;
+    EXPECT_GE(g.cluster, cluster);
+    cluster = g.cluster;
+    faces.insert(g.id.face);
+    EXPECT_FALSE(standard->RasterizeGlyph(g.id, 24).missing);
+  }
+  EXPECT_GE(faces.size(), fs::exists(kCjkSystemFile) ? 4u : 3u);
+  auto arabic = standard->ShapeLine(Shaping::RightToLeft("سلام"), 24);
+  ASSERT_EQ(arabic.size(), 3u);
+  EXPECT_LT(arabic[0].cluster, arabic[2].cluster);
+  EXPECT_TRUE(standard->ShapeLine("", 24).empty());
+  EXPECT_TRUE(standard->ShapeLine("abc", 0).empty());
+  EXPECT_EQ(standard->RasterizeGlyph(GlyphId{999, 5}, 24).width, 0);
 }
