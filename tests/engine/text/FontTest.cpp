@@ -4,6 +4,8 @@
 #include <fstream>
 #include <set>
 
+#include <unistd.h>
+
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/text/Font.h"
