@@ -1,0 +1,80 @@
+#pragma once
+// A decoded sound: interleaved float samples in -1..1 at a fixed rate.
+// Clips come from resources (WAV or OGG Vorbis), from bytes (a download)
+// or are made empty for the microphone to fill. The samples can be read
+// and written while the audio thread plays them.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+
+// A decoded clip, or the reason there is none.
+struct AudioDecode {
+  std::shared_ptr<AudioClip> clip;
+  std::string error;
+  explicit operator bool() const { return clip != nullptr; }
+};
+
+class AudioClip {
+ public:
+  // Upper bound on one clip (frames × channels): ten minutes of 48 kHz
+  // stereo. Keeps a lying header or a hostile stream from eating memory.
+  static constexpr size_t kMaxSamples = size_t{48000} * 2 * 600;
+
+  // An empty (silent) clip; nullptr for a bad size, channel count or rate.
+  static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels,
+                                           int frequency);
+
+  static AudioDecode FromWav(std::span<const uint8_t> bytes, std::string name);
+  static AudioDecode FromOgg(std::span<const uint8_t> bytes, std::string name);
+  // Picks the decoder from the leading bytes ("RIFF" or "OggS").
+  static AudioDecode FromBytes(std::span<const uint8_t> bytes, std::string name);
+  static AudioDecode FromFile(const std::string& file);
+
+  // A resource under the assets folder, without extension ("Sounds/meow"
+  // finds assets/Sounds/meow.wav or .ogg). One shared clip per path;
+  // nullptr when missing or undecodable.
+  static std::shared_ptr<AudioClip> Load(const std::string& path);
+  // Drops cached clips that nobody else holds.
+  static void UnloadUnused();
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  int samples() const { return frames_; }  // per channel
+  int channels() const { return channels_; }
+  int frequency() const { return frequency_; }
+  float length() const { return static_cast<float>(frames_) / static_cast<float>(frequency_); }
+
+  // Copies data.size() interleaved samples starting at frame `offsetSamples`,
+  // wrapping past the end. False (and nothing copied) for a bad offset.
+  bool GetData(std::span<float> data, int offsetSamples) const;
+  bool SetData(std::span<const float> data, int offsetSamples);
+
+  // Runs `fn(samples, count)` with the samples locked (for the mixer).
+  template <class Fn>
+  void WithSamples(Fn&& fn) const {
+    std::lock_guard lock(mutex_);
+    fn(static_cast<const float*>(data_.data()), data_.size());
+  }
+
+  AudioClip(std::string name, std::vector<float> data, int channels, int frequency);
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+ private:
+  std::string name_;
+  mutable std::mutex mutex_;
+  std::vector<float> data_;
+  int frames_ = 0;
+  int channels_ = 1;
+  int frequency_ = 44100;
+};
+
+}  // namespace engine

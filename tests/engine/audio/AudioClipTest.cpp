@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "tests/engine/audio/AudioFixtures.h"
+
+using namespace engine;
+using namespace audio_test;
+
+TEST(AudioClip, WavDecodesEverySampleFormat) {
+  const std::vector<float> stereo = {0.0f, 0.5f, -0.5f, 0.25f, 0.99f, -0.99f};
+  struct Case { const char* what; WavSpec spec; float tolerance; } cases[] = {
+      {"8-bit", {1, 8, 2, 8000}, 1.0f / 64},
+      {"16-bit", {1, 16, 2, 22050}, 1.0f / 16000},
+      {"24-bit", {1, 24, 2, 44100}, 1e-6f},
+      {"32-bit", {1, 32, 2, 48000}, 1e-6f},
+      {"float", {3, 32, 2, 44100}, 0},
+      {"extensible 16-bit", {0xFFFE, 16, 2, 16000}, 1.0f / 16000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    AudioDecode d = AudioClip::FromWav(Wav(c.spec, stereo), "fmt");
+    ASSERT_TRUE(d) << d.error;
+    EXPECT_EQ(d.clip->channels(), 2);
+    EXPECT_EQ(d.clip->frequency(), static_cast<int>(c.spec.rate));
+    EXPECT_EQ(d.clip->samples(), 3);
+    EXPECT_FLOAT_EQ(d.clip->length(), 3.0f / static_cast<float>(c.spec.rate));
+    std::vector<float> got(stereo.size());
+    ASSERT_TRUE(d.clip->GetData(got, 0));
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], stereo[i], c.tolerance) << i;
+  }
+  // Mono, through the sniffing entry point.
+  AudioDecode mono = AudioClip::FromBytes(Wav({1, 16, 1, 16000}, Ramp(1600)), "mono");
+  ASSERT_TRUE(mono);
+  EXPECT_EQ(mono.clip->channels(), 1);
+  EXPECT_FLOAT_EQ(mono.clip->length(), 0.1f);
+}
+
+TEST(AudioClip, BadWavsAreErrorsNotCrashes) {
+  const std::vector<uint8_t> good = Wav({1, 16, 1, 16000}, Ramp(100));
+  // Byte offsets in `good`: fmt body at 20, data size at 40, samples at 44.
+  auto with = [&](size_t at, std::vector<uint8_t> bytes) {
+    auto b = good;
+    std::copy(bytes.begin(), bytes.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
+    return b;
+  };
+  auto head = [&](size_t n) { return std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)); };
+  struct Case { const char* what; std::vector<uint8_t> bytes; } cases[] = {
+      {"empty", {}},
+      {"riff only", head(4)},
+      {"not wave", with(8, {'A', 'V', 'I', ' '})},
+      {"header only", head(12)},
+      {"fmt cut short", head(30)},
+      {"no data chunk", head(36)},
+      {"fmt size past the end", with(16, {0xF0, 0xFF, 0xFF, 0xFF})},
+      {"fmt too short", with(16, {8, 0, 0, 0})},
+      {"compressed format", with(20, {2, 0})},
+      {"no channels", with(22, {0, 0})},
+      {"six channels", with(22, {6, 0})},
+      {"zero rate", with(24, {0, 0, 0, 0})},
+      {"huge rate", with(24, {0xFF, 0xFF, 0xFF, 0x7F})},
+      {"block size lies", with(32, {7, 0})},
+      {"12-bit samples", with(34, {12, 0})},
+      {"empty data", with(40, {0, 0, 0, 0})},
+      {"data of half a sample", head(45)},
+  };
+  for (const auto& c : cases) {
+    AudioDecode d = AudioClip::FromWav(c.bytes, "bad");
+    EXPECT_FALSE(d) << c.what;
+    EXPECT_FALSE(d.error.empty()) << c.what;
+  }
+}
+
+TEST(AudioClip, WavWithUnpatchedDataSizeKeepsWhatIsThere) {
+  // Recorders that stream write a placeholder size; a cut file loses its tail.
+  auto bytes = Wav({1, 16, 1, 16000}, Ramp(100));
+  for (int i = 0; i < 4; ++i) bytes[40 + i] = 0xFF;
+  AudioDecode d = AudioClip::FromWav(bytes, "streamed");
+  ASSERT_TRUE(d) << d.error;
+  EXPECT_EQ(d.clip->samples(), 100);
+
+  bytes.resize(44 + 99);  // 49 whole samples and half of one
+  d = AudioClip::FromWav(bytes, "cut");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d.clip->samples(), 49);
+}
+
+TEST(AudioClip, MangledWavsNeverCrash) {
+  const auto good = Wav({0xFFFE, 24, 2, 16000}, Ramp(64));
+  Random::Seed(7);
+  for (int round = 0; round < 500; ++round) {
+    auto b = good;
+    for (int k = 0; k < 4; ++k)
+      b[static_cast<size_t>(Random::Range(0, static_cast<int>(b.size())))] =
+          static_cast<uint8_t>(Random::Range(0, 256));
+    b.resize(static_cast<size_t>(Random::Range(0, static_cast<int>(b.size()) + 1)));
+    AudioDecode d = AudioClip::FromWav(b, "mangled");
+    if (d) {
+      EXPECT_LE(static_cast<size_t>(d.clip->samples()) * d.clip->channels(), good.size());
+    }
+  }
+}
+
+TEST(AudioClip, OggVorbisDecodesToItsLength) {
+  AudioDecode d = AudioClip::FromFile((DataDir() / "tone.ogg").string());
+  ASSERT_TRUE(d) << d.error;
+  EXPECT_EQ(d.clip->name(), "tone");
+  EXPECT_EQ(d.clip->channels(), 2);
+  EXPECT_EQ(d.clip->frequency(), 22050);
+  EXPECT_EQ(d.clip->samples(), 11025);
+  EXPECT_FLOAT_EQ(d.clip->length(), 0.5f);
+  // A 440 Hz tone: not silence.
+  std::vector<float> some(2000);
+  d.clip->GetData(some, 1000);
+  EXPECT_GT(*std::max_element(some.begin(), some.end()), 0.5f);
+
+  // Cut short, or only the magic: an error, never a crash.
+  std::ifstream in(DataDir() / "tone.ogg", std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+  for (size_t keep : {size_t{4}, size_t{60}, size_t{300}}) {
+    std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(keep));
+    EXPECT_FALSE(AudioClip::FromBytes(cut, "cut")) << keep;
+  }
+  std::vector<uint8_t> garbage = {'O', 'g', 'g', 'S', 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  EXPECT_FALSE(AudioClip::FromBytes(garbage, "garbage"));
+}
+
+TEST(AudioClip, LoadsSharedClipsFromAssets) {
+  auto dir = ScratchDir("load");
+  AssetsFolder::Set(dir);
+  WriteFile(dir / "Sounds/beep.wav", Wav({1, 16, 1, 8000}, Ramp(800)));
+  std::filesystem::copy_file(DataDir() / "tone.ogg", dir / "Sounds/tone.ogg");
+  WriteFile(dir / "Sounds/broken.wav", {'R', 'I', 'F', 'F'});
+
+  auto beep = AudioClip::Load("Sounds/beep");
+  ASSERT_TRUE(beep);
+  EXPECT_EQ(beep->name(), "beep");
+  EXPECT_FLOAT_EQ(beep->length(), 0.1f);
+  EXPECT_EQ(AudioClip::Load("Sounds/beep"), beep);
+  auto tone = AudioClip::Load("Sounds/tone");
+  ASSERT_TRUE(tone);
+  EXPECT_FLOAT_EQ(tone->length(), 0.5f);
+
+  EXPECT_EQ(AudioClip::Load("Sounds/missing"), nullptr);
+  EXPECT_EQ(AudioClip::Load("Sounds/broken"), nullptr);
+  EXPECT_TRUE(Log::Contains("Sounds/broken"));
+
+  // Unloading frees only what nobody holds.
+  std::weak_ptr<AudioClip> unused = tone;
+  tone.reset();
+  AudioClip::UnloadUnused();
+  EXPECT_TRUE(unused.expired());
+  EXPECT_EQ(AudioClip::Load("Sounds/beep"), beep);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AudioClip, DataWrapsAroundAndRefusesBadOffsets) {
+  auto clip = AudioClip::Create("cap", 4, 1, 8000);
+  ASSERT_TRUE(clip);
+  EXPECT_TRUE(clip->SetData(std::vector<float>{0.1f, 0.2f, 0.3f}, 3));  // 3, then wraps to 0 and 1
+  std::vector<float> all(4);
+  clip->GetData(all, 0);
+  EXPECT_EQ(all, (std::vector<float>{0.2f, 0.3f, 0.0f, 0.1f}));
+  EXPECT_FALSE(clip->SetData(std::vector<float>{1}, 4));
+  EXPECT_FALSE(clip->GetData(all, -1));
+
+  EXPECT_EQ(AudioClip::Create("none", 0, 1, 8000), nullptr);
+  EXPECT_EQ(AudioClip::Create("wide", 10, 3, 8000), nullptr);
+  EXPECT_EQ(AudioClip::Create("huge", 1 << 30, 2, 48000), nullptr);
+}
