@@ -183,7 +183,7 @@ OpenResult TryOpen(State& s, const fs::path& file, std::string& why) {
 fs::path MoveAside(const fs::path& file) {
   std::error_code ec;
   fs::path aside;
-  for (int n = 1;; ++n) {
+  for (int n = 1; n < 100000; ++n) {
     aside = file.string() + ".damaged-" + std::to_string(n);
     if (!fs::exists(fs::symlink_status(aside, ec)) && !fs::exists(fs::symlink_status(aside.string() + "-wal", ec)))
       break;
