@@ -22,6 +22,8 @@ void RegisterCommands() {
   AddDeviceCommands();
   AddNotificationCommands();
   AddShareCommands();
+  AddAnalyticsCommands();
+  AddNetworkTimeCommands();
 }
 
 }  // namespace platform
