@@ -1,0 +1,502 @@
+#include "engine/picture/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/picture/TextureSampler.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSub = 256;          // sub-pixel steps per pixel
+constexpr float kFar = 1e6f;       // vertices beyond this many pixels are refused
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+// Half-open pixel bounds the state may touch.
+struct Bounds {
+  int x0, y0, x1, y1;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+Bounds ClipBounds(const RenderTarget& t, const RasterState& s) {
+  Bounds b{0, 0, t.width(), t.height()};
+  if (s.clip) {
+    int64_t cx1 = int64_t(s.clip->x) + std::max(0, s.clip->width);
+    int64_t cy1 = int64_t(s.clip->y) + std::max(0, s.clip->height);
+    b.x0 = std::max(b.x0, s.clip->x);
+    b.y0 = std::max(b.y0, s.clip->y);
+    b.x1 = int(std::min<int64_t>(b.x1, cx1));
+    b.y1 = int(std::min<int64_t>(b.y1, cy1));
+  }
+  return b;
+}
+
+uint32_t Tinted(Color32 c, const Color& tint) {
+  if (tint == Color::white()) return px::Pack(c);
+  return px::Pack(Color32::From(c.ToColor() * tint));
+}
+
+int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
+
+inline uint32_t PackChannels(float r, float g, float b, float a) {
+  auto ch = [](float v) {
+    int i = static_cast<int>(v);
+    return uint32_t(i < 0 ? 0 : (i > 255 ? 255 : i));
+  };
+  return ch(r) | ch(g) << 8 | ch(b) << 16 | ch(a) << 24;
+}
+
+// Writes one shaded pixel; blending drops fully transparent ones, depth
+// and all.
+template <bool Blend, bool Depth>
+inline void Put(uint32_t* dst, float* depth, uint32_t c, bool depthWrite, float z) {
+  if constexpr (Blend) {
+    if ((c >> 24) == 0) return;
+    *dst = px::Over(c, *dst);
+  } else {
+    *dst = c;
+  }
+  if constexpr (Depth) {
+    if (depthWrite) *depth = z;
+  }
+}
+
+// ---- triangle spans ----
+
+struct Span {
+  uint32_t* dst;
+  float* depth;
+  int n;
+  float z, dz, u, du, v, dv, q, dq;
+  float r, dr, g, dg, b, db, a, da;
+  uint32_t colour;   // the constant colour when it does not vary
+  bool modulate;     // constant colour is not white
+  bool depthTest, depthWrite, perspective;
+  const TextureSampler* tex;
+};
+
+// Tex: 0 none, 1 point, 2 bilinear. Depth: the depth buffer is used.
+// Vary: the colour is interpolated.
+template <int Tex, bool Blend, bool Depth, bool Vary>
+void ShadeSpan(const Span& s) {
+  float z = s.z, u = s.u, v = s.v, q = s.q, r = s.r, g = s.g, b = s.b, a = s.a;
+  uint32_t* dst = s.dst;
+  for (int i = 0; i < s.n; ++i, z += s.dz, u += s.du, v += s.dv, q += s.dq, r += s.dr, g += s.dg, b += s.db,
+           a += s.da) {
+    if constexpr (Depth) {
+      if (s.depthTest && z > s.depth[i]) continue;
+    }
+    uint32_t c;
+    if constexpr (Vary) {
+      c = PackChannels(r, g, b, a);
+    } else {
+      c = s.colour;
+    }
+    if constexpr (Tex != 0) {
+      float tu = u, tv = v;
+      if (s.perspective) {
+        float iq = 1.0f / q;
+        tu *= iq;
+        tv *= iq;
+      }
+      uint32_t t = Tex == 1 ? s.tex->Point(tu, tv) : s.tex->Bilinear(tu, tv);
+      c = (Vary || s.modulate) ? px::Modulate(t, c) : t;
+    }
+    Put<Blend, Depth>(dst + i, Depth ? s.depth + i : nullptr, c, s.depthWrite, z);
+  }
+}
+
+using SpanFn = void (*)(const Span&);
+
+// Turns the run-time switches of a draw call into one of the compiled
+// kernels, so the per-pixel loops carry no flags of their own.
+template <class K, int Tex, bool Blend>
+auto PickDepth(bool depth) {
+  return depth ? &K::template Fn<Tex, Blend, true> : &K::template Fn<Tex, Blend, false>;
+}
+template <class K, int Tex>
+auto PickBlend(bool blend, bool depth) {
+  return blend ? PickDepth<K, Tex, true>(depth) : PickDepth<K, Tex, false>(depth);
+}
+template <class K>
+auto Pick(int tex, bool blend, bool depth) {
+  switch (tex) {
+    case 1: return PickBlend<K, 1>(blend, depth);
+    case 2: return PickBlend<K, 2>(blend, depth);
+    default: return PickBlend<K, 0>(blend, depth);
+  }
+}
+
+template <bool Vary>
+struct SpanKernel {
+  template <int Tex, bool Blend, bool Depth>
+  static void Fn(const Span& s) { ShadeSpan<Tex, Blend, Depth, Vary>(s); }
+};
+
+SpanFn PickSpan(int tex, bool blend, bool depth, bool vary) {
+  return vary ? Pick<SpanKernel<true>>(tex, blend, depth) : Pick<SpanKernel<false>>(tex, blend, depth);
+}
+
+// Everything about a draw call that does not change per triangle.
+struct Setup {
+  Bounds bounds;
+  std::optional<TextureSampler> sampler;
+  const RasterState* state;
+  bool depth;  // the depth buffer takes part
+};
+
+bool MakeSetup(RenderTarget& t, const RasterState& s, Setup& out) {
+  out.bounds = ClipBounds(t, s);
+  if (out.bounds.empty()) return false;
+  out.state = &s;
+  out.depth = (s.depthTest || s.depthWrite) && t.hasDepth();
+  if (s.texture) {
+    TextureSampler smp(*s.texture);
+    if (!smp.valid()) return false;  // a destroyed texture draws nothing
+    out.sampler = smp;
+  }
+  return true;
+}
+
+struct Plane {
+  float dx = 0, dy = 0, base = 0;  // value at pixel (x, y) = base + dx*x + dy*y
+  float At(int x, int y) const { return base + dx * float(x) + dy * float(y); }
+};
+
+bool Usable(const RasterVertex& v) {
+  return std::fabs(v.x) < kFar && std::fabs(v.y) < kFar && std::isfinite(v.z) && std::isfinite(v.u) &&
+         std::isfinite(v.v) && std::isfinite(v.w);
+}
+
+void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const RasterVertex* vb,
+               const RasterVertex* vc) {
+  if (!Usable(*va) || !Usable(*vb) || !Usable(*vc)) return;
+  const RasterState& s = *st.state;
+  int64_t X[3] = {std::llround(va->x * kSub), std::llround(vb->x * kSub), std::llround(vc->x * kSub)};
+  int64_t Y[3] = {std::llround(va->y * kSub), std::llround(vb->y * kSub), std::llround(vc->y * kSub)};
+  int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
+  if (area == 0) return;
+  const RasterVertex* v[3] = {va, vb, vc};
+  if (area < 0) {  // make it counter-clockwise (y up)
+    std::swap(X[1], X[2]);
+    std::swap(Y[1], Y[2]);
+    std::swap(v[1], v[2]);
+    area = -area;
+  }
+  if (s.perspective && (v[0]->w <= 1e-6f || v[1]->w <= 1e-6f || v[2]->w <= 1e-6f)) return;
+
+  // Pixel rows and columns whose centres may be inside.
+  int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
+  int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
+  int64_t px0 = std::max<int64_t>(CeilDiv(minX - kSub / 2, kSub), st.bounds.x0);
+  int64_t px1 = std::min<int64_t>(FloorDiv(maxX - kSub / 2, kSub), st.bounds.x1 - 1);
+  int64_t py0 = std::max<int64_t>(CeilDiv(minY - kSub / 2, kSub), st.bounds.y0);
+  int64_t py1 = std::min<int64_t>(FloorDiv(maxY - kSub / 2, kSub), st.bounds.y1 - 1);
+  if (px0 > px1 || py0 > py1) return;
+
+  // Edge k runs from vertex k+1 to k+2; inside is E >= 0 after the bias,
+  // which drops centres exactly on edges the neighbour triangle owns.
+  int64_t A[3], B[3], K[3];
+  for (int k = 0; k < 3; ++k) {
+    int j = (k + 1) % 3, l = (k + 2) % 3;
+    A[k] = Y[j] - Y[l];
+    B[k] = X[l] - X[j];
+    int64_t bias = (A[k] > 0 || (A[k] == 0 && B[k] < 0)) ? 0 : -1;
+    K[k] = A[k] * (kSub / 2 - X[j]) + B[k] * (py0 * kSub + kSub / 2 - Y[j]) + bias;
+  }
+
+  // Attribute planes from the snapped positions.
+  float xs[3], ys[3];
+  for (int k = 0; k < 3; ++k) {
+    xs[k] = float(X[k]) / kSub;
+    ys[k] = float(Y[k]) / kSub;
+  }
+  float areaF = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
+  float inv = 1.0f / areaF;
+  auto plane = [&](float f0, float f1, float f2) {
+    Plane p;
+    p.dx = ((f1 - f0) * (ys[2] - ys[0]) - (f2 - f0) * (ys[1] - ys[0])) * inv;
+    p.dy = ((f2 - f0) * (xs[1] - xs[0]) - (f1 - f0) * (xs[2] - xs[0])) * inv;
+    p.base = f0 + p.dx * (0.5f - xs[0]) + p.dy * (0.5f - ys[0]);
+    return p;
+  };
+
+  Color32 cols[3];
+  for (int k = 0; k < 3; ++k) cols[k] = px::Unpack(Tinted(v[k]->color, s.tint));
+  bool vary = !(cols[0] == cols[1] && cols[1] == cols[2]);
+
+  Span sp{};
+  sp.colour = px::Pack(cols[0]);
+  sp.modulate = sp.colour != kWhite;
+  sp.depthTest = s.depthTest;
+  sp.depthWrite = s.depthWrite;
+  sp.tex = st.sampler ? &*st.sampler : nullptr;
+  int texMode = sp.tex ? (sp.tex->bilinear() ? 2 : 1) : 0;
+  sp.perspective = s.perspective && texMode != 0;
+  SpanFn fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
+
+  Plane pz = plane(v[0]->z, v[1]->z, v[2]->z);
+  Plane pu, pv, pq, pr, pg, pb, pa;
+  if (texMode != 0) {
+    float tu[3], tv[3], tq[3];
+    for (int k = 0; k < 3; ++k) {
+      tu[k] = v[k]->u * s.uvScale.x + s.uvOffset.x;
+      tv[k] = v[k]->v * s.uvScale.y + s.uvOffset.y;
+      tq[k] = 1.0f;
+      if (sp.perspective) {
+        tq[k] = 1.0f / v[k]->w;
+        tu[k] *= tq[k];
+        tv[k] *= tq[k];
+      }
+    }
+    pu = plane(tu[0], tu[1], tu[2]);
+    pv = plane(tv[0], tv[1], tv[2]);
+    pq = plane(tq[0], tq[1], tq[2]);
+  }
+  if (vary) {
+    // +0.5 so that truncation rounds.
+    pr = plane(cols[0].r + 0.5f, cols[1].r + 0.5f, cols[2].r + 0.5f);
+    pg = plane(cols[0].g + 0.5f, cols[1].g + 0.5f, cols[2].g + 0.5f);
+    pb = plane(cols[0].b + 0.5f, cols[1].b + 0.5f, cols[2].b + 0.5f);
+    pa = plane(cols[0].a + 0.5f, cols[1].a + 0.5f, cols[2].a + 0.5f);
+  }
+  sp.dz = pz.dx;
+  sp.du = pu.dx;
+  sp.dv = pv.dx;
+  sp.dq = pq.dx;
+  sp.dr = pr.dx;
+  sp.dg = pg.dx;
+  sp.db = pb.dx;
+  sp.da = pa.dx;
+
+  for (int64_t py = py0; py <= py1; ++py) {
+    int64_t lo = px0, hi = px1;
+    bool empty = false;
+    for (int k = 0; k < 3; ++k) {
+      int64_t a = A[k] * kSub;
+      if (a > 0) {
+        lo = std::max(lo, CeilDiv(-K[k], a));
+      } else if (a < 0) {
+        hi = std::min(hi, FloorDiv(K[k], -a));
+      } else if (K[k] < 0) {
+        empty = true;
+      }
+      K[k] += B[k] * kSub;
+    }
+    if (empty || lo > hi) continue;
+    int x = int(lo), y = int(py);
+    sp.n = int(hi - lo + 1);
+    sp.dst = t.row(y) + x;
+    sp.depth = st.depth ? t.depthRow(y) + x : nullptr;
+    sp.z = pz.At(x, y);
+    if (texMode != 0) {
+      sp.u = pu.At(x, y);
+      sp.v = pv.At(x, y);
+      sp.q = pq.At(x, y);
+    }
+    if (vary) {
+      sp.r = pr.At(x, y);
+      sp.g = pg.At(x, y);
+      sp.b = pb.At(x, y);
+      sp.a = pa.At(x, y);
+    }
+    fn(sp);
+  }
+}
+
+// ---- quads ----
+
+struct Tap {
+  int i0, i1;
+  uint32_t w;
+};
+
+struct QuadRow {
+  uint32_t* dst;
+  float* depth;
+  int n;
+  const Tap* cols;
+  const Color32* r0;
+  const Color32* r1;
+  uint32_t ty;
+  uint32_t colour;
+  bool modulate, depthTest, depthWrite;
+  float z;
+};
+
+// Tex: 0 none, 1 point (or exact texel hits), 2 bilinear.
+template <int Tex, bool Blend, bool Depth>
+void ShadeQuadRow(const QuadRow& q) {
+  uint32_t* dst = q.dst;
+  for (int i = 0; i < q.n; ++i) {
+    if constexpr (Depth) {
+      if (q.depthTest && q.z > q.depth[i]) continue;
+    }
+    uint32_t c;
+    if constexpr (Tex == 0) {
+      c = q.colour;
+    } else {
+      const Tap& t = q.cols[i];
+      if constexpr (Tex == 1) {
+        c = px::Load(q.r0 + t.i0);
+      } else {
+        uint32_t top = px::Lerp(px::Load(q.r0 + t.i0), px::Load(q.r0 + t.i1), t.w);
+        uint32_t bot = px::Lerp(px::Load(q.r1 + t.i0), px::Load(q.r1 + t.i1), t.w);
+        c = px::Lerp(top, bot, q.ty);
+      }
+      if (q.modulate) c = px::Modulate(c, q.colour);
+    }
+    Put<Blend, Depth>(dst + i, Depth ? q.depth + i : nullptr, c, q.depthWrite, q.z);
+  }
+}
+
+struct QuadKernel {
+  template <int Tex, bool Blend, bool Depth>
+  static void Fn(const QuadRow& q) { ShadeQuadRow<Tex, Blend, Depth>(q); }
+};
+
+// First pixel whose centre is at or right of `edge`.
+int64_t FirstCentre(float edge) { return int64_t(std::ceil(double(edge) - 0.5)); }
+
+}  // namespace
+
+void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::span<const RasterVertex> vertices,
+                           std::span<const uint32_t> indices) {
+  Setup st;
+  if (!MakeSetup(target, state, st)) return;
+  if (indices.empty()) {
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3)
+      Rasterise(target, st, &vertices[i], &vertices[i + 1], &vertices[i + 2]);
+    return;
+  }
+  size_t n = vertices.size();
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a >= n || b >= n || c >= n) continue;
+    Rasterise(target, st, &vertices[a], &vertices[b], &vertices[c]);
+  }
+}
+
+void Raster::DrawTriangle(RenderTarget& target, const RasterState& state, const RasterVertex& a,
+                          const RasterVertex& b, const RasterVertex& c) {
+  Setup st;
+  if (MakeSetup(target, state, st)) Rasterise(target, st, &a, &b, &c);
+}
+
+void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect, Rect uv, Color32 colour,
+                      float z) {
+  Setup st;
+  if (!MakeSetup(target, state, st)) return;
+  float x0 = rect.x, x1 = rect.x + rect.width, y0 = rect.y, y1 = rect.y + rect.height;
+  float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
+  for (float f : {x0, x1, y0, y1, u0, u1, v0, v1, z})
+    if (!std::isfinite(f)) return;
+  if (x1 < x0) std::swap(x0, x1), std::swap(u0, u1);
+  if (y1 < y0) std::swap(y0, y1), std::swap(v0, v1);
+  if (std::fabs(x0) > kFar || std::fabs(x1) > kFar || std::fabs(y0) > kFar || std::fabs(y1) > kFar) return;
+  u0 = u0 * state.uvScale.x + state.uvOffset.x;
+  u1 = u1 * state.uvScale.x + state.uvOffset.x;
+  v0 = v0 * state.uvScale.y + state.uvOffset.y;
+  v1 = v1 * state.uvScale.y + state.uvOffset.y;
+
+  int64_t ax = std::max<int64_t>(FirstCentre(x0), st.bounds.x0), bx = std::min<int64_t>(FirstCentre(x1), st.bounds.x1);
+  int64_t ay = std::max<int64_t>(FirstCentre(y0), st.bounds.y0), by = std::min<int64_t>(FirstCentre(y1), st.bounds.y1);
+  if (ax >= bx || ay >= by) return;
+  int n = int(bx - ax);
+
+  QuadRow q{};
+  q.n = n;
+  q.colour = Tinted(colour, state.tint);
+  q.modulate = q.colour != kWhite;
+  q.depthTest = state.depthTest;
+  q.depthWrite = state.depthWrite;
+  q.z = z;
+  bool blend = state.blend == BlendMode::Alpha;
+  if (blend && !st.sampler && (q.colour >> 24) == 0) return;
+
+  // Column lookups once per quad; rows pick their texels as they go.
+  thread_local std::vector<Tap> cols;
+  int tex = 0;
+  const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
+  float dudx = (u1 - u0) / (x1 - x0), dvdy = (v1 - v0) / (y1 - y0);
+  if (smp) {
+    cols.resize(size_t(n));
+    bool exact = true;
+    for (int i = 0; i < n; ++i) {
+      float u = u0 + (float(ax + i) + 0.5f - x0) * dudx;
+      Tap& t = cols[size_t(i)];
+      if (smp->bilinear()) {
+        t.w = smp->PairU(u, t.i0, t.i1);
+        if (t.w != 0) exact = false;
+      } else {
+        t.i0 = t.i1 = smp->TexelU(u);
+        t.w = 0;
+      }
+    }
+    tex = (smp->bilinear() && !exact) ? 2 : 1;
+    q.cols = cols.data();
+  }
+  bool exactCols = tex == 1;
+  for (int64_t y = ay; y < by; ++y) {
+    int tmode = tex;
+    if (smp) {
+      float v = v0 + (float(y) + 0.5f - y0) * dvdy;
+      int i0, i1;
+      if (smp->bilinear()) {
+        q.ty = smp->PairV(v, i0, i1);
+      } else {
+        i0 = i1 = smp->TexelV(v);
+        q.ty = 0;
+      }
+      q.r0 = smp->pixels() + size_t(i0) * smp->width();
+      q.r1 = smp->pixels() + size_t(i1) * smp->width();
+      // Texel centres hit exactly in both directions: a straight copy.
+      if (smp->bilinear()) tmode = (exactCols && q.ty == 0) ? 1 : 2;
+    }
+    q.dst = target.row(int(y)) + ax;
+    q.depth = st.depth ? target.depthRow(int(y)) + ax : nullptr;
+    Pick<QuadKernel>(tmode, blend, st.depth)(q);
+  }
+}
+
+void Raster::DrawMask(RenderTarget& target, const RasterState& state, const CoverageMask& mask, int x, int y,
+                      Color32 colour) {
+  if (mask.width <= 0 || mask.height <= 0 || !mask.data || mask.pitch < mask.width) return;
+  Bounds b = ClipBounds(target, state);
+  int64_t tx0 = std::max<int64_t>(x, b.x0), tx1 = std::min<int64_t>(int64_t(x) + mask.width, b.x1);
+  int64_t ty0 = std::max<int64_t>(y, b.y0), ty1 = std::min<int64_t>(int64_t(y) + mask.height, b.y1);
+  if (tx0 >= tx1 || ty0 >= ty1) return;
+  uint32_t c = Tinted(colour, state.tint);
+  uint32_t ca = c >> 24, rgb = c & 0x00FFFFFFu;
+  if (ca == 0) return;
+  for (int64_t ty = ty0; ty < ty1; ++ty) {
+    const uint8_t* src = mask.data + size_t(mask.height - 1 - (ty - y)) * size_t(mask.pitch) + size_t(tx0 - x);
+    uint32_t* dst = target.row(int(ty)) + tx0;
+    for (int64_t i = 0, n = tx1 - tx0; i < n; ++i) {
+      uint32_t cov = src[i];
+      if (cov == 0) continue;
+      uint32_t a = ca == 255 ? cov : px::Div255(cov * ca);
+      dst[i] = px::Over(rgb | a << 24, dst[i]);
+    }
+  }
+}
+
+void Raster::DrawLine(RenderTarget& target, const RasterState& state, Vector3 from, Vector3 to, float width,
+                      Color32 fromColour, Color32 toColour) {
+  float dx = to.x - from.x, dy = to.y - from.y;
+  float len = std::sqrt(dx * dx + dy * dy);
+  if (!(len > 1e-6f) || !(width > 0) || !std::isfinite(len) || !std::isfinite(width)) return;
+  float nx = -dy / len * width * 0.5f, ny = dx / len * width * 0.5f;
+  RasterVertex q[4] = {
+      {from.x - nx, from.y - ny, from.z, 0, 0, fromColour, 1},
+      {to.x - nx, to.y - ny, to.z, 1, 0, toColour, 1},
+      {to.x + nx, to.y + ny, to.z, 1, 1, toColour, 1},
+      {from.x + nx, from.y + ny, from.z, 0, 1, fromColour, 1},
+  };
+  static const uint32_t kIdx[6] = {0, 1, 2, 0, 2, 3};
+  DrawTriangles(target, state, q, kIdx);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#pragma once
+// The software rasteriser: triangles, axis-aligned quads, coverage masks
+// and thick lines drawn straight into a RenderTarget. Coordinates are
+// target pixels with y = 0 at the bottom; pixel (i, j) has its centre at
+// (i + 0.5, j + 0.5) and is drawn when that centre is inside the shape.
+// Shared triangle edges are drawn exactly once (top-left style rule), so
+// meshes and quads made of two triangles never blend a seam twice.
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "engine/base/Math.h"
+#include "engine/picture/RenderTarget.h"
+#include "engine/picture/Texture2D.h"
+
+namespace engine {
+
+struct RasterVertex {
+  float x = 0, y = 0, z = 0;  // pixels; depth, smaller is nearer
+  float u = 0, v = 0;         // texture coordinates, (0, 0) bottom-left
+  Color32 color{255, 255, 255, 255};
+  float w = 1;                // clip-space w; used when the state asks for perspective
+};
+
+enum class BlendMode {
+  Opaque,  // the shaded colour replaces the pixel, alpha included
+  Alpha,   // straight-alpha "over"; fully transparent pixels are dropped
+};
+
+// Half-open pixel block [x, x + width) x [y, y + height).
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct RasterState {
+  const Texture2D* texture = nullptr;  // none: vertex colours only
+  Color tint = Color::white();         // multiplies vertex colour and texture
+  BlendMode blend = BlendMode::Alpha;
+  bool depthTest = false;              // passes when z <= stored depth
+  bool depthWrite = false;
+  bool perspective = false;            // perspective-correct uv from vertex w
+  // Applied to every uv before sampling: tiling with a repeat-wrapped
+  // texture comes from a scale above 1.
+  Vector2 uvScale{1, 1};
+  Vector2 uvOffset{0, 0};
+  std::optional<PixelRect> clip;       // within the target
+};
+
+// An 8-bit coverage bitmap (glyphs). Row 0 is the TOP row, `pitch` bytes
+// from one row to the next.
+struct CoverageMask {
+  int width = 0, height = 0, pitch = 0;
+  const uint8_t* data = nullptr;
+};
+
+class Raster {
+ public:
+  // Triangles from `vertices`, three indices each (or consecutive triples
+  // when `indices` is empty). Triangles with a bad index, a non-finite or
+  // absurdly far vertex are skipped. Either winding is drawn.
+  static void DrawTriangles(RenderTarget& target, const RasterState& state,
+                            std::span<const RasterVertex> vertices,
+                            std::span<const uint32_t> indices = {});
+  static void DrawTriangle(RenderTarget& target, const RasterState& state, const RasterVertex& a,
+                           const RasterVertex& b, const RasterVertex& c);
+
+  // Axis-aligned textured (or plain) rectangle: `rect` in target pixels,
+  // `uv` the texture rect it shows (x, y, width, height, normalised; a
+  // negative extent mirrors). The fast path for sprites, images and texts.
+  static void DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
+                       Rect uv = {0, 0, 1, 1}, Color32 colour = {255, 255, 255, 255}, float z = 0);
+
+  // Coverage mask with its bottom-left corner at pixel (x, y), in `colour`
+  // times the state's tint, always alpha-blended; depth is ignored.
+  static void DrawMask(RenderTarget& target, const RasterState& state, const CoverageMask& mask, int x,
+                       int y, Color32 colour);
+
+  // A segment `width` pixels thick (two triangles), colours blended from
+  // one end to the other; u runs 0..1 along it, v 0..1 across.
+  static void DrawLine(RenderTarget& target, const RasterState& state, Vector3 from, Vector3 to,
+                       float width, Color32 fromColour, Color32 toColour);
+};
+
+}  // namespace engine

@@ -1,0 +1,199 @@
+#include "engine/picture/Texture2D.h"
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/picture/ImageCodec.h"
+#include "engine/picture/TextureSampler.h"
+
+namespace engine {
+namespace {
+bool GoodSize(int w, int h) { return w >= 1 && h >= 1 && w <= Texture2D::kMaxSize && h <= Texture2D::kMaxSize; }
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmaps)
+    : format_(format), mipmaps_(mipmaps) {
+  if (!GoodSize(width, height)) {
+    Log::Error("Texture2D: bad size " + std::to_string(width) + "x" + std::to_string(height));
+    width = height = 1;
+  }
+  width_ = width;
+  height_ = height;
+  pixels_.assign(size_t(width) * size_t(height), Store(Color32(0, 0, 0, 0)));
+}
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmaps) {
+  return std::make_shared<Texture2D>(width, height, format, mipmaps);
+}
+
+std::shared_ptr<Texture2D> Texture2D::Placeholder(std::string_view name, int width, int height) {
+  auto t = Create(width, height, TextureFormat::RGBA32);
+  t->setName(std::string(name));
+  // FNV-1a: the same name gives the same colour on every run.
+  uint32_t hash = 2166136261u;
+  for (unsigned char ch : name) hash = (hash ^ ch) * 16777619u;
+  float hue = float(hash % 360u) / 60.0f;
+  float sat = 0.35f + float((hash >> 9) % 20u) / 100.0f;   // 0.35 .. 0.54
+  float val = 0.80f + float((hash >> 17) % 15u) / 100.0f;  // 0.80 .. 0.94
+  int sector = int(hue) % 6;
+  float f = hue - float(int(hue));
+  float p = val * (1 - sat), q = val * (1 - sat * f), r = val * (1 - sat * (1 - f));
+  Color fill;
+  switch (sector) {
+    case 0: fill = {val, r, p}; break;
+    case 1: fill = {q, val, p}; break;
+    case 2: fill = {p, val, r}; break;
+    case 3: fill = {p, q, val}; break;
+    case 4: fill = {r, p, val}; break;
+    default: fill = {val, p, q}; break;
+  }
+  Color32 inner = Color32::From(fill), edge = Color32::From(fill * 0.6f);
+  edge.a = 255;
+  int w = t->width(), h = t->height();
+  int border = std::max(1, std::min(w, h) / 64);
+  Color32* out = t->mutableData();
+  for (int y = 0; y < h; ++y) {
+    bool rowEdge = y < border || y >= h - border;
+    for (int x = 0; x < w; ++x)
+      out[size_t(y) * w + x] = (rowEdge || x < border || x >= w - border) ? edge : inner;
+  }
+  t->Apply();
+  return t;
+}
+
+bool Texture2D::BlockInside(int x, int y, int w, int h) const {
+  return x >= 0 && y >= 0 && w >= 0 && h >= 0 && x <= width_ - w && y <= height_ - h;
+}
+
+Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+  if (!Inside(x, y)) return Color32(0, 0, 0, 0);
+  return pixels_[size_t(y) * width_ + x];
+}
+
+void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
+
+void Texture2D::SetPixel32(int x, int y, Color32 c) {
+  if (Inside(x, y)) pixels_[size_t(y) * width_ + x] = Store(c);
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+  std::vector<Color> out;
+  out.reserve(pixels_.size());
+  for (Color32 c : pixels_) out.push_back(c.ToColor());
+  return out;
+}
+std::vector<Color32> Texture2D::GetPixels32() const { return pixels_; }
+
+std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
+  std::vector<Color> out;
+  for (Color32 c : GetPixels32(x, y, w, h)) out.push_back(c.ToColor());
+  return out;
+}
+
+std::vector<Color32> Texture2D::GetPixels32(int x, int y, int w, int h) const {
+  std::vector<Color32> out;
+  if (!BlockInside(x, y, w, h)) {
+    Log::Error("Texture2D::GetPixels32: block outside the texture");
+    return out;
+  }
+  out.reserve(size_t(w) * h);
+  for (int j = 0; j < h; ++j) {
+    const Color32* row = pixels_.data() + size_t(y + j) * width_ + x;
+    out.insert(out.end(), row, row + w);
+  }
+  return out;
+}
+
+bool Texture2D::SetPixels(std::span<const Color> p) { return SetPixels(0, 0, width_, height_, p); }
+bool Texture2D::SetPixels32(std::span<const Color32> p) { return SetPixels32(0, 0, width_, height_, p); }
+
+bool Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> p) {
+  if (!BlockInside(x, y, w, h) || p.size() != size_t(w) * h) {
+    Log::Error("Texture2D::SetPixels: block outside the texture or wrong pixel count");
+    return false;
+  }
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i)
+      pixels_[size_t(y + j) * width_ + x + i] = Store(Color32::From(p[size_t(j) * w + i]));
+  return true;
+}
+
+bool Texture2D::SetPixels32(int x, int y, int w, int h, std::span<const Color32> p) {
+  if (!BlockInside(x, y, w, h) || p.size() != size_t(w) * h) {
+    Log::Error("Texture2D::SetPixels32: block outside the texture or wrong pixel count");
+    return false;
+  }
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) pixels_[size_t(y + j) * width_ + x + i] = Store(p[size_t(j) * w + i]);
+  return true;
+}
+
+bool Texture2D::Reinitialize(int width, int height) { return Reinitialize(width, height, format_, mipmaps_); }
+
+bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool mipmaps) {
+  if (!GoodSize(width, height)) {
+    Log::Error("Texture2D::Reinitialize: bad size " + std::to_string(width) + "x" + std::to_string(height));
+    return false;
+  }
+  mipmaps_ = mipmaps;
+  format_ = format;
+  Adopt(width, height, format, std::vector<Color32>(size_t(width) * height, Store(Color32(0, 0, 0, 0))));
+  return true;
+}
+
+void Texture2D::Adopt(int width, int height, TextureFormat format, std::vector<Color32> pixels) {
+  width_ = width;
+  height_ = height;
+  format_ = format;
+  destroyed_ = false;
+  pixels_ = std::move(pixels);
+  Apply();
+}
+
+void Texture2D::Destroy() {
+  destroyed_ = true;
+  width_ = height_ = 0;
+  pixels_.clear();
+  pixels_.shrink_to_fit();
+  Apply();
+}
+
+bool Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
+  size_t n = size_t(width_) * height_;
+  if (bytes.size() == n * 4) {
+    for (size_t i = 0; i < n; ++i) {
+      const uint8_t* b = bytes.data() + i * 4;
+      pixels_[i] = Store(Color32(b[0], b[1], b[2], b[3]));
+    }
+    return true;
+  }
+  if (format_ == TextureFormat::RGB24 && bytes.size() == n * 3) {
+    for (size_t i = 0; i < n; ++i) {
+      const uint8_t* b = bytes.data() + i * 3;
+      pixels_[i] = Color32(b[0], b[1], b[2], 255);
+    }
+    return true;
+  }
+  Log::Error("Texture2D::LoadRawTextureData: " + std::to_string(bytes.size()) + " bytes for a " +
+             std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+  return false;
+}
+
+std::vector<uint8_t> Texture2D::GetRawTextureData() const {
+  std::vector<uint8_t> out(pixels_.size() * 4);
+  if (!pixels_.empty()) std::memcpy(out.data(), pixels_.data(), out.size());
+  return out;
+}
+
+std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePNG(*this); }
+
+bool Texture2D::LoadImage(std::span<const uint8_t> bytes) { return ImageCodec::LoadImage(*this, bytes); }
+
+Color Texture2D::Sample(float u, float v) const {
+  if (pixels_.empty()) return Color::clear();
+  return px::Unpack(TextureSampler(*this).Sample(u, v)).ToColor();
+}
+
+}  // namespace engine

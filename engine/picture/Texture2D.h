@@ -1,0 +1,127 @@
+#pragma once
+// A picture in memory. Rows run from the bottom row up (y = 0 is the
+// bottom), pixels are always kept as RGBA8; an RGB24 texture only reports
+// its format and keeps alpha at 255. Textures are shared by pointer: every
+// holder of the same std::shared_ptr sees every write.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+enum class TextureFormat { RGB24, RGBA32 };
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+class Texture2D {
+ public:
+  // Largest side accepted anywhere (creation, resize, decoding).
+  static constexpr int kMaxSize = 8192;
+
+  // A size outside 1..kMaxSize is logged and becomes 1x1.
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+            bool mipmaps = false);
+  static std::shared_ptr<Texture2D> Create(int width, int height,
+                                           TextureFormat format = TextureFormat::RGBA32,
+                                           bool mipmaps = false);
+  // A flat, pleasant colour picked from the name with a thin darker border,
+  // leaving the middle free for the name to be written on.
+  static std::shared_ptr<Texture2D> Placeholder(std::string_view name, int width, int height);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  TextureFormat format() const { return format_; }
+  bool hasAlpha() const { return format_ == TextureFormat::RGBA32; }
+  // Kept for callers that ask; only level 0 exists (sampling never minifies
+  // through mip levels).
+  bool mipmaps() const { return mipmaps_; }
+  int mipmapCount() const { return 1; }
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  FilterMode filterMode() const { return filter_; }
+  void setFilterMode(FilterMode f) { filter_ = f; }
+  WrapMode wrapMode() const { return wrap_; }
+  void setWrapMode(WrapMode w) { wrap_ = w; }
+
+  // Out-of-range reads answer clear black; out-of-range writes are ignored.
+  Color GetPixel(int x, int y) const;
+  Color32 GetPixel32(int x, int y) const;
+  void SetPixel(int x, int y, Color c);
+  void SetPixel32(int x, int y, Color32 c);
+
+  // Whole texture, row by row from the bottom row.
+  std::vector<Color> GetPixels() const;
+  std::vector<Color32> GetPixels32() const;
+  // Blocks: the rectangle must lie inside the texture (else empty / false).
+  std::vector<Color> GetPixels(int x, int y, int w, int h) const;
+  std::vector<Color32> GetPixels32(int x, int y, int w, int h) const;
+  // The array must hold exactly width*height (or w*h) entries; false and a
+  // log line otherwise, with the texture unchanged.
+  bool SetPixels(std::span<const Color> pixels);
+  bool SetPixels32(std::span<const Color32> pixels);
+  bool SetPixels(int x, int y, int w, int h, std::span<const Color> pixels);
+  bool SetPixels32(int x, int y, int w, int h, std::span<const Color32> pixels);
+
+  // Marks the pixels as changed; the renderer watches version().
+  void Apply() { ++version_; }
+  uint64_t version() const { return version_; }
+
+  // New size (and format); the content becomes clear black. False on a bad
+  // size. Applies.
+  bool Reinitialize(int width, int height);
+  bool Reinitialize(int width, int height, TextureFormat format, bool mipmaps);
+  bool Resize(int width, int height) { return Reinitialize(width, height); }
+  // Drops the pixels (0x0); every read answers clear black afterwards.
+  void Destroy();
+  bool destroyed() const { return destroyed_; }
+
+  // RGBA bytes, 4 per pixel, bottom row first (an RGB24 texture also takes
+  // 3 bytes per pixel). The size must match exactly. Does not apply.
+  bool LoadRawTextureData(std::span<const uint8_t> bytes);
+  std::vector<uint8_t> GetRawTextureData() const;
+
+  // PNG of the whole texture (3 channels for RGB24, 4 for RGBA32); empty on
+  // failure.
+  std::vector<uint8_t> EncodeToPNG() const;
+  // Decodes PNG or JPEG bytes into this texture, taking the image's size
+  // and format. False with the texture unchanged on bad data. Applies.
+  bool LoadImage(std::span<const uint8_t> bytes);
+
+  // Filtered, wrapped sample at normalised (u, v); (0, 0) is the bottom-left
+  // corner of the bottom-left pixel.
+  Color Sample(float u, float v) const;
+
+  // Direct access for the renderer and the codecs: width*height pixels,
+  // bottom row first. Writers call Apply() when done.
+  const Color32* data() const { return pixels_.data(); }
+  Color32* mutableData() { return pixels_.data(); }
+  std::span<const Color32> pixels() const { return pixels_; }
+
+ private:
+  friend class ImageCodec;
+  bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool BlockInside(int x, int y, int w, int h) const;
+  void Adopt(int width, int height, TextureFormat format, std::vector<Color32> pixels);
+  // RGB24 keeps alpha opaque.
+  Color32 Store(Color32 c) const {
+    if (format_ == TextureFormat::RGB24) c.a = 255;
+    return c;
+  }
+
+  int width_ = 0, height_ = 0;
+  TextureFormat format_ = TextureFormat::RGBA32;
+  bool mipmaps_ = false;
+  bool destroyed_ = false;
+  FilterMode filter_ = FilterMode::Bilinear;
+  WrapMode wrap_ = WrapMode::Repeat;
+  std::string name_;
+  uint64_t version_ = 0;
+  std::vector<Color32> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "engine/picture/Raster.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0, 255};
+
+// A rectangle as two triangles sharing the diagonal.
+void TriangleQuad(RenderTarget& t, const RasterState& s, Rect r, Color32 c, float z = 0) {
+  RasterVertex v[4] = {
+      {r.x, r.y, z, 0, 0, c}, {r.xMax(), r.y, z, 1, 0, c}, {r.xMax(), r.yMax(), z, 1, 1, c}, {r.x, r.yMax(), z, 0, 1, c}};
+  uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+  Raster::DrawTriangles(t, s, v, idx);
+}
+
+void Quad(RenderTarget& t, const RasterState& s, Rect r, Color32 c, float z, bool triangles) {
+  if (triangles)
+    TriangleQuad(t, s, r, c, z);
+  else
+    Raster::DrawQuad(t, s, r, {0, 0, 1, 1}, c, z);
+}
+
+}  // namespace
+
+TEST(Raster, AlphaOverOfOverlappingQuadsIsExact) {
+  for (bool triangles : {false, true}) {
+    SCOPED_TRACE(triangles ? "triangles" : "quads");
+    RenderTarget t(4, 4, false);
+    t.Clear(kBlack);
+    RasterState s;
+    Quad(t, s, {0, 0, 3, 3}, {255, 0, 0, 255}, 0, triangles);
+    Quad(t, s, {1, 1, 3, 3}, {0, 0, 255, 128}, 0, triangles);
+    // round(255 * 128 / 255) = 128 of blue over what was there.
+    const Color32 over_red{127, 0, 128, 255}, over_black{0, 0, 128, 255}, red{255, 0, 0, 255};
+    Color32 want[4][4] = {
+        // rows from the bottom
+        {red, red, red, kBlack},
+        {red, over_red, over_red, over_black},
+        {red, over_red, over_red, over_black},
+        {kBlack, over_black, over_black, over_black},
+    };
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(t.GetPixel(x, y), want[y][x]) << x << "," << y;
+  }
+}
+
+TEST(Raster, SharedEdgesOfAMeshBlendOnce) {
+  // A fan of eight triangles around a centre: every pixel of the square is
+  // covered exactly once, so a half-transparent fan is uniform.
+  RenderTarget t(16, 16, false);
+  t.Clear(kBlack);
+  Color32 c{255, 255, 255, 100};
+  std::vector<RasterVertex> v = {{8.3f, 7.7f, 0, 0, 0, c}};
+  float ring[9][2] = {{1, 1}, {8, 1}, {15, 1}, {15, 8}, {15, 15}, {8, 15}, {1, 15}, {1, 8}, {1, 1}};
+  for (auto& p : ring) v.push_back({p[0], p[1], 0, 0, 0, c});
+  std::vector<uint32_t> idx;
+  for (uint32_t i = 1; i <= 8; ++i) idx.insert(idx.end(), {0, i, i + 1});
+  Raster::DrawTriangles(t, RasterState{}, v, idx);
+  Color32 once = t.GetPixel(8, 8);
+  EXPECT_EQ(once, Color32(100, 100, 100, 255));
+  for (int y = 1; y < 15; ++y)
+    for (int x = 1; x < 15; ++x) ASSERT_EQ(t.GetPixel(x, y), once) << x << "," << y;
+  EXPECT_EQ(t.GetPixel(0, 0), kBlack);
+  EXPECT_EQ(t.GetPixel(15, 15), kBlack);
+}
+
+TEST(Raster, DepthTestKeepsTheNearerSurface) {
+  for (bool triangles : {false, true}) {
+    SCOPED_TRACE(triangles ? "triangles" : "quads");
+    RenderTarget t(4, 4, true);
+    t.Clear(kBlack, 1.0f);
+    RasterState s;
+    s.blend = BlendMode::Opaque;
+    s.depthTest = s.depthWrite = true;
+    Quad(t, s, {0, 0, 2, 4}, {0, 255, 0, 255}, 0.2f, triangles);  // near, left half
+    Quad(t, s, {0, 0, 4, 4}, {255, 0, 0, 255}, 0.6f, triangles);  // far, everywhere
+    EXPECT_EQ(t.GetPixel(1, 2), Color32(0, 255, 0, 255));
+    EXPECT_EQ(t.GetPixel(3, 2), Color32(255, 0, 0, 255));
+    EXPECT_FLOAT_EQ(t.depth()[2 * 4 + 3], 0.6f);
+
+    // Without depth writes a surface is tested but leaves no trace.
+    s.depthWrite = false;
+    Quad(t, s, {0, 0, 4, 4}, {0, 0, 255, 255}, 0.4f, triangles);
+    EXPECT_EQ(t.GetPixel(1, 2), Color32(0, 255, 0, 255));
+    EXPECT_EQ(t.GetPixel(3, 2), Color32(0, 0, 255, 255));
+    EXPECT_FLOAT_EQ(t.depth()[2 * 4 + 3], 0.6f);
+  }
+}
+
+TEST(Raster, RepeatWrapTilesAndClampStretches) {
+  Texture2D tex(2, 1);
+  tex.SetPixel32(0, 0, {255, 0, 0, 255});
+  tex.SetPixel32(1, 0, {0, 0, 255, 255});
+  tex.setFilterMode(FilterMode::Point);
+  for (bool triangles : {false, true}) {
+    SCOPED_TRACE(triangles ? "triangles" : "quads");
+    for (WrapMode wrap : {WrapMode::Repeat, WrapMode::Clamp}) {
+      tex.setWrapMode(wrap);
+      RenderTarget t(8, 2, false);
+      RasterState s;
+      s.texture = &tex;
+      s.uvScale = {4, 1};  // four tiles across
+      Quad(t, s, {0, 0, 8, 2}, {255, 255, 255, 255}, 0, triangles);
+      for (int x = 0; x < 8; ++x) {
+        bool red = wrap == WrapMode::Repeat ? x % 2 == 0 : x == 0;
+        EXPECT_EQ(t.GetPixel(x, 1).r, red ? 255 : 0) << x;
+      }
+    }
+  }
+}
+
+TEST(Raster, TextureTintAndBilinearAtTexelCentres) {
+  Texture2D tex(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) tex.SetPixel32(x, y, {uint8_t(x * 60), uint8_t(y * 60), 200, 255});
+  RenderTarget t(4, 4, false);
+  RasterState s;
+  s.texture = &tex;
+  s.tint = Color(1, 1, 0.5f, 1);
+  Raster::DrawQuad(t, s, {0, 0, 4, 4});  // 1:1, so bilinear hits texel centres
+  EXPECT_EQ(t.GetPixel(3, 1), Color32(180, 60, 100, 255));
+  TriangleQuad(t, s, {0, 0, 4, 4}, {255, 255, 255, 255});
+  EXPECT_EQ(t.GetPixel(3, 1), Color32(180, 60, 100, 255));
+}
+
+TEST(Raster, ClipMaskAndLine) {
+  RenderTarget t(6, 6, false);
+  t.Clear(kBlack);
+  RasterState s;
+  s.clip = PixelRect{1, 1, 2, 3};
+  Raster::DrawQuad(t, s, {0, 0, 6, 6}, {0, 0, 1, 1}, {255, 255, 255, 255});
+  int lit = 0;
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) lit += t.GetPixel(x, y).r == 255;
+  EXPECT_EQ(lit, 6);
+  EXPECT_EQ(t.GetPixel(1, 3).r, 255);
+  EXPECT_EQ(t.GetPixel(3, 3).r, 0);
+
+  // Mask rows are top first: the full-coverage row lands on top.
+  t.Clear(kBlack);
+  uint8_t bits[] = {255, 255, 9, 128, 0, 9};  // pitch 3, last column is padding
+  Raster::DrawMask(t, RasterState{}, {2, 2, 3, bits}, 4, 0, {0, 255, 0, 255});
+  EXPECT_EQ(t.GetPixel(4, 1), Color32(0, 255, 0, 255));
+  EXPECT_EQ(t.GetPixel(5, 1), Color32(0, 255, 0, 255));
+  EXPECT_EQ(t.GetPixel(4, 0), Color32(0, 128, 0, 255));
+  EXPECT_EQ(t.GetPixel(5, 0), kBlack);
+  EXPECT_EQ(t.GetPixel(3, 0), kBlack);
+
+  // A line two pixels thick along row centres 2 and 3.
+  t.Clear(kBlack);
+  Raster::DrawLine(t, RasterState{}, {0, 3, 0}, {6, 3, 0}, 2, {255, 0, 0, 255}, {255, 0, 0, 255});
+  for (int x = 0; x < 6; ++x) {
+    EXPECT_EQ(t.GetPixel(x, 2).r, 255);
+    EXPECT_EQ(t.GetPixel(x, 3).r, 255);
+    EXPECT_EQ(t.GetPixel(x, 1).r, 0);
+    EXPECT_EQ(t.GetPixel(x, 4).r, 0);
+  }
+}
+
+TEST(Raster, BadGeometryIsSkipped) {
+  RenderTarget t(4, 4, false);
+  t.Clear(kBlack);
+  float nan = std::numeric_limits<float>::quiet_NaN();
+  RasterVertex v[3] = {{0, 0, 0}, {nan, 4, 0}, {4, 4, 0}};
+  Raster::DrawTriangles(t, RasterState{}, v);
+  RasterVertex far[3] = {{-1e9f, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+  Raster::DrawTriangles(t, RasterState{}, far);
+  RasterVertex ok[3] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
+  uint32_t badIndex[3] = {0, 1, 7};
+  Raster::DrawTriangles(t, RasterState{}, ok, badIndex);
+  Raster::DrawQuad(t, RasterState{}, {nan, 0, 2, 2});
+  Texture2D gone(2, 2);
+  gone.Destroy();
+  RasterState s;
+  s.texture = &gone;
+  Raster::DrawQuad(t, s, {0, 0, 4, 4});
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(t.GetPixel(x, y), kBlack);
+}
+
+TEST(RenderTarget, ReadPixelsIntoATextureAtAnOffset) {
+  RenderTarget t(4, 4, false);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) t.row(y)[x] = uint32_t(x + 10 * y) | 0x80000000u;
+  Texture2D tex(5, 5, TextureFormat::RGBA32);
+  ASSERT_TRUE(t.ReadPixels({1, 1, 2, 2}, tex, 2, 3));
+  EXPECT_EQ(tex.GetPixel32(2, 3), Color32(11, 0, 0, 128));
+  EXPECT_EQ(tex.GetPixel32(3, 3), Color32(12, 0, 0, 128));
+  EXPECT_EQ(tex.GetPixel32(2, 4), Color32(21, 0, 0, 128));
+  EXPECT_EQ(tex.GetPixel32(1, 3), Color32(0, 0, 0, 0));
+  EXPECT_EQ(tex.GetPixel32(2, 2), Color32(0, 0, 0, 0));
+
+  // Partly outside both: the overlap is copied; RGB keeps alpha opaque.
+  Texture2D rgb(3, 3, TextureFormat::RGB24);
+  ASSERT_TRUE(t.ReadPixels({-1, 2, 4, 4}, rgb, 0, 0));
+  EXPECT_EQ(rgb.GetPixel32(1, 0), Color32(20, 0, 0, 255));
+  EXPECT_EQ(rgb.GetPixel32(2, 1), Color32(31, 0, 0, 255));
+  EXPECT_EQ(rgb.GetPixel32(0, 0), Color32(0, 0, 0, 255));
+  EXPECT_FALSE(t.ReadPixels({10, 10, 2, 2}, tex, 0, 0));
+}

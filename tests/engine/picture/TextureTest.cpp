@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/picture/Sprite.h"
+#include "engine/picture/Texture2D.h"
+
+using namespace engine;
+
+TEST(Texture2D, RowsRunFromTheBottomUp) {
+  Texture2D t(3, 2);
+  t.SetPixel32(0, 0, {10, 0, 0, 255});   // bottom-left
+  t.SetPixel32(0, 1, {20, 0, 0, 255});   // top-left
+  t.SetPixel32(2, 1, {30, 0, 0, 255});   // top-right
+  auto p = t.GetPixels32();
+  ASSERT_EQ(p.size(), 6u);
+  EXPECT_EQ(p[0].r, 10);
+  EXPECT_EQ(p[3].r, 20);
+  EXPECT_EQ(p[5].r, 30);
+  EXPECT_FLOAT_EQ(t.GetPixels()[3].r, 20 / 255.0f);
+
+  // A block lands where its corner says, rows bottom first.
+  std::vector<Color32> block = {{1, 0, 0, 255}, {2, 0, 0, 255}};
+  ASSERT_TRUE(t.SetPixels32(1, 0, 1, 2, block));
+  EXPECT_EQ(t.GetPixel32(1, 0).r, 1);
+  EXPECT_EQ(t.GetPixel32(1, 1).r, 2);
+  auto back = t.GetPixels32(1, 0, 1, 2);
+  EXPECT_EQ(back, block);
+
+  // Wrong counts and blocks outside leave the texture alone.
+  uint64_t before = t.version();
+  EXPECT_FALSE(t.SetPixels32(block));
+  EXPECT_FALSE(t.SetPixels32(2, 1, 2, 1, block));
+  EXPECT_TRUE(t.GetPixels32(2, 1, 2, 1).empty());
+  EXPECT_EQ(t.GetPixel32(-1, 0), Color32(0, 0, 0, 0));
+  EXPECT_EQ(t.version(), before);
+  t.Apply();
+  EXPECT_EQ(t.version(), before + 1);
+}
+
+TEST(Texture2D, FormatsSizesAndRawData) {
+  Texture2D rgb(2, 2, TextureFormat::RGB24);
+  rgb.SetPixel(0, 0, Color(1, 0, 0, 0.2f));
+  EXPECT_EQ(rgb.GetPixel32(0, 0), Color32(255, 0, 0, 255));  // no alpha to keep
+  EXPECT_EQ(rgb.format(), TextureFormat::RGB24);
+
+  Texture2D t(2, 1);
+  std::vector<uint8_t> raw = {1, 2, 3, 4, 5, 6, 7, 8};
+  EXPECT_TRUE(t.LoadRawTextureData(raw));
+  EXPECT_EQ(t.GetPixel32(1, 0), Color32(5, 6, 7, 8));
+  EXPECT_EQ(t.GetRawTextureData(), raw);
+  raw.pop_back();
+  EXPECT_FALSE(t.LoadRawTextureData(raw));
+  EXPECT_EQ(t.GetPixel32(1, 0), Color32(5, 6, 7, 8));
+
+  EXPECT_FALSE(t.Reinitialize(0, 5));
+  EXPECT_FALSE(t.Reinitialize(Texture2D::kMaxSize + 1, 1));
+  EXPECT_EQ(t.width(), 2);
+  ASSERT_TRUE(t.Reinitialize(4, 3, TextureFormat::RGB24, true));
+  EXPECT_EQ(t.width(), 4);
+  EXPECT_EQ(t.height(), 3);
+  EXPECT_TRUE(t.mipmaps());
+  EXPECT_EQ(t.GetPixels32().size(), 12u);
+
+  Texture2D bad(-3, 7);
+  EXPECT_EQ(bad.width(), 1);
+  EXPECT_TRUE(Log::Contains("bad size"));
+
+  t.Destroy();
+  EXPECT_TRUE(t.destroyed());
+  EXPECT_EQ(t.width(), 0);
+  EXPECT_EQ(t.GetPixel32(0, 0), Color32(0, 0, 0, 0));
+  EXPECT_EQ(t.Sample(0.5f, 0.5f), Color::clear());
+}
+
+TEST(Texture2D, SamplingFiltersAndWraps) {
+  Texture2D t(2, 1);
+  t.SetPixel32(0, 0, {0, 0, 0, 255});
+  t.SetPixel32(1, 0, {200, 0, 0, 255});
+  struct Case {
+    FilterMode f;
+    WrapMode w;
+    float u;
+    int red;
+  } cases[] = {
+      {FilterMode::Point, WrapMode::Clamp, 0.25f, 0},
+      {FilterMode::Point, WrapMode::Clamp, 0.75f, 200},
+      {FilterMode::Point, WrapMode::Clamp, 7.0f, 200},
+      {FilterMode::Point, WrapMode::Repeat, 1.25f, 0},
+      {FilterMode::Point, WrapMode::Repeat, -0.25f, 200},
+      {FilterMode::Bilinear, WrapMode::Clamp, 0.5f, 100},    // between the two centres
+      {FilterMode::Bilinear, WrapMode::Clamp, 0.0f, 0},      // clamped to the edge texel
+      {FilterMode::Bilinear, WrapMode::Repeat, 0.0f, 100},   // wraps to the far texel
+      {FilterMode::Bilinear, WrapMode::Repeat, 2.75f, 200},
+  };
+  for (const Case& c : cases) {
+    t.setFilterMode(c.f);
+    t.setWrapMode(c.w);
+    EXPECT_NEAR(t.Sample(c.u, 0.5f).r * 255, c.red, 1.0) << "u " << c.u;
+  }
+}
+
+TEST(Texture2D, PlaceholderIsStableReadableAndBordered) {
+  auto a = Texture2D::Placeholder("Cat/Fur", 64, 32);
+  auto b = Texture2D::Placeholder("Cat/Fur", 64, 32);
+  auto c = Texture2D::Placeholder("Room/Sofa", 64, 32);
+  EXPECT_EQ(a->GetPixels32(), b->GetPixels32());
+  EXPECT_EQ(a->name(), "Cat/Fur");
+  Color32 inner = a->GetPixel32(32, 16), edge = a->GetPixel32(0, 0);
+  EXPECT_NE(inner, c->GetPixel32(32, 16));
+  EXPECT_EQ(inner.a, 255);
+  EXPECT_GT(inner.r + inner.g + inner.b, 3 * 150);  // not too dark for dark text
+  EXPECT_LT(edge.r + edge.g + edge.b, inner.r + inner.g + inner.b);
+  EXPECT_EQ(a->GetPixel32(63, 31), edge);
+}
+
+TEST(Sprite, WholeTextureWithCentrePivot) {
+  auto tex = Texture2D::Create(200, 50);
+  tex->setName("Heart");
+  auto s = Sprite::Create(tex);
+  EXPECT_EQ(s->texture, tex);  // the same object, not a copy
+  EXPECT_EQ(s->rect, Rect(0, 0, 200, 50));
+  EXPECT_EQ(s->pivot, Vector2(0.5f, 0.5f));
+  EXPECT_EQ(s->size(), Vector2(2.0f, 0.5f));
+  EXPECT_EQ(s->name, "Heart");
+  auto part = Sprite::Create(tex, {100, 0, 50, 25}, {0, 0}, 50);
+  EXPECT_EQ(part->uvRect(), Rect(0.5f, 0, 0.25f, 0.5f));
+}
