@@ -23,7 +23,7 @@ class AudioMixer {
   bool SetFloat(const std::string& parameter, float db);
   bool GetFloat(const std::string& parameter, float& db) const;
 
-  // Linear gain of the group, 0..10.
+  // Linear gain of the group (the product of its stages).
   float Gain() const;
   static float DbToGain(float db);
 

@@ -124,7 +124,7 @@ bool Microphone::GetDeviceCaps(const std::string& device, int& minFrequency, int
     backend = S().backend;
   }
   MicrophoneDevice d;
-  if (device.empty() || !Find(backend, device, d)) return false;
+  if (!Find(backend, device, d)) return false;
   minFrequency = d.minFrequency;
   maxFrequency = d.maxFrequency;
   return true;

@@ -37,7 +37,7 @@ class Microphone {
   static constexpr int kMaxLengthSec = 3600;
 
   static std::vector<std::string> devices();
-  // False for an unknown device.
+  // False for an unknown device ("" is the first one).
   static bool GetDeviceCaps(const std::string& device, int& minFrequency, int& maxFrequency);
 
   // Starts capture into a new clip of `lengthSec` seconds at `frequency`

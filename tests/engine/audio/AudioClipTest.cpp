@@ -87,18 +87,22 @@ TEST(AudioClip, WavWithUnpatchedDataSizeKeepsWhatIsThere) {
   EXPECT_EQ(d.clip->samples(), 49);
 }
 
-TEST(AudioClip, MangledWavsNeverCrash) {
-  const auto good = Wav({0xFFFE, 24, 2, 16000}, Ramp(64));
+TEST(AudioClip, MangledFilesNeverCrash) {
+  std::ifstream in(DataDir() / "tone.ogg", std::ios::binary);
+  const std::vector<uint8_t> ogg((std::istreambuf_iterator<char>(in)), {});
+  const std::vector<uint8_t> wav = Wav({0xFFFE, 24, 2, 16000}, Ramp(64));
   Random::Seed(7);
-  for (int round = 0; round < 500; ++round) {
-    auto b = good;
-    for (int k = 0; k < 4; ++k)
-      b[static_cast<size_t>(Random::Range(0, static_cast<int>(b.size())))] =
-          static_cast<uint8_t>(Random::Range(0, 256));
-    b.resize(static_cast<size_t>(Random::Range(0, static_cast<int>(b.size()) + 1)));
-    AudioDecode d = AudioClip::FromWav(b, "mangled");
-    if (d) {
-      EXPECT_LE(static_cast<size_t>(d.clip->samples()) * d.clip->channels(), good.size());
+  for (const auto* good : {&wav, &ogg}) {
+    for (int round = 0; round < 300; ++round) {
+      auto b = *good;
+      for (int k = 0; k < 4; ++k)
+        b[static_cast<size_t>(Random::Range(0, static_cast<int>(b.size())))] =
+            static_cast<uint8_t>(Random::Range(0, 256));
+      b.resize(static_cast<size_t>(Random::Range(0, static_cast<int>(b.size()) + 1)));
+      AudioDecode d = AudioClip::FromBytes(b, "mangled");
+      if (d && good == &wav) {
+        EXPECT_LE(static_cast<size_t>(d.clip->samples()) * d.clip->channels(), wav.size());
+      }
     }
   }
 }
