@@ -1,0 +1,35 @@
+#include "engine/core/FieldCodec.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine::codec {
+
+bool ReadFloats(const Json& v, float* out, int n, int minN, std::string& err) {
+  if (!v.is_array() || static_cast<int>(v.size()) < minN || static_cast<int>(v.size()) > n) {
+    err = minN == n ? "expected a list of " + std::to_string(n) + " numbers"
+                    : "expected a list of " + std::to_string(minN) + " to " + std::to_string(n) + " numbers";
+    return false;
+  }
+  for (auto& x : v) {
+    if (!x.is_number()) { err = "expected numbers"; return false; }
+  }
+  for (size_t i = 0; i < v.size(); ++i) out[i] = v[i].get<float>();
+  return true;
+}
+
+GameObject* ResolveObject(const std::string& path, LoadContext& ctx, std::string& err) {
+  GameObject* o = ctx.findObject ? ctx.findObject(path) : nullptr;
+  if (!o) err = "no object at \"" + path + "\"";
+  return o;
+}
+
+Component* FindComponent(GameObject* o, const std::function<bool(Component*)>& match) {
+  for (auto& c : o->components())
+    if (!c->destroyed() && match(c.get())) return c.get();
+  return nullptr;
+}
+
+std::string PathOf(const GameObject* o) { return o ? o->Path() : std::string(); }
+std::string PathOf(const Component* c) { return c ? c->gameObject().Path() : std::string(); }
+
+}  // namespace engine::codec

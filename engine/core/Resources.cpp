@@ -1,0 +1,116 @@
+#include "engine/core/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+struct State {
+  std::map<std::string, std::shared_ptr<GameObject>> templates;
+  std::vector<std::function<void()>> unloadHooks;
+};
+State& S() {
+  static State s;
+  return s;
+}
+const bool kReg = ProcessState::Register([] {
+  // Templates are freed with the world; just forget them.
+  for (auto& [k, t] : S().templates) World::Get().Discard(t);
+  S().templates.clear();
+});
+
+// A resource path is a plain relative path of names.
+bool Plain(const std::string& path) {
+  if (path.empty() || path.size() > 1024) return false;
+  if (path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return false;
+  if (path[0] == '/') return false;
+  std::stringstream ss(path);
+  std::string part;
+  while (std::getline(ss, part, '/'))
+    if (part == ".." || part == ".") return false;
+  return true;
+}
+
+std::optional<std::vector<uint8_t>> ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return data;
+}
+}  // namespace
+
+const std::vector<std::string>& Resources::TextExtensions() {
+  static const std::vector<std::string> e{".xml", ".txt", ".json", ".bytes", ".csv", ""};
+  return e;
+}
+
+fs::path Resources::Resolve(const std::string& path, const std::vector<std::string>& extensions) {
+  if (!Plain(path)) return {};
+  fs::path base = AssetsFolder::Path() / path;
+  std::error_code ec;
+  for (auto& ext : extensions) {
+    fs::path p = base;
+    p += ext;
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return {};
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+  auto bytes = LoadBytes(path);
+  if (!bytes) return std::nullopt;
+  std::string s(bytes->begin(), bytes->end());
+  if (s.size() >= 3 && static_cast<unsigned char>(s[0]) == 0xEF && static_cast<unsigned char>(s[1]) == 0xBB &&
+      static_cast<unsigned char>(s[2]) == 0xBF)
+    s.erase(0, 3);
+  return s;
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path) {
+  fs::path p = Resolve(path, TextExtensions());
+  if (p.empty()) return std::nullopt;
+  return ReadFile(p);
+}
+
+bool Resources::Exists(const std::string& path) { return !Resolve(path, TextExtensions()).empty(); }
+
+GameObject* Resources::LoadTemplate(const std::string& path) {
+  auto& s = S();
+  if (auto it = s.templates.find(path); it != s.templates.end()) return it->second.get();
+  fs::path p = Resolve(path, {".json"});
+  if (p.empty()) return nullptr;
+  auto bytes = ReadFile(p);
+  if (!bytes) return nullptr;
+  auto doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (doc.is_discarded()) {
+    Log::Error(p.string() + ": not valid JSON");
+    return nullptr;
+  }
+  std::string error;
+  auto o = SceneLoader::BuildObject(doc, p.string(), error);
+  if (!o) {
+    Log::Error(error);
+    return nullptr;
+  }
+  GameObject* raw = o.get();
+  s.templates[path] = std::move(o);
+  return raw;
+}
+
+void Resources::UnloadUnusedAssets() {
+  for (auto& h : S().unloadHooks) h();
+}
+
+void Resources::AddUnloadHook(std::function<void()> hook) { S().unloadHooks.push_back(std::move(hook)); }
+
+}  // namespace engine

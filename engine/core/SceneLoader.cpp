@@ -1,0 +1,220 @@
+#include "engine/core/SceneLoader.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+using Json = nlohmann::json;
+
+struct Builder {
+  LoadContext ctx;
+  std::vector<std::string> errors;
+  std::vector<std::shared_ptr<GameObject>> roots;
+  std::vector<std::shared_ptr<GameObject>> templates;
+
+  void Fail(const std::string& where, const std::string& what) {
+    if (errors.size() < 20) errors.push_back(where + ": " + what);
+  }
+
+  template <class T>
+  bool ReadInto(const Json& spec, const char* key, T& out, const std::string& where) {
+    if (!spec.contains(key)) return false;
+    std::string err;
+    if (!FieldCodec<T>::Read(spec[key], out, ctx, err)) {
+      Fail(where, std::string("\"") + key + "\" " + err);
+      return false;
+    }
+    return true;
+  }
+
+  std::shared_ptr<GameObject> Object(const Json& spec, const std::string& parentPath) {
+    if (!spec.is_object()) {
+      Fail(parentPath.empty() ? "objects" : parentPath, "an object must be a JSON object");
+      return nullptr;
+    }
+    if (!spec.contains("name") || !spec["name"].is_string()) {
+      Fail(parentPath.empty() ? "objects" : parentPath, "an object without a \"name\" text");
+      return nullptr;
+    }
+    std::string name = spec["name"].get<std::string>();
+    std::string where = parentPath.empty() ? name : parentPath + "/" + name;
+    static const char* known[] = {"name", "active", "tag", "layer", "position", "rotation", "scale",
+                                  "components", "children"};
+    for (auto& [k, v] : spec.items()) {
+      bool ok = false;
+      for (auto* kk : known) ok |= k == kk;
+      if (!ok) Fail(where, "unknown key \"" + k + "\"");
+    }
+    auto o = GameObject::MakeDetached(name);
+    bool active = true;
+    ReadInto(spec, "active", active, where);
+    if (!active) o->SetActive(false);
+    std::string tag;
+    if (ReadInto(spec, "tag", tag, where)) o->setTag(tag);
+    int layer = 0;
+    if (ReadInto(spec, "layer", layer, where)) {
+      if (layer < 0 || layer > 31) Fail(where, "\"layer\" must be 0 to 31");
+      else o->setLayer(layer);
+    }
+    Vector3 v;
+    if (ReadInto(spec, "position", v, where)) o->transform().setLocalPosition(v);
+    Quaternion q;
+    if (ReadInto(spec, "rotation", q, where)) o->transform().setLocalRotation(q);
+    Vector3 s{1, 1, 1};
+    if (ReadInto(spec, "scale", s, where)) o->transform().setLocalScale(s);
+
+    if (spec.contains("components")) {
+      const Json& comps = spec["components"];
+      if (!comps.is_array()) Fail(where, "\"components\" must be a list");
+      else
+        for (auto& c : comps) Component(c, *o, where);
+    }
+    if (spec.contains("children")) {
+      const Json& kids = spec["children"];
+      if (!kids.is_array()) {
+        Fail(where, "\"children\" must be a list");
+      } else {
+        for (auto& k : kids) {
+          auto child = Object(k, where);
+          if (child) World::Get().Attach(std::move(child), &o->transform(), nullptr);
+        }
+      }
+    }
+    return o;
+  }
+
+  void Component(const Json& spec, GameObject& o, const std::string& where) {
+    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+      Fail(where, "a component needs a \"type\" text");
+      return;
+    }
+    std::string type = spec["type"].get<std::string>();
+    std::string at = where + " [" + type + "]";
+    const ClassInfo* ci = Classes::Find(type);
+    if (!ci || !ci->factory) {
+      Fail(at, "no component class named \"" + type + "\"");
+      return;
+    }
+    auto c = ci->factory();
+    bool enabled = true;
+    if (spec.contains("enabled")) {
+      if (!spec["enabled"].is_boolean()) Fail(at, "\"enabled\" must be true or false");
+      else enabled = spec["enabled"].get<bool>();
+    }
+    c->setEnabled(enabled);
+    engine::Component* raw = o.AddComponent(std::move(c));
+    void* self = ci->self(raw);
+    for (auto& [k, v] : spec.items()) {
+      if (k == "type" || k == "enabled") continue;
+      const FieldInfo* f = ci->FindField(k);
+      if (!f) {
+        Fail(at, "no field \"" + k + "\"");
+        continue;
+      }
+      std::string err;
+      if (!f->set(self, v, ctx, err)) Fail(at, "field \"" + k + "\": " + err);
+    }
+  }
+
+  GameObject* Find(const std::string& path) {
+    if (path.rfind("template:", 0) == 0) {
+      std::string n = path.substr(9);
+      for (auto& t : templates)
+        if (t->name() == n) return t.get();
+      return nullptr;
+    }
+    if (path.rfind("resource:", 0) == 0) return Resources::LoadTemplate(path.substr(9));
+    std::string first = path.substr(0, path.find('/'));
+    std::string rest = path.size() > first.size() ? path.substr(first.size() + 1) : "";
+    for (auto* list : {&roots, &templates})
+      for (auto& r : *list)
+        if (r->name() == first) {
+          if (rest.empty()) return r.get();
+          if (Transform* t = r->transform().Find(rest)) return &t->gameObject();
+        }
+    return nullptr;
+  }
+
+  void Discard() {
+    for (auto* list : {&roots, &templates})
+      for (auto& r : *list) World::Get().Discard(r);
+    roots.clear();
+    templates.clear();
+  }
+
+  bool Finish(const std::string& file, std::string& error) {
+    for (auto& f : ctx.fixups) f();
+    ctx.fixups.clear();
+    for (auto& e : ctx.errors) Fail("reference", e);
+    if (errors.empty()) return true;
+    error = file + ": " + errors.front();
+    for (size_t i = 1; i < errors.size() && i < 5; ++i) error += "; " + errors[i];
+    if (errors.size() > 5) error += "; ...";
+    Discard();
+    return false;
+  }
+};
+}  // namespace
+
+bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, std::string& error) {
+  if (!doc.is_object()) {
+    error = file + ": a scene file must hold a JSON object";
+    return false;
+  }
+  Builder b;
+  b.ctx.file = file;
+  b.ctx.findObject = [&b](const std::string& p) { return b.Find(p); };
+  for (const char* key : {"templates", "objects"}) {
+    if (!doc.contains(key)) continue;
+    if (!doc[key].is_array()) {
+      error = file + ": \"" + key + "\" must be a list";
+      return false;
+    }
+    bool isTemplate = std::string(key) == "templates";
+    for (auto& spec : doc[key]) {
+      auto o = b.Object(spec, "");
+      if (!o) continue;
+      if (isTemplate) {
+        World::Get().MarkTemplate(*o);
+        b.templates.push_back(std::move(o));
+      } else {
+        b.roots.push_back(std::move(o));
+      }
+    }
+  }
+  for (auto& [k, v] : doc.items())
+    if (k != "name" && k != "templates" && k != "objects" && k != "buildIndex")
+      b.Fail("scene", "unknown key \"" + k + "\"");
+  if (!b.Finish(file, error)) return false;
+  World& w = World::Get();
+  for (auto& t : b.templates) {
+    t->scene_ = &scene;
+    scene.templates.push_back(std::move(t));
+  }
+  for (auto& r : b.roots) w.Attach(std::move(r), nullptr, &scene);
+  return true;
+}
+
+std::shared_ptr<GameObject> SceneLoader::BuildObject(const Json& spec, const std::string& file, std::string& error) {
+  Builder b;
+  b.ctx.file = file;
+  b.ctx.findObject = [&b](const std::string& p) { return b.Find(p); };
+  auto o = b.Object(spec, "");
+  if (o) {
+    World::Get().MarkTemplate(*o);
+    b.roots.push_back(o);
+  }
+  if (!b.Finish(file, error)) return nullptr;
+  return o;
+}
+
+void SceneLoader::Activate(Scene& scene) {
+  std::vector<std::shared_ptr<GameObject>> roots = scene.roots;
+  for (auto& r : roots)
+    if (!r->destroyed()) World::Get().Refresh(*r);
+}
+
+}  // namespace engine

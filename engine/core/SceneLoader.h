@@ -1,0 +1,35 @@
+#pragma once
+// The scene file form (JSON):
+//   {"name": "...", "templates": [OBJECT...], "objects": [OBJECT...]}
+//   OBJECT: {"name": "...", "active": true, "tag": "...", "layer": 0,
+//            "position": [x,y,z], "rotation": [x,y,z] (Euler degrees),
+//            "scale": [x,y,z], "components": [COMPONENT...],
+//            "children": [OBJECT...]}
+//   COMPONENT: {"type": "ClassName", "enabled": true, <field>: <value>...}
+// Values are set per field as each class registers them; references are
+// paths from a root of the file ("Room/Buttons/Close"), "template:Name"
+// for a template of the file, or "resource:Path" for a resource template.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class GameObject;
+struct Scene;
+
+class SceneLoader {
+ public:
+  // Builds the file's objects into `scene`, all still inactive; on a fault
+  // answers false with the file and the fault in `error` and adds nothing.
+  static bool Build(const nlohmann::json& doc, const std::string& file, Scene& scene, std::string& error);
+  // One object tree, inactive and detached (templates).
+  static std::shared_ptr<GameObject> BuildObject(const nlohmann::json& spec, const std::string& file,
+                                                 std::string& error);
+  // Runs the creation and enable steps of the scene's roots in order.
+  static void Activate(Scene& scene);
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/core/SceneManager.h"
+
+#include <fstream>
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+struct State {
+  bool listLoaded = false;
+  std::vector<std::string> names;
+  std::string folder = "scenes";
+  int pendingIndex = -1;  // a synchronous load asked for in this frame
+  std::vector<std::shared_ptr<SceneLoadOperation>> async;
+  Event<int> loaded;
+};
+State& S() {
+  static State s;
+  return s;
+}
+const bool kReg = ProcessState::Register([] { S() = State{}; });
+
+const std::vector<std::string>& Names() {
+  State& s = S();
+  if (!s.listLoaded) {
+    s.listLoaded = true;
+    auto text = Resources::LoadText(s.folder + "/build");
+    if (!text) {
+      Log::Error("no scene list " + s.folder + "/build.json");
+      return s.names;
+    }
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
+      Log::Error(s.folder + "/build.json: expected {\"scenes\": [names...]}");
+      return s.names;
+    }
+    for (auto& n : doc["scenes"]) s.names.push_back(n.is_string() ? n.get<std::string>() : std::string());
+  }
+  return s.names;
+}
+
+bool Load(int index, std::string* errorOut) {
+  std::string error;
+  auto fail = [&](const std::string& e) {
+    Log::Error("scene load failed: " + e);
+    if (errorOut) *errorOut = e;
+    return false;
+  };
+  const auto& names = Names();
+  if (index < 0 || index >= static_cast<int>(names.size()) || names[index].empty())
+    return fail("no scene with build index " + std::to_string(index));
+  std::string rel = S().folder + "/" + names[index];
+  auto path = Resources::Resolve(rel, {".json"});
+  if (path.empty()) return fail("missing scene file " + rel + ".json");
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) return fail(path.string() + ": not valid JSON");
+
+  World& w = World::Get();
+  // Built apart first, so that a fault changes nothing.
+  auto fresh = std::make_unique<Scene>();
+  fresh->name = names[index];
+  fresh->buildIndex = index;
+  fresh->path = path.string();
+  if (!SceneLoader::Build(doc, path.string(), *fresh, error)) return fail(error);
+
+  // Unload every scene but the persistent one.
+  std::vector<Scene*> old;
+  for (auto& s : w.scenes) old.push_back(s.get());
+  for (Scene* s : old) w.DestroyScene(s);
+  w.FlushDestroyed();
+
+  Scene* scene = w.Adopt(std::move(fresh));
+  w.activeScene = scene;
+  SceneLoader::Activate(*scene);
+  S().loaded.Raise(index);
+  return true;
+}
+}  // namespace
+
+float SceneLoadOperation::progress() const {
+  if (isDone()) return 1.0f;
+  return framesLeft <= 0 ? 0.9f : 0.9f * (2 - framesLeft) / 2.0f;
+}
+
+void SceneManager::SetBuildList(std::vector<std::string> names, std::string folder) {
+  S().names = std::move(names);
+  S().folder = std::move(folder);
+  S().listLoaded = true;
+}
+
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Names().size()); }
+
+int SceneManager::BuildIndexOf(const std::string& name) {
+  const auto& n = Names();
+  for (size_t i = 0; i < n.size(); ++i)
+    if (n[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+std::string SceneManager::NameOf(int buildIndex) {
+  const auto& n = Names();
+  return buildIndex >= 0 && buildIndex < static_cast<int>(n.size()) ? n[buildIndex] : std::string();
+}
+
+Scene* SceneManager::GetActiveScene() { return World::Get().activeScene; }
+int SceneManager::activeBuildIndex() {
+  Scene* s = GetActiveScene();
+  return s ? s->buildIndex : -1;
+}
+std::string SceneManager::activeName() {
+  Scene* s = GetActiveScene();
+  return s ? s->name : std::string();
+}
+Event<int>& SceneManager::sceneLoaded() { return S().loaded; }
+
+bool SceneManager::LoadNow(int buildIndex, std::string* error) { return Load(buildIndex, error); }
+
+void SceneManager::LoadScene(int buildIndex) {
+  if (!World::Get().inFrame) {
+    Load(buildIndex, nullptr);
+    return;
+  }
+  S().pendingIndex = buildIndex;
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+  int i = BuildIndexOf(name);
+  if (i < 0) {
+    Log::Error("scene load failed: no scene named " + name + " in the build list");
+    return;
+  }
+  LoadScene(i);
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+  auto op = std::make_shared<SceneLoadOperation>();
+  op->buildIndex = buildIndex;
+  S().async.push_back(op);
+  return op;
+}
+
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+  int i = BuildIndexOf(name);
+  if (i < 0) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    op->error = "no scene named " + name;
+    Log::Error("scene load failed: " + op->error);
+    op->Finish();
+    return op;
+  }
+  return LoadSceneAsync(i);
+}
+
+void SceneManager::ApplyPending() {
+  State& s = S();
+  if (s.pendingIndex >= 0) {
+    int i = s.pendingIndex;
+    s.pendingIndex = -1;
+    Load(i, nullptr);
+  }
+  // An asynchronous load reads for two frames, then waits for activation.
+  for (size_t k = 0; k < s.async.size();) {
+    auto op = s.async[k];
+    if (op->framesLeft > 0) --op->framesLeft;
+    if (op->framesLeft <= 0 && op->allowSceneActivation) {
+      s.async.erase(s.async.begin() + k);
+      if (!Load(op->buildIndex, &op->error)) {}
+      op->Finish();
+      continue;
+    }
+    ++k;
+  }
+}
+
+}  // namespace engine

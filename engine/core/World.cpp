@@ -1,0 +1,470 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+std::unique_ptr<World> gWorld;
+const bool kReg = ProcessState::Register([] { World::Reset(); });
+
+template <class F>
+void ForSubtree(GameObject& o, F&& f) {
+  f(o);
+  auto& t = o.transform();
+  for (int i = 0; i < t.childCount(); ++i) ForSubtree(t.GetChild(i)->gameObject(), f);
+}
+}  // namespace
+
+World& World::Get() {
+  if (!gWorld) gWorld = std::make_unique<World>();
+  return *gWorld;
+}
+
+void World::Reset() {
+  if (!gWorld) return;
+  // Free without running steps: a reset is a new process, not an unload.
+  std::unique_ptr<World> old = std::move(gWorld);
+  for (auto& e : old->routines_)
+    if (e->h && !e->running) e->h.destroy();
+  old->routines_.clear();
+  old->objects.clear();
+  old->components.clear();
+}
+
+Scene* World::persistentScene() {
+  if (!persistent_) {
+    persistent_ = std::make_unique<Scene>();
+    persistent_->name = "DontDestroyOnLoad";
+    persistent_->persistent = true;
+    persistent_->handle = nextHandle_++;
+  }
+  return persistent_.get();
+}
+
+Scene* World::NewScene(const std::string& name, int buildIndex, const std::string& path) {
+  auto s = std::make_unique<Scene>();
+  s->name = name;
+  s->buildIndex = buildIndex;
+  s->path = path;
+  s->handle = nextHandle_++;
+  scenes.push_back(std::move(s));
+  return scenes.back().get();
+}
+
+Scene* World::Adopt(std::unique_ptr<Scene> s) {
+  s->handle = nextHandle_++;
+  scenes.push_back(std::move(s));
+  return scenes.back().get();
+}
+
+Scene* World::defaultScene() {
+  if (!activeScene) activeScene = NewScene("Untitled", -1, "");
+  return activeScene;
+}
+
+void World::Register(GameObject* o) { objects.push_back(o); }
+void World::Register(Component* c) { components.push_back(c); }
+
+void World::Attach(std::shared_ptr<GameObject> o, Transform* parent, Scene* scene) {
+  GameObject* raw = o.get();
+  if (parent) {
+    raw->transform_.parent_ = &parent->gameObject();
+    parent->children_.push_back(std::move(o));
+    scene = parent->gameObject().scene_;
+  } else {
+    raw->transform_.parent_ = nullptr;
+    if (!scene) scene = defaultScene();
+    scene->roots.push_back(std::move(o));
+  }
+  ForSubtree(*raw, [scene](GameObject& g) { g.scene_ = scene; });
+  raw->transform_.MarkDirty();
+}
+
+std::shared_ptr<GameObject> World::Detach(GameObject* o) {
+  std::shared_ptr<GameObject> keep;
+  auto take = [&](std::vector<std::shared_ptr<GameObject>>& list) {
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (it->get() == o) {
+        keep = std::move(*it);
+        list.erase(it);
+        return true;
+      }
+    return false;
+  };
+  if (GameObject* p = o->transform_.parent_) {
+    take(p->transform_.children_);
+  } else if (o->scene_) {
+    if (!take(o->scene_->roots)) take(o->scene_->templates);
+  }
+  o->transform_.parent_ = nullptr;
+  return keep;
+}
+
+// ---------------------------------------------------------------- activity
+
+void World::Awaken(Component& c) {
+  if (c.awoken_) return;
+  c.awoken_ = true;
+  c.Awake();
+}
+
+void World::Enable(Component& c) {
+  if (c.enabledCalled_) return;
+  c.enabledCalled_ = true;
+  c.OnEnable();
+}
+
+void World::Disable(Component& c) {
+  if (!c.enabledCalled_) return;
+  c.enabledCalled_ = false;
+  c.OnDisable();
+}
+
+void World::Refresh(GameObject& o) {
+  GameObject* p = o.transform_.parent_;
+  bool parentActive = p ? p->activeInHierarchy_ : !o.template_;
+  bool now = o.activeSelf_ && parentActive && !o.template_;
+  if (now == o.activeInHierarchy_) return;
+  o.activeInHierarchy_ = now;
+  if (now) {
+    // Each component's creation step and then its enable step, in order;
+    // a step that switches the object off again stops the rest.
+    std::vector<std::shared_ptr<Component>> comps = o.components_;
+    for (auto& c : comps) {
+      if (!o.activeInHierarchy_) break;
+      if (c->owner_ != &o) continue;
+      Awaken(*c);
+      if (o.activeInHierarchy_ && c->enabled_ && !c->destroyed_) Enable(*c);
+    }
+    std::vector<std::shared_ptr<GameObject>> kids = o.transform_.children_;
+    for (auto& k : kids) {
+      if (!o.activeInHierarchy_) break;
+      if (k->transform_.parent_ == &o) Refresh(*k);
+    }
+  } else {
+    std::vector<std::shared_ptr<Component>> comps = o.components_;
+    for (auto& c : comps) Disable(*c);
+    StopRoutinesOf(&o);
+    CancelInvocations(&o);
+    std::vector<std::shared_ptr<GameObject>> kids = o.transform_.children_;
+    for (auto& k : kids)
+      if (k->transform_.parent_ == &o) Refresh(*k);
+  }
+}
+
+// ------------------------------------------------------------- destruction
+
+void World::Destroy(Object* o, float delay) {
+  if (!o || o->destroyed_) return;
+  if (delay > 0) {
+    pendingDestroy_.push_back({o->weak_from_this(), Time::time() + delay});
+    return;
+  }
+  if (auto* g = dynamic_cast<GameObject*>(o)) {
+    ForSubtree(*g, [](GameObject& x) {
+      x.destroyed_ = true;
+      for (auto& c : x.components_) c->destroyed_ = true;
+    });
+  } else {
+    o->destroyed_ = true;
+  }
+  pendingDestroy_.push_back({o->weak_from_this(), -std::numeric_limits<double>::infinity()});
+}
+
+void World::Free(GameObject* o) {
+  // Steps first, over the whole subtree, then the memory.
+  std::vector<GameObject*> all;
+  ForSubtree(*o, [&](GameObject& x) { all.push_back(&x); });
+  for (GameObject* x : all) {
+    x->destroyed_ = true;
+    std::vector<std::shared_ptr<Component>> comps = x->components_;
+    for (auto& c : comps) {
+      c->destroyed_ = true;
+      Disable(*c);
+    }
+    x->activeInHierarchy_ = false;
+    StopRoutinesOf(x);
+    CancelInvocations(x);
+  }
+  for (GameObject* x : all) {
+    std::vector<std::shared_ptr<Component>> comps = x->components_;
+    for (auto& c : comps)
+      if (c->awoken_) {
+        c->awoken_ = false;
+        c->OnDestroy();
+      }
+  }
+  needCompact_ = true;
+}
+
+void World::FlushDestroyed() {
+  // Destroy steps may destroy more; go until nothing is due.
+  for (int round = 0; round < 64; ++round) {
+    std::vector<std::shared_ptr<Object>> due;
+    double now = Time::time();
+    std::vector<PendingDestroy> keep;
+    for (auto& p : pendingDestroy_) {
+      auto sp = p.object.lock();
+      if (!sp) continue;
+      if (p.due <= now) {
+        if (!sp->destroyed_ || p.due != -std::numeric_limits<double>::infinity()) {
+          // A delayed destroy that came due.
+          if (auto* g = dynamic_cast<GameObject*>(sp.get())) {
+            ForSubtree(*g, [](GameObject& x) {
+              x.destroyed_ = true;
+              for (auto& c : x.components_) c->destroyed_ = true;
+            });
+          } else {
+            sp->destroyed_ = true;
+          }
+        }
+        due.push_back(sp);
+      } else {
+        keep.push_back(p);
+      }
+    }
+    pendingDestroy_ = std::move(keep);
+    if (due.empty()) break;
+    std::vector<std::shared_ptr<GameObject>> freed;
+    for (auto& sp : due) {
+      if (auto* g = dynamic_cast<GameObject*>(sp.get())) {
+        if (g->template_ && g->scene_ == nullptr) continue;
+        Free(g);
+        if (auto held = Detach(g)) freed.push_back(held);
+      } else if (auto* c = dynamic_cast<Component*>(sp.get())) {
+        GameObject* owner = c->owner_;
+        Disable(*c);
+        if (owner) {
+          StopRoutines(c, nullptr);
+          for (auto& inv : invocations)
+            if (inv.owner == c) inv.cancelled = true;
+        }
+        if (c->awoken_) {
+          c->awoken_ = false;
+          c->OnDestroy();
+        }
+        if (owner) {
+          auto& list = owner->components_;
+          std::shared_ptr<Component> hold;
+          for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->get() == c) { hold = *it; list.erase(it); break; }
+          needCompact_ = true;
+          Compact();
+          hold.reset();
+        }
+      }
+    }
+    Compact();
+    freed.clear();  // memory goes here, after every list forgot it
+  }
+}
+
+void World::DestroyScene(Scene* s) {
+  std::vector<std::shared_ptr<GameObject>> roots = s->roots;
+  for (auto& r : roots) {
+    ForSubtree(*r, [](GameObject& x) {
+      x.destroyed_ = true;
+      for (auto& c : x.components_) c->destroyed_ = true;
+    });
+  }
+  for (auto& r : roots) Free(r.get());
+  std::vector<std::shared_ptr<GameObject>> templates = std::move(s->templates);
+  s->roots.clear();
+  for (auto& t : templates)
+    ForSubtree(*t, [](GameObject& x) {
+      x.destroyed_ = true;
+      for (auto& c : x.components_) c->destroyed_ = true;
+    });
+  Compact();
+  roots.clear();
+  templates.clear();
+  if (activeScene == s) activeScene = nullptr;
+  std::erase_if(scenes, [s](const std::unique_ptr<Scene>& p) { return p.get() == s; });
+}
+
+void World::Discard(std::shared_ptr<GameObject>& o) {
+  if (!o) return;
+  ForSubtree(*o, [](GameObject& x) {
+    x.destroyed_ = true;
+    for (auto& c : x.components_) c->destroyed_ = true;
+  });
+  needCompact_ = true;
+  Compact();
+  o.reset();
+}
+
+void World::Compact() {
+  if (!needCompact_) return;
+  needCompact_ = false;
+  std::erase_if(objects, [](GameObject* o) { return o->destroyed_; });
+  std::erase_if(components, [](Component* c) { return c->destroyed_; });
+  std::erase_if(invocations, [](const Invocation& i) { return i.cancelled; });
+  for (auto it = routines_.begin(); it != routines_.end();) {
+    if ((*it)->done && !(*it)->running) {
+      routineIndex_.erase((*it)->id);
+      it = routines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle World::Start(Component* owner, const std::string& name, Routine r) {
+  if (!r.valid()) return {};
+  if (!owner || owner->destroyed_ || !owner->owner_ || !owner->owner_->activeInHierarchy_) {
+    Log::Warning("Coroutine couldn't be started because the game object '" +
+                 (owner && owner->owner_ ? owner->owner_->name() : std::string("?")) + "' is inactive!");
+    return {};
+  }
+  auto e = std::make_unique<RoutineEntry>();
+  e->id = nextRoutine_++;
+  e->owner = owner;
+  e->name = name;
+  e->h = r.release();
+  RoutineEntry* raw = e.get();
+  routineIndex_[raw->id] = raw;
+  routines_.push_back(std::move(e));
+  Step(*raw);
+  return {raw->id};
+}
+
+World::RoutineEntry* World::FindRoutine(long id) {
+  auto it = routineIndex_.find(id);
+  return it == routineIndex_.end() ? nullptr : it->second;
+}
+
+bool World::RoutineRunning(long id) const {
+  auto it = routineIndex_.find(id);
+  return it != routineIndex_.end() && !it->second->done;
+}
+
+void World::Step(RoutineEntry& e) {
+  if (e.done) return;
+  e.running = true;
+  e.h.resume();
+  e.running = false;
+  if (e.stopped || e.h.done()) {
+    Finish(e);
+    return;
+  }
+  BeginWait(e);
+}
+
+void World::BeginWait(RoutineEntry& e) {
+  auto& p = e.h.promise();
+  e.frameBegun = Time::frameCount();
+  if (p.wait.kind == Routine::Wait::FixedUpdate) e.frameBegun = Time::state().fixedStepCount;
+  if (p.wait.kind == Routine::Wait::Child) {
+    // A nested routine starts now, owned by the same component, and its
+    // parent waits for it.
+    Routine child(std::move(*p.child));
+    p.child.reset();
+    RoutineHandle h = Start(e.owner, e.name, std::move(child));
+    p.wait.kind = Routine::Wait::Handle;
+    p.wait.routineId = h.id;
+  }
+}
+
+bool World::Due(RoutineEntry& e, Routine::Wait::Kind phase) {
+  auto& w = e.h.promise().wait;
+  using K = Routine::Wait;
+  if (phase == K::EndOfFrame) return w.kind == K::EndOfFrame;
+  if (phase == K::FixedUpdate)
+    return w.kind == K::FixedUpdate && Time::state().fixedStepCount > e.frameBegun;
+  if (w.kind == K::EndOfFrame || w.kind == K::FixedUpdate) return false;
+  if (Time::frameCount() <= e.frameBegun) return false;
+  switch (w.kind) {
+    case K::None:
+    case K::NextFrame: return true;
+    case K::Seconds: return Time::time() >= w.until;
+    case K::Realtime: return Time::unscaledTime() >= w.until;
+    case K::Until: return !w.condition || w.condition();
+    case K::While: return !w.condition || !w.condition();
+    case K::Handle: return !RoutineRunning(w.routineId);
+    case K::Async: return !w.async || w.async->isDone();
+    default: return true;
+  }
+}
+
+void World::ResumeDue(Routine::Wait::Kind phase) {
+  // Routines started during this pass are not stepped again in it.
+  std::vector<long> ids;
+  ids.reserve(routines_.size());
+  for (auto& r : routines_)
+    if (!r->done) ids.push_back(r->id);
+  for (long id : ids) {
+    RoutineEntry* e = FindRoutine(id);
+    if (!e || e->done || e->running) continue;
+    if (Due(*e, phase)) Step(*e);
+  }
+}
+
+void World::Finish(RoutineEntry& e) {
+  if (e.done) return;
+  e.done = true;
+  if (e.h) {
+    e.h.destroy();
+    e.h = {};
+  }
+  needCompact_ = true;
+}
+
+void World::StopRoutine(long id) {
+  RoutineEntry* e = FindRoutine(id);
+  if (!e || e->done) return;
+  e->stopped = true;
+  if (!e->running) Finish(*e);
+}
+
+void World::StopRoutines(Component* owner, const std::string* name) {
+  for (auto& r : routines_)
+    if (r->owner == owner && !r->done && (!name || r->name == *name)) StopRoutine(r->id);
+}
+
+void World::StopRoutinesOf(GameObject* o) {
+  for (auto& r : routines_)
+    if (!r->done && r->owner->owner_ == o) StopRoutine(r->id);
+}
+
+// ------------------------------------------------------------- invocations
+
+void World::RunInvocations() {
+  if (Time::timeScale() == 0) return;
+  size_t n = invocations.size();
+  for (size_t i = 0; i < n && i < invocations.size(); ++i) {
+    Invocation inv = invocations[i];
+    if (inv.cancelled || Time::time() < inv.due) continue;
+    if (inv.rate > 0) {
+      invocations[i].due += inv.rate;
+    } else {
+      invocations[i].cancelled = true;
+      needCompact_ = true;
+    }
+    Component* c = inv.owner;
+    if (c->destroyed_ || !c->owner_->activeInHierarchy_) continue;
+    if (!c->CallMethod(inv.method)) {
+      Log::Debug("Trying to Invoke method: " + c->className() + "." + inv.method + " couldn't be called.");
+      for (auto& x : invocations)
+        if (x.owner == c && x.method == inv.method) x.cancelled = true;
+      needCompact_ = true;
+    }
+  }
+}
+
+void World::CancelInvocations(GameObject* o) {
+  for (auto& inv : invocations)
+    if (inv.owner->owner_ == o) {
+      inv.cancelled = true;
+      needCompact_ = true;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// The engine's record of every live object, component, scene, routine and
+// invocation, and the rules that run their steps. Engine use only; game
+// code goes through GameObject, Component, SceneManager and Runtime.
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class World {
+ public:
+  static World& Get();
+  static void Reset();  // frees everything; a fresh process
+
+  // Objects and components in creation order (destroyed ones drop out at
+  // the end of the frame).
+  std::vector<GameObject*> objects;
+  std::vector<Component*> components;
+  std::vector<std::unique_ptr<Scene>> scenes;  // loaded scenes, load order
+  Scene* activeScene = nullptr;
+  Scene* persistentScene();
+  Scene* NewScene(const std::string& name, int buildIndex, const std::string& path);
+  Scene* Adopt(std::unique_ptr<Scene> s);
+  // Where objects made by code go: the active scene (made on demand).
+  Scene* defaultScene();
+
+  void Register(GameObject* o);
+  void Register(Component* c);
+  void Attach(std::shared_ptr<GameObject> o, Transform* parent, Scene* scene);
+  std::shared_ptr<GameObject> Detach(GameObject* o);  // from parent or scene roots
+
+  // Activity.
+  void Refresh(GameObject& o);  // recompute activity below o, running steps
+  void Enable(Component& c);
+  void Disable(Component& c);
+  void Awaken(Component& c);
+
+  // Destruction.
+  void Destroy(Object* o, float delay);
+  void FlushDestroyed();             // end of frame
+  void DestroyScene(Scene* s);       // unload
+  void Free(GameObject* o);          // OnDisable/OnDestroy below o and drop it
+  void Compact();
+  // Forgets a detached tree that never ran a step (a scene file that
+  // failed part way).
+  void Discard(std::shared_ptr<GameObject>& o);
+  void MarkTemplate(GameObject& o) { o.template_ = true; }
+
+  // Routines.
+  RoutineHandle Start(Component* owner, const std::string& name, Routine r);
+  void StopRoutine(long id);
+  void StopRoutines(Component* owner, const std::string* name);
+  void StopRoutinesOf(GameObject* o);
+  bool RoutineRunning(long id) const;
+  void ResumeDue(Routine::Wait::Kind phase);  // Seconds/NextFrame/... pass
+
+  // Invocations.
+  struct Invocation {
+    Component* owner;
+    std::string method;
+    double due;
+    float rate;  // <= 0: once
+    bool cancelled = false;
+  };
+  std::vector<Invocation> invocations;
+  void RunInvocations();
+  void CancelInvocations(GameObject* o);
+
+  bool inFrame = false;
+  static bool StartedOf(const Component& c) { return c.started_; }
+  static void MarkStarted(Component& c) { c.started_ = true; }
+
+ private:
+  struct RoutineEntry {
+    long id;
+    Component* owner;
+    std::string name;
+    std::coroutine_handle<Routine::promise_type> h;
+    long frameBegun = 0;  // frame of the current wait
+    long parent = 0;      // routine waiting for this one
+    bool running = false;
+    bool stopped = false;
+    bool done = false;
+  };
+  void Step(RoutineEntry& e);
+  void BeginWait(RoutineEntry& e);
+  bool Due(RoutineEntry& e, Routine::Wait::Kind phase);
+  void Finish(RoutineEntry& e);
+  RoutineEntry* FindRoutine(long id);
+
+  std::deque<std::unique_ptr<RoutineEntry>> routines_;
+  std::map<long, RoutineEntry*> routineIndex_;
+  long nextRoutine_ = 1;
+  struct PendingDestroy {
+    std::weak_ptr<Object> object;
+    double due;
+  };
+  std::vector<PendingDestroy> pendingDestroy_;
+  std::unique_ptr<Scene> persistent_;
+  int nextHandle_ = 1;
+  bool needCompact_ = false;
+};
+
+}  // namespace engine

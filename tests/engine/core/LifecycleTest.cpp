@@ -1,0 +1,268 @@
+#include <unistd.h>
+
+#include "CoreFixture.h"
+#include "engine/base/Log.h"
+#include "engine/core/Time.h"
+
+using namespace engine;
+using coretest::Recorder;
+using coretest::Trace;
+
+ENGINE_CLASS(Recorder, Component)
+    .Field("label", &Recorder::label)
+    .Field("friendObject", &Recorder::friendObject)
+    .Field("numbers", &Recorder::numbers)
+    .Method("Hit", &Recorder::Hit)
+    .Method("HitBy", &Recorder::HitBy);
+
+namespace {
+
+class Lifecycle : public coretest::SceneFolder {};
+
+const char* kTwoRooms = R"({
+  "objects": [
+    {"name": "A", "components": [{"type": "Recorder"}],
+     "children": [{"name": "B", "active": false, "components": [{"type": "Recorder"}]}]},
+    {"name": "C", "components": [{"type": "Recorder", "friendObject": "A/B", "numbers": [1, 2]}]}
+  ]})";
+
+TEST_F(Lifecycle, SceneLoadRunsCreationAndEnableBeforeStartsAndTheLoadedEvent) {
+  Write("scenes/one.json", kTwoRooms);
+  Scenes({"one"});
+  SceneManager::sceneLoaded().Add([](int i) { Trace().push_back("loaded " + std::to_string(i)); });
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  Frames(1);
+  std::vector<std::string> want = {"A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "loaded 0",
+                                   "A.Start", "C.Start",    "A.Update", "C.Update"};
+  EXPECT_EQ(Trace(), want);
+
+  // B was inactive: activating it runs its creation, then its start next frame.
+  Trace().clear();
+  auto* c = GameObject::Find("C")->GetComponent<Recorder>();
+  ASSERT_TRUE(c->friendObject);
+  EXPECT_EQ(c->friendObject->name(), "B");
+  EXPECT_EQ(c->numbers, (std::vector<int>{1, 2}));
+  c->friendObject->SetActive(true);
+  c->friendObject->SetActive(true);  // already active: nothing more
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"B.Awake", "B.OnEnable"}));
+  Trace().clear();
+  Frames(1);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"B.Start", "A.Update", "B.Update", "C.Update"}));
+
+  // Switching off a parent disables the subtree; components do not update.
+  Trace().clear();
+  GameObject::Find("A")->SetActive(false);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"A.OnDisable", "B.OnDisable"}));
+  EXPECT_EQ(GameObject::Find("B"), nullptr);
+  Trace().clear();
+  Frames(1);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"C.Update"}));
+}
+
+TEST_F(Lifecycle, LoadingAnotherSceneUnloadsTheFirst) {
+  Write("scenes/one.json", kTwoRooms);
+  Write("scenes/two.json", R"({"objects": [{"name": "D", "components": [{"type": "Recorder"}]}]})");
+  Scenes({"one", "two"});
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  Frames(1);
+  // A load asked for in a frame happens at its end.
+  struct Loader : Component {
+    void Update() override { SceneManager::LoadScene(1); }
+  };
+  GameObject::Create("loader")->AddComponent<Loader>();
+  Trace().clear();
+  Frames(1);
+  EXPECT_EQ(SceneManager::activeBuildIndex(), 1);
+  std::vector<std::string> want = {"A.Update", "C.Update", "A.OnDisable", "A.OnDestroy",
+                                   "C.OnDisable", "C.OnDestroy", "D.Awake", "D.OnEnable"};
+  EXPECT_EQ(Trace(), want);
+  EXPECT_EQ(GameObject::Find("A"), nullptr);
+  EXPECT_NE(GameObject::Find("D"), nullptr);
+  EXPECT_EQ(SceneManager::activeName(), "two");
+}
+
+TEST_F(Lifecycle, DestroyIsAtTheEndOfTheFrameAndLookupsForgetAtOnce) {
+  GameObject* a = GameObject::Create("Same");
+  GameObject* b = GameObject::Create("Same");
+  auto* r = a->AddComponent<Recorder>();
+  Ref<GameObject> ref(a);
+  EXPECT_EQ(GameObject::Find("Same"), a);  // first in creation order
+  Trace().clear();
+  Destroy(a);
+  EXPECT_EQ(GameObject::Find("Same"), b);
+  EXPECT_TRUE(ref);  // still there until the frame ends
+  EXPECT_TRUE(Trace().empty());
+  Frames(1);
+  EXPECT_FALSE(ref);
+  // Destroyed before its first frame: it never started.
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"Same.OnDisable", "Same.OnDestroy"}));
+  (void)r;
+
+  // Delayed destroy follows scaled time.
+  GameObject* c = GameObject::Create("Later");
+  Ref<GameObject> cref(c);
+  Destroy(c, 0.5f);
+  Frames(20);  // a third of a second
+  EXPECT_TRUE(cref);
+  Frames(20);
+  EXPECT_FALSE(cref);
+}
+
+struct Lonely : Component {
+  static inline Lonely* instance = nullptr;
+  static inline int afterDestroy = 0;
+  void Awake() override {
+    if (instance == nullptr) {
+      instance = this;
+      DontDestroyOnLoad(&gameObject());
+    } else {
+      Destroy(&gameObject());
+    }
+    ++afterDestroy;  // the rest of the creation step still runs
+  }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+ENGINE_CLASS(Lonely, Component);
+
+TEST_F(Lifecycle, PersistentObjectSurvivesLoadsAndALaterCopyDestroysItself) {
+  Lonely::instance = nullptr;
+  Lonely::afterDestroy = 0;
+  Write("scenes/first.json", R"({"objects": [{"name": "Hub", "components": [{"type": "Lonely"}]},
+                                              {"name": "Room"}]})");
+  Write("scenes/second.json", R"({"objects": [{"name": "Other"}]})");
+  Scenes({"first", "second"});
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  Lonely* hub = Lonely::instance;
+  ASSERT_NE(hub, nullptr);
+  ASSERT_TRUE(SceneManager::LoadNow(1));
+  Frames(1);
+  EXPECT_EQ(Lonely::instance, hub);
+  EXPECT_NE(GameObject::Find("Hub"), nullptr);
+  EXPECT_EQ(GameObject::Find("Room"), nullptr);
+  ASSERT_TRUE(SceneManager::LoadNow(0));  // the first scene again makes a copy
+  Frames(1);
+  EXPECT_EQ(Lonely::instance, hub);
+  EXPECT_EQ(Lonely::afterDestroy, 2);
+  EXPECT_EQ(GameObject::FindObjectsOfType<Lonely>().size(), 1u);
+}
+
+TEST_F(Lifecycle, InstantiateCopiesTheTreeAndRunsItsCreationInside) {
+  GameObject* tmpl = GameObject::Create("Plate");
+  GameObject* child = GameObject::Create("Food", &tmpl->transform());
+  auto* r = tmpl->AddComponent<Recorder>();
+  r->label = "plate";
+  r->friendObject = Ref<GameObject>(child);
+  r->numbers = {7};
+  tmpl->transform().setPosition({1, 2, 3});
+  Trace().clear();
+  GameObject* copy = Instantiate(tmpl, Vector3{5, 0, 0}, Quaternion::identity());
+  EXPECT_EQ(copy->name(), "Plate(Clone)");
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"plate.Awake", "plate.OnEnable"}));
+  auto* rc = copy->GetComponent<Recorder>();
+  EXPECT_EQ(rc->numbers, std::vector<int>{7});
+  ASSERT_TRUE(rc->friendObject);
+  EXPECT_EQ(rc->friendObject.get(), &copy->transform().GetChild(0)->gameObject());  // remapped
+  EXPECT_EQ(copy->transform().position(), (Vector3{5, 0, 0}));
+  EXPECT_EQ(copy->transform().Find("Food")->gameObject().name(), "Food");
+}
+
+TEST_F(Lifecycle, HierarchyLookupsAndReparenting) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* a = GameObject::Create("a", &root->transform());
+  GameObject* b = GameObject::Create("b", &a->transform());
+  GameObject* c = GameObject::Create("c", &root->transform());
+  a->SetActive(false);
+  EXPECT_EQ(root->transform().Find("a/b"), &b->transform());  // finds inactive children
+  EXPECT_EQ(GameObject::Find("b"), nullptr);                  // global lookup does not
+  EXPECT_EQ(root->transform().GetChild(1), &c->transform());
+  c->transform().SetAsFirstSibling();
+  EXPECT_EQ(c->transform().GetSiblingIndex(), 0);
+  root->transform().setPosition({10, 0, 0});
+  b->transform().setLocalPosition({1, 0, 0});
+  EXPECT_NEAR(b->transform().position().x, 11, 1e-5);
+  b->transform().SetParent(&c->transform(), true);  // keeps world pose
+  EXPECT_NEAR(b->transform().position().x, 11, 1e-5);
+  EXPECT_TRUE(b->activeInHierarchy());  // c is active
+  root->transform().setLocalScale({2, 2, 2});
+  EXPECT_NEAR(b->transform().position().x, 12, 1e-4);
+  b->transform().SetParent(nullptr, false);
+  EXPECT_NEAR(b->transform().position().x, 1, 1e-4);  // local values kept
+  c->setTag("Bubble");
+  EXPECT_EQ(GameObject::FindWithTag("Bubble"), c);
+}
+
+TEST_F(Lifecycle, MessagesReachActiveObjectsOnly) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* kid = GameObject::Create("Kid", &root->transform());
+  GameObject* off = GameObject::Create("Off", &root->transform());
+  auto* r1 = root->AddComponent<Recorder>();
+  auto* r2 = kid->AddComponent<Recorder>();
+  auto* r3 = off->AddComponent<Recorder>();
+  off->SetActive(false);
+  EXPECT_TRUE(root->SendMessage("Hit"));
+  EXPECT_EQ(r1->hits, 1);
+  EXPECT_EQ(r2->hits, 0);
+  root->BroadcastMessage("HitBy", 3);
+  EXPECT_EQ(r1->hits, 4);
+  EXPECT_EQ(r2->hits, 3);
+  EXPECT_EQ(r3->hits, 0);
+  EXPECT_FALSE(root->SendMessage("Nobody"));
+  EXPECT_TRUE(Log::Contains("SendMessage Nobody has no receiver"));
+  EXPECT_FALSE(off->SendMessage("Hit"));
+}
+
+TEST_F(Lifecycle, SceneFileFaultsAreClearErrorsAndChangeNothing) {
+  struct Case {
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {"{", "not valid JSON"},
+      {"[]", "must hold a JSON object"},
+      {R"({"objects": {}})", "\"objects\" must be a list"},
+      {R"({"objects": [{"active": true}]})", "without a \"name\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})", "no component class named \"Nope\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "nofield": 1}]}]})", "no field \"nofield\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "label": 5}]}]})", "expected a text"},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "friendObject": "Y/Z"}]}]})", "no object at \"Y/Z\""},
+      {R"({"objects": [{"name": "X", "position": [1]}]})", "\"position\""},
+      {R"({"objects": [{"name": "X", "layer": 99}]})", "\"layer\" must be 0 to 31"},
+  };
+  Write("scenes/good.json", R"({"objects": [{"name": "Good", "components": [{"type": "Recorder"}]}]})");
+  for (auto& c : cases) {
+    Write("scenes/bad.json", c.text);
+    Scenes({"good", "bad"});
+    ASSERT_TRUE(SceneManager::LoadNow(0));
+    Trace().clear();
+    std::string error;
+    EXPECT_FALSE(SceneManager::LoadNow(1, &error)) << c.text;
+    EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+    EXPECT_NE(error.find("bad.json"), std::string::npos) << error;
+    EXPECT_TRUE(Trace().empty()) << c.text;  // no step ran, the good scene stays
+    EXPECT_NE(GameObject::Find("Good"), nullptr);
+  }
+  std::string error;
+  EXPECT_FALSE(SceneManager::LoadNow(7, &error));
+  EXPECT_NE(error.find("no scene with build index 7"), std::string::npos);
+}
+
+TEST_F(Lifecycle, AsyncLoadReportsProgressAndWaitsForActivation) {
+  Write("scenes/one.json", R"({"objects": [{"name": "One"}]})");
+  Write("scenes/two.json", R"({"objects": [{"name": "Two"}]})");
+  Scenes({"one", "two"});
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  auto op = SceneManager::LoadSceneAsync("two");
+  op->allowSceneActivation = false;
+  Frames(5);
+  EXPECT_FALSE(op->isDone());
+  EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+  EXPECT_NE(GameObject::Find("One"), nullptr);
+  op->allowSceneActivation = true;
+  Frames(1);
+  EXPECT_TRUE(op->isDone());
+  EXPECT_NE(GameObject::Find("Two"), nullptr);
+  EXPECT_EQ(SceneManager::activeBuildIndex(), 1);
+}
+
+}  // namespace
