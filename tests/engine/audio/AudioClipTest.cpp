@@ -11,7 +11,7 @@ using namespace audio_test;
 
 TEST(AudioClip, WavDecodesEverySampleFormat) {
   const std::vector<float> stereo = {0.0f, 0.5f, -0.5f, 0.25f, 0.99f, -0.99f};
-  struct Case { const char* what; WavSpec spec; float tolerance; } cases[] = {
+  struct Case { const char* what; WavShape shape; float tolerance; } cases[] = {
       {"8-bit", {1, 8, 2, 8000}, 1.0f / 64},
       {"16-bit", {1, 16, 2, 22050}, 1.0f / 16000},
       {"24-bit", {1, 24, 2, 44100}, 1e-6f},
@@ -21,12 +21,12 @@ TEST(AudioClip, WavDecodesEverySampleFormat) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    AudioDecode d = AudioClip::FromWav(Wav(c.spec, stereo), "fmt");
+    AudioDecode d = AudioClip::FromWav(Wav(c.shape, stereo), "fmt");
     ASSERT_TRUE(d) << d.error;
     EXPECT_EQ(d.clip->channels(), 2);
-    EXPECT_EQ(d.clip->frequency(), static_cast<int>(c.spec.rate));
+    EXPECT_EQ(d.clip->frequency(), static_cast<int>(c.shape.rate));
     EXPECT_EQ(d.clip->samples(), 3);
-    EXPECT_FLOAT_EQ(d.clip->length(), 3.0f / static_cast<float>(c.spec.rate));
+    EXPECT_FLOAT_EQ(d.clip->length(), 3.0f / static_cast<float>(c.shape.rate));
     std::vector<float> got(stereo.size());
     ASSERT_TRUE(d.clip->GetData(got, 0));
     for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], stereo[i], c.tolerance) << i;

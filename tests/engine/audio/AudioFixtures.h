@@ -14,7 +14,7 @@
 
 namespace audio_test {
 
-struct WavSpec {
+struct WavShape {
   uint16_t format = 1;  // 1 PCM, 3 float, 0xFFFE extensible
   uint16_t bits = 16;
   uint16_t channels = 1;
@@ -32,8 +32,8 @@ inline void PutTag(std::vector<uint8_t>& b, const char* tag) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
 }
 
-// Interleaved samples in -1..1 encoded as the spec says.
-inline std::vector<uint8_t> Wav(const WavSpec& s, const std::vector<float>& samples) {
+// Interleaved samples in -1..1 encoded in the given shape.
+inline std::vector<uint8_t> Wav(const WavShape& s, const std::vector<float>& samples) {
   std::vector<uint8_t> pcm;
   const bool isFloat = s.format == 3;
   for (float f : samples) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioVoice.h"
 #include "engine/audio/Microphone.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
@@ -156,4 +158,45 @@ TEST(Microphone, BackendSuppliesDevicesAndSamples) {
   EXPECT_EQ(Samples(*clip, 15999, 1)[0], 0.25f);
   MainThread::RunPending();
   EXPECT_EQ(usb->closed, std::vector<std::string>{"USB"});
+}
+
+TEST(Microphone, CaptureIsHeardThroughTheVoiceThatPlaysIt) {
+  // The talk-back path: a muted-by-mixer voice plays the capture clip while
+  // its own output is read for loudness.
+  auto dir = ScratchDir("talk");
+  std::vector<float> word(8000, 0.0f);
+  auto tone = Sine(440, 16000, 0.5, 0.5f);
+  word.insert(word.end(), tone.begin(), tone.end());
+  WriteFile(dir / "word.wav", Wav({1, 16, 1, 16000}, word));
+  ASSERT_TRUE(Microphone::SetSourceFile((dir / "word.wav").string()));
+
+  auto mixer = std::make_shared<AudioMixer>();
+  mixer->Expose("PricanjeVolume", -80);
+  AudioVoice voice("Listening");
+  voice.set_outputMixer(mixer);
+  voice.set_loop(true);
+  voice.set_clip(Microphone::Start("", true, 10, 44100));
+  auto loudness = [&] {
+    std::vector<float> out(256);
+    voice.GetOutputData(out, 0);
+    float sum = 0;
+    for (float s : out) sum += std::abs(s);
+    return sum / 256;
+  };
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      Microphone::Advance(kFrame);
+      if (Microphone::GetPosition("") > 0 && !voice.isPlaying()) voice.Play();
+      Audio::Advance(kFrame);
+    }
+  };
+  frames(20);
+  EXPECT_TRUE(voice.isPlaying());
+  EXPECT_LT(loudness(), 1e-3f);
+  frames(25);
+  EXPECT_NEAR(loudness(), 0.5f * 2 / std::numbers::pi, 0.03);
+  std::vector<float> heard(256);
+  Audio::GetOutputData(heard, 0);
+  EXPECT_EQ(*std::max_element(heard.begin(), heard.end()), 0);  // not heard in the room
+  std::filesystem::remove_all(dir);
 }
