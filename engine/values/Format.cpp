@@ -193,6 +193,7 @@ std::optional<std::string> FormatArg::ToText(std::string_view spec) const {
   switch (type_) {
     case Type::Text: return std::string(text_);
     case Type::Bool: return std::string(int_ ? "True" : "False");
+    case Type::Char: return std::string(1, static_cast<char>(int_));
     default: break;
   }
   bool integral = type_ == Type::Int || type_ == Type::UInt;

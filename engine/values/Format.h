@@ -15,7 +15,8 @@
 //     else copied:  "00", "0.00", "#,##0", "0.#"
 // Fractions are rounded half away from zero, after cutting doubles to 15
 // significant digits and floats to 7 (so 1.005 with "0.00" gives "1.01").
-// Texts and bools ignore the spec; bools read "True" / "False".
+// Texts, chars and bools ignore the spec; bools read "True" / "False".
+// Arguments are only viewed, so a FormatArg lives no longer than the call.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,15 +29,16 @@ namespace engine {
 
 class FormatArg {
  public:
-  enum class Type { Int, UInt, Float, Double, Bool, Text };
+  enum class Type { Int, UInt, Float, Double, Bool, Char, Text };
 
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && std::is_signed_v<T>)
   FormatArg(T v) : type_(Type::Int), int_(v), bits_(sizeof(T) * 8) {}
   template <typename T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_unsigned_v<T>)
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && std::is_unsigned_v<T>)
   FormatArg(T v) : type_(Type::UInt), uint_(v), bits_(sizeof(T) * 8) {}
   FormatArg(bool v) : type_(Type::Bool), int_(v) {}
+  FormatArg(char v) : type_(Type::Char), int_(v) {}  // a character, not a number
   FormatArg(float v) : type_(Type::Float), double_(v) {}
   FormatArg(double v) : type_(Type::Double), double_(v) {}
   FormatArg(std::string_view v) : type_(Type::Text), text_(v) {}

@@ -16,7 +16,7 @@ TEST(Format, CountdownsAndGameTexts) {
   EXPECT_EQ(Format("Level_{0:00}_completed", 3), "Level_03_completed");
   EXPECT_EQ(Format("{1}-{0}-{1}", "a", std::string("b")), "b-a-b");
   EXPECT_EQ(Format("{{{0}}} {{}}", 5), "{5} {}");
-  EXPECT_EQ(Format("{0} {1} {2}", true, 0.5f, 2.5), "True 0.5 2.5");
+  EXPECT_EQ(Format("{0} {1} {2} {3}", true, 0.5f, 2.5, 'x'), "True 0.5 2.5 x");
   EXPECT_EQ(Format("no placeholders"), "no placeholders");
   EXPECT_EQ(Format("{0}", INT64_MIN), "-9223372036854775808");
   EXPECT_EQ(Format("{0}", static_cast<unsigned long long>(UINT64_MAX)), "18446744073709551615");
