@@ -24,6 +24,7 @@ void RegisterCommands() {
   AddShareCommands();
   AddAnalyticsCommands();
   AddNetworkTimeCommands();
+  AddGameServicesCommands();
 }
 
 }  // namespace platform
