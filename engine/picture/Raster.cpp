@@ -63,48 +63,155 @@ inline void Put(uint32_t* dst, float* depth, uint32_t c, bool depthWrite, float 
   }
 }
 
+// Asks for the next row's pixels while this one is shaded: rows of the
+// target lie far apart, and short spans otherwise wait on memory.
+inline void PrefetchRow(const void* start, int pixels) {
+  const char* p = static_cast<const char*>(start);
+  for (int off = 0; off < pixels * 4; off += 64) __builtin_prefetch(p + off, 1);
+}
+
 // ---- triangle spans ----
 
 struct Span {
   uint32_t* dst;
   float* depth;
   int n;
-  float z, dz, u, du, v, dv, q, dq;
+  float z, dz;
+  // Texel coordinates in 16.16 fixed point (bilinear ones shifted back by
+  // half a texel), stepped per pixel; with perspective they are recomputed
+  // from uq/q, vq/q every kPerspectiveRun pixels.
+  int64_t U, V, dU, dV;
+  float uq, vq, q, duq, dvq, dq;
   float r, dr, g, dg, b, db, a, da;
   uint32_t colour;   // the constant colour when it does not vary
   bool modulate;     // constant colour is not white
-  bool depthTest, depthWrite, perspective;
-  const TextureSampler* tex;
+  bool depthTest, depthWrite, perspective, repeat, bilinear;
+  const Color32* tp;
+  int tw, th;
 };
+
+constexpr int kPerspectiveRun = 16;
+
+int64_t Fx(float texels) {
+  double t = texels > -1e9f ? (texels < 1e9f ? texels : 1e9f) : -1e9f;
+  return static_cast<int64_t>(t * 65536.0);
+}
+int64_t ModFx(int64_t v, int64_t span) {
+  v %= span;
+  return v < 0 ? v + span : v;
+}
+// After one step of less than a whole texture.
+inline void Rewrap(int64_t& v, int64_t span) {
+  if (v >= span) v -= span;
+  else if (v < 0) v += span;
+}
+inline int ClampIndex(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
+
+// Starting values of a run; repeat coordinates kept inside one texture.
+void StartRun(Span& s, int64_t& U, int64_t& V, int64_t& dU, int64_t& dV) {
+  if (!s.repeat) return;
+  int64_t wf = int64_t(s.tw) << 16, hf = int64_t(s.th) << 16;
+  U = ModFx(U, wf);
+  V = ModFx(V, hf);
+  dU %= wf;
+  dV %= hf;
+}
+
+void PerspectiveRun(Span& s, int m, int64_t& U, int64_t& V, int64_t& dU, int64_t& dV) {
+  float half = s.bilinear ? 0.5f : 0.0f;
+  float q0 = s.q, q1 = s.q + s.dq * float(m);
+  float u0 = s.uq / q0, v0 = s.vq / q0;
+  float u1 = (s.uq + s.duq * float(m)) / q1, v1 = (s.vq + s.dvq * float(m)) / q1;
+  U = Fx(u0 - half);
+  V = Fx(v0 - half);
+  dU = (Fx(u1 - half) - U) / m;
+  dV = (Fx(v1 - half) - V) / m;
+  s.uq += s.duq * float(m);
+  s.vq += s.dvq * float(m);
+  s.q = q1;
+  StartRun(s, U, V, dU, dV);
+}
 
 // Tex: 0 none, 1 point, 2 bilinear. Depth: the depth buffer is used.
 // Vary: the colour is interpolated.
 template <int Tex, bool Blend, bool Depth, bool Vary>
-void ShadeSpan(const Span& s) {
-  float z = s.z, u = s.u, v = s.v, q = s.q, r = s.r, g = s.g, b = s.b, a = s.a;
+void ShadeSpan(const Span& in) {
+  Span s = in;  // a private copy: pixel stores cannot alias it
+  const Color32* tp = s.tp;
+  const int tw = s.tw, th = s.th;
+  const int64_t wf = int64_t(tw) << 16, hf = int64_t(th) << 16;
   uint32_t* dst = s.dst;
-  for (int i = 0; i < s.n; ++i, z += s.dz, u += s.du, v += s.dv, q += s.dq, r += s.dr, g += s.dg, b += s.db,
-           a += s.da) {
-    if constexpr (Depth) {
-      if (s.depthTest && z > s.depth[i]) continue;
-    }
-    uint32_t c;
-    if constexpr (Vary) {
-      c = PackChannels(r, g, b, a);
-    } else {
-      c = s.colour;
-    }
+  float* depth = s.depth;
+  float z = s.z, r = s.r, g = s.g, b = s.b, a = s.a;
+  int64_t U = s.U, V = s.V, dU = s.dU, dV = s.dV;
+  if constexpr (Tex != 0) {
+    if (!s.perspective) StartRun(s, U, V, dU, dV);
+  }
+  int i = 0;
+  while (i < s.n) {
+    int m = s.n - i;
     if constexpr (Tex != 0) {
-      float tu = u, tv = v;
       if (s.perspective) {
-        float iq = 1.0f / q;
-        tu *= iq;
-        tv *= iq;
+        m = std::min(m, kPerspectiveRun);
+        PerspectiveRun(s, m, U, V, dU, dV);
       }
-      uint32_t t = Tex == 1 ? s.tex->Point(tu, tv) : s.tex->Bilinear(tu, tv);
-      c = (Vary || s.modulate) ? px::Modulate(t, c) : t;
     }
-    Put<Blend, Depth>(dst + i, Depth ? s.depth + i : nullptr, c, s.depthWrite, z);
+    for (int end = i + m; i < end; ++i) {
+      bool pass = true;
+      if constexpr (Depth) pass = !(s.depthTest && z > depth[i]);
+      if (pass) {
+        uint32_t c;
+        if constexpr (Vary) {
+          c = PackChannels(r, g, b, a);
+        } else {
+          c = s.colour;
+        }
+        if constexpr (Tex != 0) {
+          int x0 = int(U >> 16), y0 = int(V >> 16);
+          uint32_t t;
+          if constexpr (Tex == 1) {
+            if (!s.repeat) {
+              x0 = ClampIndex(x0, tw);
+              y0 = ClampIndex(y0, th);
+            }
+            t = px::Load(tp + size_t(y0) * size_t(tw) + size_t(x0));
+          } else {
+            int x1 = x0 + 1, y1 = y0 + 1;
+            if (s.repeat) {
+              if (x1 == tw) x1 = 0;
+              if (y1 == th) y1 = 0;
+            } else {
+              x0 = ClampIndex(x0, tw);
+              x1 = ClampIndex(x1, tw);
+              y0 = ClampIndex(y0, th);
+              y1 = ClampIndex(y1, th);
+            }
+            uint32_t wx = uint32_t(U >> 8) & 0xFF, wy = uint32_t(V >> 8) & 0xFF;
+            const Color32* r0 = tp + size_t(y0) * size_t(tw);
+            const Color32* r1 = tp + size_t(y1) * size_t(tw);
+            t = px::Lerp(px::Lerp(px::Load(r0 + x0), px::Load(r0 + x1), wx),
+                         px::Lerp(px::Load(r1 + x0), px::Load(r1 + x1), wx), wy);
+          }
+          c = (Vary || s.modulate) ? px::Modulate(t, c) : t;
+        }
+        Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, s.depthWrite, z);
+      }
+      z += s.dz;
+      if constexpr (Vary) {
+        r += s.dr;
+        g += s.dg;
+        b += s.db;
+        a += s.da;
+      }
+      if constexpr (Tex != 0) {
+        U += dU;
+        V += dV;
+        if (s.repeat) {
+          Rewrap(U, wf);
+          Rewrap(V, hf);
+        }
+      }
+    }
   }
 }
 
@@ -125,6 +232,7 @@ auto Pick(int tex, bool blend, bool depth) {
   switch (tex) {
     case 1: return PickBlend<K, 1>(blend, depth);
     case 2: return PickBlend<K, 2>(blend, depth);
+    case 3: return PickBlend<K, 3>(blend, depth);
     default: return PickBlend<K, 0>(blend, depth);
   }
 }
@@ -232,18 +340,26 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   sp.modulate = sp.colour != kWhite;
   sp.depthTest = s.depthTest;
   sp.depthWrite = s.depthWrite;
-  sp.tex = st.sampler ? &*st.sampler : nullptr;
-  int texMode = sp.tex ? (sp.tex->bilinear() ? 2 : 1) : 0;
+  const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
+  int texMode = smp ? (smp->bilinear() ? 2 : 1) : 0;
+  if (smp) {
+    sp.tp = smp->pixels();
+    sp.tw = smp->width();
+    sp.th = smp->height();
+    sp.repeat = smp->repeat();
+    sp.bilinear = smp->bilinear();
+  }
   sp.perspective = s.perspective && texMode != 0;
   SpanFn fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
 
   Plane pz = plane(v[0]->z, v[1]->z, v[2]->z);
   Plane pu, pv, pq, pr, pg, pb, pa;
   if (texMode != 0) {
+    // Planes in texel units.
     float tu[3], tv[3], tq[3];
     for (int k = 0; k < 3; ++k) {
-      tu[k] = v[k]->u * s.uvScale.x + s.uvOffset.x;
-      tv[k] = v[k]->v * s.uvScale.y + s.uvOffset.y;
+      tu[k] = (v[k]->u * s.uvScale.x + s.uvOffset.x) * float(sp.tw);
+      tv[k] = (v[k]->v * s.uvScale.y + s.uvOffset.y) * float(sp.th);
       tq[k] = 1.0f;
       if (sp.perspective) {
         tq[k] = 1.0f / v[k]->w;
@@ -263,38 +379,63 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
     pa = plane(cols[0].a + 0.5f, cols[1].a + 0.5f, cols[2].a + 0.5f);
   }
   sp.dz = pz.dx;
-  sp.du = pu.dx;
-  sp.dv = pv.dx;
+  sp.duq = pu.dx;
+  sp.dvq = pv.dx;
   sp.dq = pq.dx;
+  sp.dU = Fx(pu.dx);
+  sp.dV = Fx(pv.dx);
   sp.dr = pr.dx;
   sp.dg = pg.dx;
   sp.db = pb.dx;
   sp.da = pa.dx;
+  float half = sp.bilinear ? 0.5f : 0.0f;
 
+  // Span ends per row: estimated in floating point, then settled exactly
+  // on the integer edge functions (a divide per row costs too much).
+  double invA[3];
+  for (int k = 0; k < 3; ++k) invA[k] = A[k] != 0 ? 1.0 / double(A[k] * kSub) : 0.0;
+  const double loLimit = double(px0 - 1), hiLimit = double(px1 + 1);
   for (int64_t py = py0; py <= py1; ++py) {
     int64_t lo = px0, hi = px1;
     bool empty = false;
     for (int k = 0; k < 3; ++k) {
-      int64_t a = A[k] * kSub;
-      if (a > 0) {
-        lo = std::max(lo, CeilDiv(-K[k], a));
-      } else if (a < 0) {
-        hi = std::min(hi, FloorDiv(K[k], -a));
-      } else if (K[k] < 0) {
-        empty = true;
-      }
+      int64_t a = A[k] * kSub, c = K[k];
       K[k] += B[k] * kSub;
+      if (a == 0) {
+        empty |= c < 0;
+        continue;
+      }
+      // Inside: a*x + c >= 0.
+      double est = std::clamp(-double(c) * invA[k], loLimit, hiLimit);
+      if (a > 0) {
+        int64_t x = int64_t(std::ceil(est));
+        while (x <= px1 && a * x + c < 0) ++x;
+        while (x > px0 && a * (x - 1) + c >= 0) --x;
+        lo = std::max(lo, x);
+      } else {
+        int64_t x = int64_t(std::floor(est));
+        while (x >= px0 && a * x + c < 0) --x;
+        while (x < px1 && a * (x + 1) + c >= 0) ++x;
+        hi = std::min(hi, x);
+      }
     }
     if (empty || lo > hi) continue;
     int x = int(lo), y = int(py);
     sp.n = int(hi - lo + 1);
     sp.dst = t.row(y) + x;
     sp.depth = st.depth ? t.depthRow(y) + x : nullptr;
+    if (py < py1) {
+      PrefetchRow(t.row(y + 1) + x, sp.n);
+      if (st.depth) PrefetchRow(t.depthRow(y + 1) + x, sp.n);
+    }
     sp.z = pz.At(x, y);
-    if (texMode != 0) {
-      sp.u = pu.At(x, y);
-      sp.v = pv.At(x, y);
+    if (sp.perspective) {
+      sp.uq = pu.At(x, y);
+      sp.vq = pv.At(x, y);
       sp.q = pq.At(x, y);
+    } else if (texMode != 0) {
+      sp.U = Fx(pu.At(x, y) - half);
+      sp.V = Fx(pv.At(x, y) - half);
     }
     if (vary) {
       sp.r = pr.At(x, y);
@@ -320,15 +461,19 @@ struct QuadRow {
   const Tap* cols;
   const Color32* r0;
   const Color32* r1;
+  const uint32_t* line;  // the row already blended vertically, from texel `first`
+  int first;
   uint32_t ty;
   uint32_t colour;
   bool modulate, depthTest, depthWrite;
   float z;
 };
 
-// Tex: 0 none, 1 point (or exact texel hits), 2 bilinear.
+// Tex: 0 none, 1 point (or exact texel hits), 2 bilinear, 3 bilinear
+// from a row blended once per texel instead of once per pixel.
 template <int Tex, bool Blend, bool Depth>
-void ShadeQuadRow(const QuadRow& q) {
+void ShadeQuadRow(const QuadRow& in) {
+  const QuadRow q = in;  // a private copy: pixel stores cannot alias it
   uint32_t* dst = q.dst;
   for (int i = 0; i < q.n; ++i) {
     if constexpr (Depth) {
@@ -341,6 +486,8 @@ void ShadeQuadRow(const QuadRow& q) {
       const Tap& t = q.cols[i];
       if constexpr (Tex == 1) {
         c = px::Load(q.r0 + t.i0);
+      } else if constexpr (Tex == 3) {
+        c = px::Lerp(q.line[t.i0 - q.first], q.line[t.i1 - q.first], t.w);
       } else {
         uint32_t top = px::Lerp(px::Load(q.r0 + t.i0), px::Load(q.r0 + t.i1), t.w);
         uint32_t bot = px::Lerp(px::Load(q.r1 + t.i0), px::Load(q.r1 + t.i1), t.w);
@@ -439,6 +586,19 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
     q.cols = cols.data();
   }
   bool exactCols = tex == 1;
+  // Texel columns the taps touch: when there are not many more of them
+  // than pixels, blend the two texture rows once per texel.
+  int first = 0, last = -1;
+  if (tex == 2) {
+    first = smp->width();
+    for (int i = 0; i < n; ++i) {
+      first = std::min({first, cols[size_t(i)].i0, cols[size_t(i)].i1});
+      last = std::max({last, cols[size_t(i)].i0, cols[size_t(i)].i1});
+    }
+  }
+  bool rowBlend = tex == 2 && last - first + 1 <= 2 * n;
+  thread_local std::vector<uint32_t> line;
+  if (rowBlend) line.resize(size_t(last - first + 1));
   for (int64_t y = ay; y < by; ++y) {
     int tmode = tex;
     if (smp) {
@@ -452,11 +612,24 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
       }
       q.r0 = smp->pixels() + size_t(i0) * smp->width();
       q.r1 = smp->pixels() + size_t(i1) * smp->width();
-      // Texel centres hit exactly in both directions: a straight copy.
-      if (smp->bilinear()) tmode = (exactCols && q.ty == 0) ? 1 : 2;
+      if (smp->bilinear()) {
+        if (exactCols && q.ty == 0) {
+          tmode = 1;  // texel centres hit exactly both ways: a straight copy
+        } else if (rowBlend) {
+          tmode = 3;
+          uint32_t* out = line.data();
+          for (int c = first; c <= last; ++c) *out++ = px::Lerp(px::Load(q.r0 + c), px::Load(q.r1 + c), q.ty);
+          q.line = line.data();
+          q.first = first;
+        }
+      }
     }
     q.dst = target.row(int(y)) + ax;
     q.depth = st.depth ? target.depthRow(int(y)) + ax : nullptr;
+    if (y + 1 < by) {
+      PrefetchRow(target.row(int(y) + 1) + ax, n);
+      if (st.depth) PrefetchRow(target.depthRow(int(y) + 1) + ax, n);
+    }
     Pick<QuadKernel>(tmode, blend, st.depth)(q);
   }
 }
