@@ -12,6 +12,7 @@ namespace {
 std::mutex gMutex;
 std::optional<int64_t> gFrozen;
 std::optional<int64_t> gOffset;
+double gCarry = 0;  // sub-microsecond rest of Advance, so frames add up exactly
 const bool kReg = ProcessState::Register([] { WallClock::UseSystem(); WallClock::SetFixedOffset({}); });
 }  // namespace
 
@@ -33,12 +34,19 @@ int64_t WallClock::LocalOffsetSeconds(int64_t utcMicros) {
   return tm.tm_gmtoff;
 }
 
-void WallClock::Set(int64_t utcMicros) { std::lock_guard lock(gMutex); gFrozen = utcMicros; }
+void WallClock::Set(int64_t utcMicros) {
+  std::lock_guard lock(gMutex);
+  gFrozen = utcMicros;
+  gCarry = 0;
+}
 
 void WallClock::Advance(double seconds) {
   int64_t now = NowUtcMicros();
   std::lock_guard lock(gMutex);
-  gFrozen = now + static_cast<int64_t>(std::llround(seconds * 1e6));
+  double micros = seconds * 1e6 + gCarry;
+  int64_t whole = static_cast<int64_t>(std::floor(micros));
+  gCarry = micros - static_cast<double>(whole);
+  gFrozen = now + whole;
 }
 
 void WallClock::UseSystem() { std::lock_guard lock(gMutex); gFrozen.reset(); }

@@ -1,0 +1,83 @@
+#include "app/Host.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Microphone.h"
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/CoreCommands.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/Store.h"
+#include "engine/values/WallClock.h"
+#include "platform/Services.h"
+#include "platform/Settings.h"
+
+namespace app {
+
+void RegisterAllCommands() {
+  engine::RegisterCoreCommands();
+  engine::Store::RegisterCommands();
+  engine::Audio::RegisterCommands();
+  platform::RegisterCommands();
+}
+
+bool Host::Start(const Options& o, std::string& error) {
+  options_ = o;
+  if (!o.data.empty()) engine::DataFolder::Set(o.data);
+  if (!o.assets.empty()) engine::AssetsFolder::Set(o.assets);
+  engine::DataFolder::Path();  // made now, so a bad folder shows at once
+
+  // The wall clock runs on with the frames, from --now or from the
+  // system's time at launch.
+  if (!o.now.empty()) {
+    int64_t t;
+    std::optional<int64_t> off;
+    ParseIsoTime(o.now, t, off);
+    engine::WallClock::Set(t);
+    engine::WallClock::SetFixedOffset(off);
+  } else {
+    engine::WallClock::Set(engine::WallClock::NowUtcMicros());
+  }
+  if (o.seed) engine::Random::Seed(*o.seed);
+  if (!o.mic.empty() && !engine::Microphone::SetSourceFile(o.mic))
+    engine::Log::Warning("microphone file " + o.mic + " cannot be read; capturing silence");
+  auto& settings = platform::Settings::Current();
+  if (!o.remoteConfig.empty()) settings.remoteConfigFile = o.remoteConfig;
+  if (!o.database.empty()) settings.databaseFile = o.database;
+  if (!o.mic.empty()) settings.micFile = o.mic;
+
+  engine::Store::Open(engine::Store::DefaultFile());
+  engine::Runtime::paused().Add(this, [](bool paused) {
+    if (paused) engine::Store::Save();
+  });
+  engine::Runtime::AddHook(engine::FramePhase::Begin, [](double dt) {
+    platform::Services::Update(dt);
+    engine::Microphone::Advance(dt);
+  });
+  engine::Runtime::AddHook(engine::FramePhase::End, [](double dt) { engine::Audio::Advance(dt); });
+
+  if (!engine::SceneManager::LoadNow(0, &error)) return false;
+  return true;
+}
+
+void Host::Frame(double realSeconds) { engine::Runtime::Step(realSeconds); }
+
+void Host::Pause(bool paused) {
+  if (paused) {
+    engine::Runtime::ApplicationFocus(false);
+    engine::Runtime::ApplicationPause(true);
+  } else {
+    engine::Runtime::ApplicationPause(false);
+    engine::Runtime::ApplicationFocus(true);
+  }
+}
+
+void Host::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  engine::Runtime::ApplicationQuit();
+  engine::Store::Save();
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// One launch of the game: folders, clocks, the store, the engine's hooks
+// and the first scene. The headless driver and the window both run it.
+#include <string>
+
+#include "app/Options.h"
+
+namespace app {
+
+class Host {
+ public:
+  // False with `error` when the game cannot start.
+  bool Start(const Options& options, std::string& error);
+  // One frame of `realSeconds`.
+  void Frame(double realSeconds);
+  void Pause(bool paused);
+  // Application quit: the game's quit steps, then the store is saved.
+  void Quit();
+  const Options& options() const { return options_; }
+
+ private:
+  Options options_;
+  bool quit_ = false;
+};
+
+// Every command of the driver, from each part that owns some.
+void RegisterAllCommands();
+
+}  // namespace app

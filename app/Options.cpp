@@ -1,0 +1,167 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdio>
+#include <ctime>
+
+namespace app {
+namespace {
+bool ToInt(const std::string& s, long long& v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+// Days since 1970-01-01 of a civil date.
+long long DaysFromCivil(long long y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  long long era = (y >= 0 ? y : y - 399) / 400;
+  unsigned yoe = static_cast<unsigned>(y - era * 400);
+  unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<long long>(doe) - 719468;
+}
+}  // namespace
+
+std::string Usage() {
+  return "usage: purrnova [--headless] [--script FILE] [--data DIR] [--assets DIR]\n"
+         "                [--now ISO-8601] [--seed N] [--fps N] [--size WxH] [--dev]\n"
+         "                [--mic FILE] [--remote-config FILE] [--database FILE]\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    long long n = 0;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--dev") o.dev = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--script") { if (!value(o.script)) return false; }
+    else if (a == "--data") { if (!value(o.data)) return false; }
+    else if (a == "--assets") { if (!value(o.assets)) return false; }
+    else if (a == "--now") { if (!value(o.now)) return false; }
+    else if (a == "--mic") { if (!value(o.mic)) return false; }
+    else if (a == "--remote-config") { if (!value(o.remoteConfig)) return false; }
+    else if (a == "--database") { if (!value(o.database)) return false; }
+    else if (a == "--seed") {
+      if (!value(v)) return false;
+      if (!ToInt(v, n) || n < 0) { error = "--seed takes a whole number"; return false; }
+      o.seed = static_cast<uint64_t>(n);
+    } else if (a == "--fps") {
+      if (!value(v)) return false;
+      if (!ToInt(v, n) || n < 1 || n > 1000) { error = "--fps takes 1 to 1000"; return false; }
+      o.fps = static_cast<int>(n);
+    } else if (a == "--size") {
+      if (!value(v)) return false;
+      auto x = v.find('x');
+      long long w = 0, h = 0;
+      if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h) || w < 16 ||
+          h < 16 || w > 8192 || h > 8192) {
+        error = "--size takes WxH, 16 to 8192 each";
+        return false;
+      }
+      o.width = static_cast<int>(w);
+      o.height = static_cast<int>(h);
+    } else {
+      error = "unknown option " + a;
+      return false;
+    }
+  }
+  if (!o.now.empty()) {
+    int64_t t;
+    std::optional<int64_t> off;
+    if (!ParseIsoTime(o.now, t, off)) {
+      error = "--now takes an ISO-8601 time such as 2026-12-26T10:00:00+01:00";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ParseIsoTime(const std::string& s, int64_t& utcMicros, std::optional<int64_t>& offset) {
+  int y, mo, d, h = 0, mi = 0, sec = 0, n = 0;
+  if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &sec, &n) < 6) {
+    n = 0;
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &n) < 3) return false;
+  }
+  if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 60) return false;
+  std::string rest = s.substr(n);
+  long long frac = 0;
+  if (!rest.empty() && rest[0] == '.') {
+    size_t k = 1;
+    long long scale = 100000;
+    while (k < rest.size() && isdigit(static_cast<unsigned char>(rest[k]))) {
+      if (scale > 0) frac += (rest[k] - '0') * scale;
+      scale /= 10;
+      ++k;
+    }
+    rest = rest.substr(k);
+  }
+  if (rest.empty()) {
+    offset.reset();
+  } else if (rest == "Z") {
+    offset = 0;
+  } else if ((rest[0] == '+' || rest[0] == '-') && rest.size() == 6 && rest[3] == ':') {
+    int oh = 0, om = 0;
+    if (std::sscanf(rest.c_str() + 1, "%2d:%2d", &oh, &om) != 2 || oh > 14 || om > 59) return false;
+    offset = (rest[0] == '-' ? -1 : 1) * (oh * 3600 + om * 60);
+  } else {
+    return false;
+  }
+  long long days = DaysFromCivil(y, mo, d);
+  long long local = ((days * 24 + h) * 60 + mi) * 60 + sec;
+  long long off = 0;
+  if (offset) {
+    off = *offset;
+  } else {
+    // No zone named: the time is local in the system's zone.
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = sec;
+    tm.tm_isdst = -1;
+    std::time_t t = std::mktime(&tm);
+    utcMicros = static_cast<int64_t>(t) * 1000000 + frac;
+    return true;
+  }
+  utcMicros = static_cast<int64_t>(local - off) * 1000000 + frac;
+  return true;
+}
+
+std::string FormatIsoTime(int64_t utcMicros, int64_t offsetSeconds) {
+  long long secs = utcMicros / 1000000 + offsetSeconds;
+  if (utcMicros % 1000000 < 0) --secs;
+  long long days = secs / 86400, rem = secs % 86400;
+  if (rem < 0) { rem += 86400; --days; }
+  // Civil date from days.
+  days += 719468;
+  long long era = (days >= 0 ? days : days - 146096) / 146097;
+  unsigned doe = static_cast<unsigned>(days - era * 146097);
+  unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  long long y = static_cast<long long>(yoe) + era * 400;
+  unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  unsigned mp = (5 * doy + 2) / 153;
+  unsigned d = doy - (153 * mp + 2) / 5 + 1;
+  unsigned m = mp < 10 ? mp + 3 : mp - 9;
+  y += m <= 2;
+  char buf[64];
+  long long off = offsetSeconds;
+  char sign = off < 0 ? '-' : '+';
+  if (off < 0) off = -off;
+  std::snprintf(buf, sizeof buf, "%04lld-%02u-%02uT%02lld:%02lld:%02lld%c%02lld:%02lld", y, m, d, rem / 3600,
+                rem / 60 % 60, rem % 60, sign, off / 3600, off / 60 % 60);
+  return buf;
+}
+
+}  // namespace app

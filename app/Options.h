@@ -1,0 +1,34 @@
+#pragma once
+// The command line of `purrnova`.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool dev = false;
+  std::string script;       // --script FILE (else standard input)
+  std::string data;         // --data DIR
+  std::string assets;       // --assets DIR
+  std::string now;          // --now ISO-8601 with offset
+  std::optional<uint64_t> seed;
+  int fps = 60;
+  int width = 540, height = 960;  // --size WxH
+  std::string mic;          // --mic FILE
+  std::string remoteConfig; // --remote-config FILE
+  std::string database;     // --database FILE
+  bool help = false;
+};
+
+// False with `error` on a bad command line.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+std::string Usage();
+
+// "2026-12-26T10:00:00+01:00" (or Z, or no zone = local) to UTC
+// microseconds and the offset in seconds it names (none for local).
+bool ParseIsoTime(const std::string& text, int64_t& utcMicros, std::optional<int64_t>& offsetSeconds);
+std::string FormatIsoTime(int64_t utcMicros, int64_t offsetSeconds);
+
+}  // namespace app

@@ -1,0 +1,57 @@
+#include "engine/core/CoreCommands.h"
+
+#include "engine/base/Commands.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+
+namespace engine {
+namespace {
+// The first object in creation order whose path (or name) is `path`,
+// active or not.
+GameObject* AnyObject(const std::string& path) {
+  for (GameObject* o : World::Get().objects) {
+    if (o->destroyed() || o->isTemplate()) continue;
+    if (o->Path() == path) return o;
+  }
+  for (GameObject* o : World::Get().objects)
+    if (!o->destroyed() && !o->isTemplate() && o->name() == path) return o;
+  return nullptr;
+}
+}  // namespace
+
+void RegisterCoreCommands() {
+  Commands::Add("scene", "the active scene's build index and name", [](const CommandArgs& a) {
+    Commands::NeedArgs(a, 0, "scene");
+    return Json{{"index", SceneManager::activeBuildIndex()}, {"name", SceneManager::activeName()}};
+  });
+  Commands::Add("find PATH", "whether an object exists and is active in the hierarchy", [](const CommandArgs& a) {
+    Commands::NeedArgs(a, 1, "find PATH");
+    GameObject* o = AnyObject(a[0]);
+    if (!o) return Json{{"exists", false}, {"active", false}};
+    return Json{{"exists", true}, {"active", o->activeInHierarchy()}, {"activeSelf", o->activeSelf()},
+                {"path", o->Path()}};
+  });
+  Commands::Add("objects", "paths of the active objects", [](const CommandArgs& a) {
+    Commands::NeedArgs(a, 0, "objects");
+    Json list = Json::array();
+    for (GameObject* o : World::Get().objects)
+      if (!o->destroyed() && o->activeInHierarchy()) list.push_back(o->Path());
+    return Json{{"objects", list}};
+  });
+  Commands::Add("get Class.field", "a static field of a class that registers it", [](const CommandArgs& a) {
+    Commands::NeedArgs(a, 1, "get Class.field");
+    auto dot = a[0].rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == a[0].size())
+      throw CommandError("usage: get Class.field");
+    std::string cls = a[0].substr(0, dot), field = a[0].substr(dot + 1);
+    const ClassInfo* ci = Classes::Find(cls);
+    if (!ci) throw CommandError("no class named " + cls);
+    const StaticInfo* s = ci->FindStatic(field);
+    if (!s) throw CommandError(cls + " has no readable field " + field);
+    return Json{{"value", s->get()}};
+  });
+}
+
+}  // namespace engine
