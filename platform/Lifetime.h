@@ -16,6 +16,8 @@ class Lifetime {
       if (alive.lock()) f(std::forward<decltype(args)>(args)...);
     };
   }
+  // For holders that outlive the owner and check it themselves.
+  std::weak_ptr<char> Token() const { return token_; }
 
  private:
   std::shared_ptr<char> token_ = std::make_shared<char>(0);

@@ -25,6 +25,7 @@ void RegisterCommands() {
   AddAnalyticsCommands();
   AddNetworkTimeCommands();
   AddGameServicesCommands();
+  AddAdsCommands();
 }
 
 }  // namespace platform
