@@ -111,10 +111,11 @@ inline int ClampIndex(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
 void StartRun(Span& s, int64_t& U, int64_t& V, int64_t& dU, int64_t& dV) {
   if (!s.repeat) return;
   int64_t wf = int64_t(s.tw) << 16, hf = int64_t(s.th) << 16;
-  U = ModFx(U, wf);
-  V = ModFx(V, hf);
-  dU %= wf;
-  dV %= hf;
+  // Divisions only when a value left the usual range.
+  if (U < 0 || U >= wf) U = ModFx(U, wf);
+  if (V < 0 || V >= hf) V = ModFx(V, hf);
+  if (dU <= -wf || dU >= wf) dU %= wf;
+  if (dV <= -hf || dV >= hf) dV %= hf;
 }
 
 void PerspectiveRun(Span& s, int m, int64_t& U, int64_t& V, int64_t& dU, int64_t& dV) {
@@ -273,7 +274,13 @@ struct Plane {
   float At(int x, int y) const { return base + dx * float(x) + dy * float(y); }
 };
 
-bool Usable(const RasterVertex& v) {
+// To sub-pixel steps, rounding half away from zero (|v| < kFar).
+inline int64_t Snap(float v) {
+  double s = double(v) * kSub;
+  return int64_t(s + (s >= 0 ? 0.5 : -0.5));
+}
+
+inline bool Usable(const RasterVertex& v) {
   return std::fabs(v.x) < kFar && std::fabs(v.y) < kFar && std::isfinite(v.z) && std::isfinite(v.u) &&
          std::isfinite(v.v) && std::isfinite(v.w);
 }
@@ -282,8 +289,8 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
                const RasterVertex* vc) {
   if (!Usable(*va) || !Usable(*vb) || !Usable(*vc)) return;
   const RasterState& s = *st.state;
-  int64_t X[3] = {std::llround(va->x * kSub), std::llround(vb->x * kSub), std::llround(vc->x * kSub)};
-  int64_t Y[3] = {std::llround(va->y * kSub), std::llround(vb->y * kSub), std::llround(vc->y * kSub)};
+  int64_t X[3] = {Snap(va->x), Snap(vb->x), Snap(vc->x)};
+  int64_t Y[3] = {Snap(va->y), Snap(vb->y), Snap(vc->y)};
   int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
   if (area == 0) return;
   const RasterVertex* v[3] = {va, vb, vc};
@@ -408,12 +415,14 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
       // Inside: a*x + c >= 0.
       double est = std::clamp(-double(c) * invA[k], loLimit, hiLimit);
       if (a > 0) {
-        int64_t x = int64_t(std::ceil(est));
+        int64_t x = int64_t(est);  // est is small here: truncation then round up
+        x += double(x) < est;
         while (x <= px1 && a * x + c < 0) ++x;
         while (x > px0 && a * (x - 1) + c >= 0) --x;
         lo = std::max(lo, x);
       } else {
-        int64_t x = int64_t(std::floor(est));
+        int64_t x = int64_t(est);
+        x -= double(x) > est;
         while (x >= px0 && a * x + c < 0) --x;
         while (x < px1 && a * (x + 1) + c >= 0) ++x;
         hi = std::min(hi, x);

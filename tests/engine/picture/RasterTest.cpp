@@ -201,3 +201,25 @@ TEST(RenderTarget, ReadPixelsIntoATextureAtAnOffset) {
   EXPECT_EQ(rgb.GetPixel32(0, 0), Color32(0, 0, 0, 255));
   EXPECT_FALSE(t.ReadPixels({10, 10, 2, 2}, tex, 0, 0));
 }
+
+TEST(Raster, PerspectiveCorrectTexturing) {
+  // Four texels across; the right edge of the quad is twice as far away.
+  Texture2D tex(4, 1);
+  for (int x = 0; x < 4; ++x) tex.SetPixel32(x, 0, {uint8_t(x * 80), 0, 0, 255});
+  tex.setFilterMode(FilterMode::Point);
+  tex.setWrapMode(WrapMode::Clamp);
+  Color32 w{255, 255, 255, 255};
+  RasterVertex v[4] = {{0, 0, 0, 0, 0, w, 1}, {64, 0, 0, 1, 0, w, 2}, {64, 4, 0, 1, 1, w, 2}, {0, 4, 0, 0, 1, w, 1}};
+  uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+  for (bool perspective : {false, true}) {
+    RenderTarget t(64, 4, false);
+    RasterState s;
+    s.texture = &tex;
+    s.perspective = perspective;
+    Raster::DrawTriangles(t, s, v, idx);
+    // Screen middle: u = 0.5 flat, u = 1/3 with perspective.
+    EXPECT_EQ(t.GetPixel(32, 2).r, perspective ? 80 : 160);
+    EXPECT_EQ(t.GetPixel(0, 2).r, 0);
+    EXPECT_EQ(t.GetPixel(63, 2).r, 240);
+  }
+}
