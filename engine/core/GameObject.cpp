@@ -150,6 +150,15 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
   return nullptr;
 }
 
+GameObject* GameObject::FindChildWithTag(const std::string& tag, bool includeInactive) const {
+  for (auto& k : transform_.children_) {
+    if (k->destroyed() || (!includeInactive && !k->activeInHierarchy_)) continue;
+    if (k->tag_ == tag) return k.get();
+    if (GameObject* g = k->FindChildWithTag(tag, includeInactive)) return g;
+  }
+  return nullptr;
+}
+
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
   std::vector<GameObject*> out;
   for (GameObject* o : World::Get().objects)

@@ -68,6 +68,9 @@ class GameObject : public Object {
   // ones; the first in creation order wins.
   static GameObject* Find(const std::string& nameOrPath);
   static GameObject* FindWithTag(const std::string& tag);
+  // The first descendant (depth first, children in order) with the tag;
+  // inactive ones too when asked.
+  GameObject* FindChildWithTag(const std::string& tag, bool includeInactive = true) const;
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
   template <class T> static T* FindObjectOfType();
   template <class T> static std::vector<T*> FindObjectsOfType();

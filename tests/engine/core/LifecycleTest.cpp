@@ -266,3 +266,21 @@ TEST_F(Lifecycle, AsyncLoadReportsProgressAndWaitsForActivation) {
 }
 
 }  // namespace
+
+#include "engine/core/LayerMask.h"
+
+namespace {
+TEST_F(Lifecycle, ChildByTagAndLayerMasks) {
+  GameObject* food = GameObject::Create("Food");
+  GameObject* a = GameObject::Create("a", &food->transform());
+  GameObject* shadow = GameObject::Create("shadow", &a->transform());
+  shadow->setTag("senkaHrana");
+  a->SetActive(false);
+  EXPECT_EQ(food->FindChildWithTag("senkaHrana"), shadow);
+  EXPECT_EQ(food->FindChildWithTag("senkaHrana", false), nullptr);
+  EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+  LayerMask::SetLayerName(8, "Cat");
+  EXPECT_EQ(LayerMask::GetMask({"UI", "Cat", "Nope"}), (1 << 5) | (1 << 8));
+  EXPECT_TRUE(LayerMask::Contains(LayerMask::kEverything, 31));
+}
+}  // namespace
