@@ -1,0 +1,21 @@
+#pragma once
+// The size of the screen the game draws on, in pixels. The host sets it
+// (the driver's --size, the window's size); a phone held upright is the
+// default.
+namespace engine {
+
+class Screen {
+ public:
+  static int width();
+  static int height();
+  static float dpi();
+  // Sizes below 1 are refused with a log line.
+  static void Set(int width, int height);
+  static void SetDpi(float dpi);
+
+  static constexpr int kDefaultWidth = 540;
+  static constexpr int kDefaultHeight = 960;
+  static constexpr float kDefaultDpi = 320;
+};
+
+}  // namespace engine
