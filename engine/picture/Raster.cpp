@@ -6,6 +6,10 @@
 
 #include "engine/picture/TextureSampler.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -513,6 +517,25 @@ struct QuadKernel {
   static void Fn(const QuadRow& q) { ShadeQuadRow<Tex, Blend, Depth>(q); }
 };
 
+// out[i] = a[i] blended towards b[i] by t/256, the same sums as px::Lerp.
+void BlendRows(const Color32* a, const Color32* b, uint32_t t, uint32_t* out, int n) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i wt = _mm_set1_epi16(short(t)), ws = _mm_set1_epi16(short(256 - t)), zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), ws),
+                               _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wt));
+    __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), ws),
+                               _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), wt));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8)));
+  }
+#endif
+  for (; i < n; ++i) out[i] = px::Lerp(px::Load(a + i), px::Load(b + i), t);
+}
+
 // First pixel whose centre is at or right of `edge`.
 int64_t FirstCentre(float edge) { return int64_t(std::ceil(double(edge) - 0.5)); }
 
@@ -626,8 +649,7 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
           tmode = 1;  // texel centres hit exactly both ways: a straight copy
         } else if (rowBlend) {
           tmode = 3;
-          uint32_t* out = line.data();
-          for (int c = first; c <= last; ++c) *out++ = px::Lerp(px::Load(q.r0 + c), px::Load(q.r1 + c), q.ty);
+          BlendRows(q.r0 + first, q.r1 + first, q.ty, line.data(), last - first + 1);
           q.line = line.data();
           q.first = first;
         }

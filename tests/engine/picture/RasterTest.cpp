@@ -223,3 +223,30 @@ TEST(Raster, PerspectiveCorrectTexturing) {
     EXPECT_EQ(t.GetPixel(63, 2).r, 240);
   }
 }
+
+TEST(Raster, ScaledBilinearMatchesTheTextureSampler) {
+  // Off-grid and scaled, so every pixel mixes four texels; both drawing
+  // paths must agree with the texture's own sampling.
+  Texture2D tex(5, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) tex.SetPixel32(x, y, {uint8_t(x * 60), uint8_t(y * 80), uint8_t((x * y * 37) % 256), 255});
+  for (WrapMode wrap : {WrapMode::Clamp, WrapMode::Repeat}) {
+    tex.setWrapMode(wrap);
+    Rect r{0.3f, 0.6f, 9.5f, 7.2f};
+    for (bool triangles : {false, true}) {
+      SCOPED_TRACE(triangles ? "triangles" : "quads");
+      RenderTarget t(10, 8, false);
+      RasterState s;
+      s.texture = &tex;
+      Quad(t, s, r, {255, 255, 255, 255}, 0, triangles);
+      for (int y = 1; y < 7; ++y)
+        for (int x = 0; x < 9; ++x) {
+          Color want = tex.Sample((x + 0.5f - r.x) / r.width, (y + 0.5f - r.y) / r.height);
+          Color32 got = t.GetPixel(x, y);
+          ASSERT_NEAR(got.r, want.r * 255, 2) << x << "," << y;
+          ASSERT_NEAR(got.g, want.g * 255, 2) << x << "," << y;
+          ASSERT_NEAR(got.b, want.b * 255, 2) << x << "," << y;
+        }
+    }
+  }
+}
