@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <set>
 
 #include "engine/base/Commands.h"
 #include "engine/base/Log.h"
@@ -80,7 +81,9 @@ bool Apply(const RawEvent& e) {
     case RawEvent::Cancel: {
       Touch* t = FindTouch(e.finger);
       if (!t || Ended(*t)) return true;  // nothing down: dropped
+      // One change of phase per frame; moves within a frame merge.
       if (t->phase == TouchPhase::Began) return false;
+      if (e.kind != RawEvent::Move && t->phase == TouchPhase::Moved) return false;
       Vector2 to = e.kind == RawEvent::Cancel ? t->position : e.position;
       t->deltaPosition += to - t->position;
       t->position = to;
@@ -111,7 +114,18 @@ void Sample() {
     t.deltaPosition = {};
   }
   for (auto& [name, k] : s.keys) k.pressed = k.released = false;
-  while (!s.queue.empty() && Apply(s.queue.front())) s.queue.pop_front();
+  // An event that has to wait holds back the later events of its own
+  // finger or key, so each keeps its order; other sources go on.
+  std::deque<RawEvent> waiting;
+  std::set<std::string> held;
+  for (RawEvent& e : s.queue) {
+    std::string source = e.key.empty() ? "finger " + std::to_string(e.finger) : "key " + e.key;
+    if (held.count(source) || !Apply(e)) {
+      held.insert(source);
+      waiting.push_back(std::move(e));
+    }
+  }
+  s.queue = std::move(waiting);
   if (Touch* p = FindTouch(0)) s.mouse = p->position;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Pointer, touch and key input, sampled once per frame. The host feeds raw
 // events as they arrive (the window, the driver's commands); the frame's
-// input step turns them into per-frame states, so a press and a release
+// input step turns them into per-frame states. A finger or key changes
+// state at most once per frame (moves merge), so a press and a release
 // that arrive before the same frame still give a press frame followed by a
-// release frame.
+// release frame, and no tap is lost.
 //
 // Positions are screen pixels with the origin at the bottom left. Every
 // pointer is a touch with a small finger index; finger 0 is the primary
