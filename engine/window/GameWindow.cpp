@@ -1,0 +1,267 @@
+#include "engine/window/GameWindow.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/Microphone.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/picture/RenderTarget.h"
+
+namespace engine {
+namespace {
+
+// SDL's capture devices as the game's microphones.
+class SdlMicrophone : public MicrophoneBackend {
+ public:
+  std::vector<std::string> Devices() override {
+    std::vector<std::string> out;
+    int n = SDL_GetNumAudioDevices(1);
+    for (int i = 0; i < n; ++i)
+      if (const char* name = SDL_GetAudioDeviceName(i, 1)) out.push_back(name);
+    return out;
+  }
+  bool Open(const std::string& device, int frequency) override {
+    Close(device);
+    auto* ctx = new Capture{device};
+    SDL_AudioSpec want{}, have{};
+    want.freq = frequency > 0 ? frequency : 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 1024;
+    want.callback = &SdlMicrophone::Callback;
+    want.userdata = ctx;
+    SDL_AudioDeviceID id = SDL_OpenAudioDevice(device.c_str(), 1, &want, &have, 0);
+    if (!id) {
+      Log::Warning(std::string("microphone ") + device + ": " + SDL_GetError());
+      delete ctx;
+      return false;
+    }
+    ctx->id = id;
+    open_[device] = ctx;
+    SDL_PauseAudioDevice(id, 0);
+    return true;
+  }
+  void Close(const std::string& device) override {
+    auto it = open_.find(device);
+    if (it == open_.end()) return;
+    SDL_CloseAudioDevice(it->second->id);  // waits for the callback to end
+    delete it->second;
+    open_.erase(it);
+  }
+  ~SdlMicrophone() override {
+    while (!open_.empty()) Close(open_.begin()->first);
+  }
+
+ private:
+  struct Capture {
+    std::string device;
+    SDL_AudioDeviceID id = 0;
+  };
+  static void Callback(void* user, Uint8* stream, int len) {
+    auto* c = static_cast<Capture*>(user);
+    Microphone::Deliver(c->device, reinterpret_cast<const float*>(stream), static_cast<size_t>(len) / sizeof(float));
+  }
+  std::map<std::string, Capture*> open_;
+};
+
+void MixCallback(void*, Uint8* stream, int len) {
+  auto* out = reinterpret_cast<float*>(stream);
+  int frames = len / static_cast<int>(sizeof(float) * 2);
+  Audio::Mix(out, frames, 2, 44100);
+}
+
+std::string KeyName(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_LEFT: return "left";
+    case SDLK_RIGHT: return "right";
+    case SDLK_UP: return "up";
+    case SDLK_DOWN: return "down";
+    case SDLK_SPACE: return "space";
+    case SDLK_RETURN: return "return";
+    default: break;
+  }
+  if (k >= SDLK_a && k <= SDLK_z) return std::string(1, static_cast<char>('a' + (k - SDLK_a)));
+  if (k >= SDLK_0 && k <= SDLK_9) return std::string(1, static_cast<char>('0' + (k - SDLK_0)));
+  return {};
+}
+}  // namespace
+
+struct GameWindow::Impl {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int texW = 0, texH = 0;
+  SDL_AudioDeviceID audio = 0;
+  bool open = false;
+  bool mouseDown = false;
+  std::vector<uint32_t> flipped;
+};
+
+GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
+GameWindow::~GameWindow() { Close(); }
+
+bool GameWindow::Open(const Options& o, std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.audio ? SDL_INIT_AUDIO : 0)) != 0) {
+    error = std::string("no window: ") + SDL_GetError();
+    return false;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                   o.height, flags);
+  if (!impl_->window) {
+    error = std::string("no window: ") + SDL_GetError();
+    SDL_Quit();
+    return false;
+  }
+  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!impl_->renderer) {
+    error = std::string("no renderer: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  impl_->open = true;
+  Screen::Set(width(), height());
+  if (o.audio) {
+    SDL_AudioSpec want{}, have{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &MixCallback;
+    impl_->audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (impl_->audio) {
+      Audio::SetDeviceDriven(true);
+      SDL_PauseAudioDevice(impl_->audio, 0);
+    } else {
+      Log::Warning(std::string("no sound device: ") + SDL_GetError());
+    }
+    Microphone::SetBackend(std::make_shared<SdlMicrophone>());
+  }
+  return true;
+}
+
+void GameWindow::Close() {
+  if (impl_->audio) {
+    SDL_CloseAudioDevice(impl_->audio);
+    impl_->audio = 0;
+    Audio::SetDeviceDriven(false);
+  }
+  Microphone::SetBackend(nullptr);
+  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
+  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  bool wasOpen = impl_->window != nullptr;
+  impl_->texture = nullptr;
+  impl_->renderer = nullptr;
+  impl_->window = nullptr;
+  impl_->open = false;
+  if (wasOpen) SDL_Quit();
+}
+
+bool GameWindow::isOpen() const { return impl_->open; }
+
+int GameWindow::width() const {
+  int w = 0, h = 0;
+  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return w;
+}
+
+int GameWindow::height() const {
+  int w = 0, h = 0;
+  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  return h;
+}
+
+bool GameWindow::Poll() {
+  if (!impl_->open) return false;
+  SDL_Event e;
+  int h = height();
+  // Window coordinates to drawable pixels, origin bottom left.
+  auto scale = [this](int x, int y, float& ox, float& oy) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    ox = static_cast<float>(x) * width() / std::max(ww, 1);
+    oy = static_cast<float>(height()) - static_cast<float>(y) * height() / std::max(wh, 1);
+  };
+  while (SDL_PollEvent(&e)) {
+    float x, y;
+    switch (e.type) {
+      case SDL_QUIT: impl_->open = false; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::Set(width(), height());
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        scale(e.button.x, e.button.y, x, y);
+        impl_->mouseDown = true;
+        Input::PointerDown(x, y);
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+        scale(e.motion.x, e.motion.y, x, y);
+        Input::PointerMove(x, y);
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        scale(e.button.x, e.button.y, x, y);
+        impl_->mouseDown = false;
+        Input::PointerUp(x, y);
+        break;
+      case SDL_FINGERDOWN:
+        Input::PointerDown(e.tfinger.x * width(), h - e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId % 10));
+        break;
+      case SDL_FINGERMOTION:
+        Input::PointerMove(e.tfinger.x * width(), h - e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId % 10));
+        break;
+      case SDL_FINGERUP:
+        Input::PointerUp(e.tfinger.x * width(), h - e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId % 10));
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          Input::Back();
+        } else if (auto name = KeyName(e.key.keysym.sym); !name.empty()) {
+          Input::Key(name, true);
+        }
+        break;
+      case SDL_KEYUP:
+        if (auto name = KeyName(e.key.keysym.sym); !name.empty()) Input::Key(name, false);
+        break;
+      default: break;
+    }
+  }
+  return impl_->open;
+}
+
+void GameWindow::Present(const RenderTarget& frame) {
+  if (!impl_->open) return;
+  int w = frame.width(), hgt = frame.height();
+  if (!impl_->texture || impl_->texW != w || impl_->texH != hgt) {
+    if (impl_->texture) SDL_DestroyTexture(impl_->texture);
+    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
+    impl_->texW = w;
+    impl_->texH = hgt;
+  }
+  if (!impl_->texture) return;
+  // Our rows go bottom-up; the window's top-down.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(impl_->texture, nullptr, &pixels, &pitch) == 0) {
+    for (int y = 0; y < hgt; ++y)
+      std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch, frame.row(hgt - 1 - y),
+                  static_cast<size_t>(w) * 4);
+    SDL_UnlockTexture(impl_->texture);
+  }
+  SDL_RenderClear(impl_->renderer);
+  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+  SDL_RenderPresent(impl_->renderer);
+}
+
+}  // namespace engine
