@@ -112,7 +112,7 @@ inline void Rewrap(int64_t& v, int64_t span) {
 inline int ClampIndex(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
 
 // Starting values of a run; repeat coordinates kept inside one texture.
-void StartRun(Span& s, int64_t& U, int64_t& V, int64_t& dU, int64_t& dV) {
+inline void StartRun(Span& s, int64_t& U, int64_t& V, int64_t& dU, int64_t& dV) {
   if (!s.repeat) return;
   int64_t wf = int64_t(s.tw) << 16, hf = int64_t(s.th) << 16;
   // Divisions only when a value left the usual range.
@@ -137,10 +137,11 @@ void PerspectiveRun(Span& s, int m, int64_t& U, int64_t& V, int64_t& dU, int64_t
   StartRun(s, U, V, dU, dV);
 }
 
-// Tex: 0 none, 1 point, 2 bilinear. Depth: the depth buffer is used.
-// Vary: the colour is interpolated.
+// Tex: 0 none, 1 point, 2 bilinear, clamped; 3 point, 4 bilinear, repeated.
+// Depth: the depth buffer is used. Vary: the colour is interpolated.
 template <int Tex, bool Blend, bool Depth, bool Vary>
 void ShadeSpan(const Span& in) {
+  constexpr bool kPoint = Tex == 1 || Tex == 3, kRepeat = Tex >= 3;
   Span s = in;  // a private copy: pixel stores cannot alias it
   const Color32* tp = s.tp;
   const int tw = s.tw, th = s.th;
@@ -174,15 +175,15 @@ void ShadeSpan(const Span& in) {
         if constexpr (Tex != 0) {
           int x0 = int(U >> 16), y0 = int(V >> 16);
           uint32_t t;
-          if constexpr (Tex == 1) {
-            if (!s.repeat) {
+          if constexpr (kPoint) {
+            if constexpr (!kRepeat) {
               x0 = ClampIndex(x0, tw);
               y0 = ClampIndex(y0, th);
             }
             t = px::Load(tp + size_t(y0) * size_t(tw) + size_t(x0));
           } else {
             int x1 = x0 + 1, y1 = y0 + 1;
-            if (s.repeat) {
+            if constexpr (kRepeat) {
               if (x1 == tw) x1 = 0;
               if (y1 == th) y1 = 0;
             } else {
@@ -211,7 +212,7 @@ void ShadeSpan(const Span& in) {
       if constexpr (Tex != 0) {
         U += dU;
         V += dV;
-        if (s.repeat) {
+        if constexpr (kRepeat) {
           Rewrap(U, wf);
           Rewrap(V, hf);
         }
@@ -238,6 +239,7 @@ auto Pick(int tex, bool blend, bool depth) {
     case 1: return PickBlend<K, 1>(blend, depth);
     case 2: return PickBlend<K, 2>(blend, depth);
     case 3: return PickBlend<K, 3>(blend, depth);
+    case 4: return PickBlend<K, 4>(blend, depth);
     default: return PickBlend<K, 0>(blend, depth);
   }
 }
@@ -352,7 +354,7 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   sp.depthTest = s.depthTest;
   sp.depthWrite = s.depthWrite;
   const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
-  int texMode = smp ? (smp->bilinear() ? 2 : 1) : 0;
+  int texMode = smp ? (smp->bilinear() ? 2 : 1) + (smp->repeat() ? 2 : 0) : 0;
   if (smp) {
     sp.tp = smp->pixels();
     sp.tw = smp->width();
@@ -483,7 +485,8 @@ struct QuadRow {
 };
 
 // Tex: 0 none, 1 point (or exact texel hits), 2 bilinear, 3 bilinear
-// from a row blended once per texel instead of once per pixel.
+// from a row blended once per texel instead of once per pixel (4 is not
+// used by quads).
 template <int Tex, bool Blend, bool Depth>
 void ShadeQuadRow(const QuadRow& in) {
   const QuadRow q = in;  // a private copy: pixel stores cannot alias it
