@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -19,11 +20,15 @@ namespace {
 // SDL's capture devices as the game's microphones.
 class SdlMicrophone : public MicrophoneBackend {
  public:
-  std::vector<std::string> Devices() override {
-    std::vector<std::string> out;
+  std::vector<MicrophoneDevice> Devices() override {
+    std::vector<MicrophoneDevice> out;
     int n = SDL_GetNumAudioDevices(1);
     for (int i = 0; i < n; ++i)
-      if (const char* name = SDL_GetAudioDeviceName(i, 1)) out.push_back(name);
+      if (const char* name = SDL_GetAudioDeviceName(i, 1)) {
+        MicrophoneDevice d;
+        d.name = name;
+        out.push_back(d);
+      }
     return out;
   }
   bool Open(const std::string& device, int frequency) override {
