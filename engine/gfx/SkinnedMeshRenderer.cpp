@@ -1,0 +1,82 @@
+#include "engine/gfx/SkinnedMeshRenderer.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/PropertyField.h"
+
+namespace engine {
+
+bool SkinnedMeshRenderer::ValidIndex(int index, const char* what) const {
+  if (index >= 0 && index < blendShapeCount()) return true;
+  Log::Error(std::string(what) + ": blend shape index " + std::to_string(index) + " out of range 0.." +
+             std::to_string(blendShapeCount() - 1) + (mesh_ ? " of " + mesh_->name : std::string(" (no mesh)")));
+  return false;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+  if (!ValidIndex(index, "SetBlendShapeWeight")) return;
+  if (static_cast<size_t>(index) >= weights_.size()) weights_.resize(index + 1, 0.0f);
+  weights_[index] = std::isfinite(weight) ? Clamp(weight, 0.0f, Mesh::kFullWeight) : 0.0f;
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
+  if (!ValidIndex(index, "GetBlendShapeWeight")) return 0.0f;
+  return static_cast<size_t>(index) < weights_.size() ? weights_[index] : 0.0f;
+}
+
+bool SkinnedMeshRenderer::SetBlendShapeWeight(const std::string& name, float weight) {
+  int i = mesh_ ? mesh_->GetBlendShapeIndex(name) : -1;
+  if (i < 0) return false;
+  SetBlendShapeWeight(i, weight);
+  return true;
+}
+
+float SkinnedMeshRenderer::GetBlendShapeWeight(const std::string& name) const {
+  int i = mesh_ ? mesh_->GetBlendShapeIndex(name) : -1;
+  return i < 0 ? 0.0f : GetBlendShapeWeight(i);
+}
+
+void SkinnedMeshRenderer::setBlendShapeWeights(std::vector<float> w) {
+  if (w.size() > 1024) w.resize(1024);
+  for (auto& x : w) x = std::isfinite(x) ? Clamp(x, 0.0f, Mesh::kFullWeight) : 0.0f;
+  weights_ = std::move(w);
+}
+
+void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
+  out.Clear();
+  if (!mesh_) return;
+  out.name = mesh_->name;
+  out.vertices = mesh_->BlendedVertices(weights_);
+  out.normals = mesh_->BlendedNormals(weights_);
+  out.uv = mesh_->uv;
+  out.colors = mesh_->colors;
+  out.setSubMeshCount(mesh_->subMeshCount());
+  for (int s = 0; s < mesh_->subMeshCount(); ++s) out.SetTriangles(mesh_->GetTriangles(s), s);
+  out.RecalculateBounds();
+}
+
+Bounds SkinnedMeshRenderer::bounds() const {
+  if (!mesh_) return Renderer::bounds();
+  Mesh posed;
+  posed.vertices = mesh_->BlendedVertices(weights_);
+  posed.RecalculateBounds();
+  return posed.bounds().Transformed(transform().localToWorldMatrix());
+}
+
+namespace {
+const bool kFields = [] {
+  auto& info = ClassBuilder<SkinnedMeshRenderer>("SkinnedMeshRenderer").Base<Renderer>().info();
+  PropertyField<SkinnedMeshRenderer, std::shared_ptr<Mesh>>(
+      info, "mesh", [](const SkinnedMeshRenderer& r) { return r.sharedMesh(); },
+      [](SkinnedMeshRenderer& r, std::shared_ptr<Mesh> m) { r.setSharedMesh(std::move(m)); });
+  PropertyField<SkinnedMeshRenderer, std::vector<float>>(
+      info, "blendShapeWeights", [](const SkinnedMeshRenderer& r) { return r.blendShapeWeights(); },
+      [](SkinnedMeshRenderer& r, std::vector<float> w) { r.setBlendShapeWeights(std::move(w)); });
+  return true;
+}();
+}  // namespace
+
+}  // namespace engine

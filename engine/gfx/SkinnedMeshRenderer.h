@@ -1,0 +1,49 @@
+#pragma once
+// A deformable mesh: the cat's body, face and teeth, the costume parts.
+// Its pose here is the blend of its mesh's blend shapes by this renderer's
+// weights (0 to 100 each, by index; names through the mesh).
+//
+// Scene fields: the Renderer fields, "mesh": "Meshes/Cat" (the shared mesh)
+// and "blendShapeWeights": [60, 0, ...] (by index).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  std::shared_ptr<Mesh> sharedMesh() const { return mesh_; }
+  void setSharedMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
+
+  // Weights are kept per index whatever mesh is shown; a weight is clamped
+  // to 0..100. An index outside the mesh's blend shapes is refused with an
+  // error line (and reads as 0).
+  void SetBlendShapeWeight(int index, float weight);
+  float GetBlendShapeWeight(int index) const;
+  // By the shape's name on the mesh; false when the mesh has no such shape.
+  bool SetBlendShapeWeight(const std::string& name, float weight);
+  float GetBlendShapeWeight(const std::string& name) const;
+  int blendShapeCount() const { return mesh_ ? mesh_->blendShapeCount() : 0; }
+  const std::vector<float>& blendShapeWeights() const { return weights_; }
+  // Scene and copy form: every weight clamped, extra entries kept for a
+  // mesh set later.
+  void setBlendShapeWeights(std::vector<float> w);
+
+  // The current pose into `out`: the blended vertices (and normals), the
+  // mesh's texture coordinates, colours and triangles, fresh bounds, no
+  // blend shapes. An empty mesh when there is no mesh.
+  void BakeMesh(Mesh& out) const;
+
+  Bounds bounds() const override;
+
+ private:
+  bool ValidIndex(int index, const char* what) const;
+  std::shared_ptr<Mesh> mesh_;
+  std::vector<float> weights_;
+};
+
+}  // namespace engine

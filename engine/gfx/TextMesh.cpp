@@ -1,0 +1,67 @@
+#include "engine/gfx/TextMesh.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Transform.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+
+std::shared_ptr<Font> TextMesh::font() const { return Font::Load(fontName); }
+
+void TextMesh::setFont(const std::shared_ptr<Font>& f) { fontName = f ? f->Name() : std::string(); }
+
+int TextMesh::pixelSize() const {
+  int px = fontSize > 0 ? fontSize : kDefaultFontSize;
+  return std::clamp(px, 1, Font::kMaxPixelSize);
+}
+
+std::vector<std::string> TextMesh::Lines() const {
+  std::vector<std::string> lines;
+  std::stringstream ss(text);
+  std::string line;
+  while (std::getline(ss, line, '\n')) lines.push_back(line);
+  if (!text.empty() && text.back() == '\n') lines.emplace_back();
+  return lines;
+}
+
+Vector2 TextMesh::LocalSize() const {
+  if (text.empty()) return {};
+  auto f = font();
+  int px = pixelSize();
+  float width = f ? f->TextWidth(text, px) : 0;
+  float lineHeight = f ? f->Line(px).lineHeight : float(px);
+  int lines = static_cast<int>(Lines().size());
+  float height = lines > 0 ? lineHeight * (1 + (lines - 1) * lineSpacing) : 0;
+  return Vector2(width, height) * unitsPerPixel();
+}
+
+Rect TextMesh::LocalRect() const {
+  Vector2 s = LocalSize();
+  int a = static_cast<int>(anchor);
+  int col = std::clamp(a, 0, 8) % 3, row = std::clamp(a, 0, 8) / 3;
+  float x = col == 0 ? 0 : col == 1 ? -s.x / 2 : -s.x;
+  float y = row == 0 ? -s.y : row == 1 ? -s.y / 2 : 0;
+  return {x, y, s.x, s.y};
+}
+
+Bounds TextMesh::bounds() const {
+  Rect r = LocalRect();
+  if (r.width == 0 && r.height == 0) return Renderer::bounds();
+  Bounds local = Bounds::FromMinMax({r.xMin(), r.yMin(), 0}, {r.xMax(), r.yMax(), 0});
+  return local.Transformed(transform().localToWorldMatrix());
+}
+
+ENGINE_CLASS(TextMesh, Renderer)
+    .Field("text", &TextMesh::text)
+    .Field("font", &TextMesh::fontName)
+    .Field("fontSize", &TextMesh::fontSize)
+    .Field("characterSize", &TextMesh::characterSize)
+    .Field("color", &TextMesh::color)
+    .Field("anchor", &TextMesh::anchor)
+    .Field("alignment", &TextMesh::alignment)
+    .Field("lineSpacing", &TextMesh::lineSpacing);
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Text drawn in the world as a flat mesh in the x-y plane of its object
+// (3D text). Sizes: one font pixel is characterSize / kPixelsPerUnit
+// world units before the object's scale; a fontSize of 0 uses
+// kDefaultFontSize. Lines end at '\n'.
+//
+// Scene fields: the Renderer fields and "text", "font" (a font resource
+// name, default "Fonts/Standard"), "fontSize", "characterSize", "color",
+// "anchor" (0 upper left, 1 upper centre, 2 upper right, 3..5 middle,
+// 6..8 lower), "alignment" (0 left, 1 centre, 2 right), "lineSpacing".
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/gfx/Renderer.h"
+
+namespace engine {
+
+class Font;
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight
+};
+enum class TextAlignment { Left, Center, Right };
+
+class TextMesh : public Renderer {
+ public:
+  static constexpr int kDefaultFontSize = 16;
+  static constexpr float kPixelsPerUnit = 10;
+  static constexpr const char* kDefaultFont = "Fonts/Standard";
+
+  std::string text;
+  std::string fontName = kDefaultFont;
+  int fontSize = 0;
+  float characterSize = 1;
+  Color color = Color::white();
+  TextAnchor anchor = TextAnchor::UpperLeft;
+  TextAlignment alignment = TextAlignment::Left;
+  float lineSpacing = 1;
+
+  // The font of fontName (shared; null, with the font's own error line,
+  // when there is no such font).
+  std::shared_ptr<Font> font() const;
+  void setFont(const std::shared_ptr<Font>& f);
+
+  // The pixel size the glyphs are drawn at (1..Font::kMaxPixelSize).
+  int pixelSize() const;
+  float unitsPerPixel() const { return characterSize / kPixelsPerUnit; }
+  std::vector<std::string> Lines() const;
+  // Width of the widest line and height of all lines, in the object's units.
+  Vector2 LocalSize() const;
+  // The text's rectangle in the object's plane, placed by the anchor.
+  Rect LocalRect() const;
+
+  Bounds bounds() const override;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/gfx/TextureResources.h"
+
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/Resources.h"
+#include "engine/gfx/AssetCache.h"
+
+namespace engine {
+namespace {
+AssetCache<Texture2D>& Textures() {
+  static AssetCache<Texture2D> c;
+  return c;
+}
+AssetCache<Sprite>& Sprites() {
+  static AssetCache<Sprite> c;
+  return c;
+}
+std::set<std::string>& Warned() {
+  static std::set<std::string> w;
+  return w;
+}
+const bool kReg = ProcessState::Register([] { Warned().clear(); });
+
+void WarnOnce(const std::string& path, const std::string& what) {
+  if (Warned().insert(path).second) Log::Warning("texture \"" + path + "\": " + what);
+}
+}  // namespace
+
+const std::vector<std::string>& TextureResources::Extensions() {
+  static const std::vector<std::string> e{".png", ".jpg", ".jpeg"};
+  return e;
+}
+
+bool TextureResources::Exists(const std::string& path) { return !Resources::Resolve(path, Extensions()).empty(); }
+
+std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
+  if (auto t = Textures().Find(path)) return t;
+  auto file = Resources::Resolve(path, Extensions());
+  if (file.empty()) {
+    WarnOnce(path, "no picture in the resources");
+    return nullptr;
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    WarnOnce(path, "could not be read");
+    return nullptr;
+  }
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto tex = Texture2D::Create(1, 1);
+  if (bytes.empty() || !tex->LoadImage(bytes)) {
+    WarnOnce(path, "not a PNG or JPEG picture");
+    return nullptr;
+  }
+  tex->setName(assetcache::LastName(path));
+  Textures().Put(path, tex);
+  return tex;
+}
+
+std::shared_ptr<Sprite> TextureResources::LoadSprite(const std::string& path) {
+  if (auto s = Sprites().Find(path)) return s;
+  auto tex = Load(path);
+  if (!tex) return nullptr;
+  auto s = Sprite::Create(tex);
+  Sprites().Put(path, s);
+  return s;
+}
+
+std::string TextureResources::PathOf(const Texture2D* texture) { return Textures().PathOf(texture); }
+std::string TextureResources::PathOf(const Sprite* sprite) { return Sprites().PathOf(sprite); }
+
+namespace {
+template <class T, class LoadFn>
+bool ReadByPath(const Json& v, std::shared_ptr<T>& out, LoadContext& ctx, std::string& err, LoadFn load) {
+  if (v.is_null()) {
+    out = nullptr;
+    return true;
+  }
+  if (!v.is_string()) {
+    err = "expected a resource path or null";
+    return false;
+  }
+  std::string path = v.get<std::string>();
+  out = load(path);
+  if (!out) Log::Warning(ctx.file + ": no picture \"" + path + "\"; the field stays empty");
+  return true;
+}
+}  // namespace
+
+bool FieldCodec<std::shared_ptr<Texture2D>>::Read(const Json& v, std::shared_ptr<Texture2D>& out, LoadContext& ctx,
+                                                  std::string& err) {
+  return ReadByPath(v, out, ctx, err, [](const std::string& p) { return TextureResources::Load(p); });
+}
+
+Json FieldCodec<std::shared_ptr<Texture2D>>::Write(const std::shared_ptr<Texture2D>& t) {
+  if (!t) return nullptr;
+  std::string p = TextureResources::PathOf(t.get());
+  return p.empty() ? Json(t->name()) : Json(p);
+}
+
+bool FieldCodec<std::shared_ptr<Sprite>>::Read(const Json& v, std::shared_ptr<Sprite>& out, LoadContext& ctx,
+                                               std::string& err) {
+  return ReadByPath(v, out, ctx, err, [](const std::string& p) { return TextureResources::LoadSprite(p); });
+}
+
+Json FieldCodec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& s) {
+  if (!s) return nullptr;
+  std::string p = TextureResources::PathOf(s.get());
+  if (p.empty() && s->texture) p = TextureResources::PathOf(s->texture.get());
+  return p.empty() ? Json(s->name) : Json(p);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Pictures from the resource tree: assets/<path>.png, .jpg or .jpeg.
+//
+// A texture is loaded once per path and shared: every Load of the path
+// answers the same instance, so a write into it (SetPixels, LoadImage) is
+// seen by every user. Resources::UnloadUnusedAssets forgets the textures
+// and sprites nobody else holds; the next load reads the file again.
+//
+// A missing or undecodable picture answers nullptr (with one warning per
+// path). Holders that must still show something keep the requested path
+// beside the pointer (a Material's texture slot does), so the renderer can
+// draw a placeholder named after it.
+//
+// Scene files set texture and sprite fields by resource path:
+//   "icon": "Avatar/Eyes/Default/3"    (null for none)
+// A path with no picture behind it leaves the field null with a warning;
+// the scene still loads.
+#include <memory>
+#include <string>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/picture/Sprite.h"
+#include "engine/picture/Texture2D.h"
+
+namespace engine {
+
+class TextureResources {
+ public:
+  // The shared texture of `path`, named after the last part of the path.
+  static std::shared_ptr<Texture2D> Load(const std::string& path);
+  // A sprite of the whole texture, pivot in the centre, 100 pixels per
+  // unit; shared per path like the texture it shows.
+  static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+  // Whether a picture file exists under `path` (without decoding it).
+  static bool Exists(const std::string& path);
+  // The resource path a texture or sprite was loaded from, or empty.
+  static std::string PathOf(const Texture2D* texture);
+  static std::string PathOf(const Sprite* sprite);
+  static const std::vector<std::string>& Extensions();
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<Texture2D>> {
+  static bool Read(const Json& v, std::shared_ptr<Texture2D>& out, LoadContext& ctx, std::string& err);
+  static Json Write(const std::shared_ptr<Texture2D>& t);
+  static void Copy(const std::shared_ptr<Texture2D>& s, std::shared_ptr<Texture2D>& d, const RefMap&) { d = s; }
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<Sprite>> {
+  static bool Read(const Json& v, std::shared_ptr<Sprite>& out, LoadContext& ctx, std::string& err);
+  static Json Write(const std::shared_ptr<Sprite>& s);
+  static void Copy(const std::shared_ptr<Sprite>& s, std::shared_ptr<Sprite>& d, const RefMap&) { d = s; }
+};
+
+}  // namespace engine
