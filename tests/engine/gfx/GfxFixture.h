@@ -11,6 +11,16 @@ namespace gfxtest {
 
 class AssetsFolder : public coretest::SceneFolder {
  protected:
+  // The game's own assets come back afterwards, for the tests that use them.
+  void SetUp() override {
+    saved_ = engine::AssetsFolder::Path();
+    coretest::SceneFolder::SetUp();
+  }
+  void TearDown() override {
+    coretest::SceneFolder::TearDown();
+    engine::AssetsFolder::Set(saved_);
+  }
+
   // A w x h PNG of one colour at assets/<path>.png.
   void WritePicture(const std::string& path, int w, int h, engine::Color32 colour) {
     engine::Texture2D t(w, h);
@@ -21,6 +31,9 @@ class AssetsFolder : public coretest::SceneFolder {
     std::ofstream(dir / (path + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                                   static_cast<std::streamsize>(png.size()));
   }
+
+ private:
+  std::filesystem::path saved_;
 };
 
 }  // namespace gfxtest
