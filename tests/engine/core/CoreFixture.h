@@ -43,7 +43,9 @@ class Recorder : public engine::Component {
 class SceneFolder : public ::testing::Test {
  protected:
   std::filesystem::path dir;
+  std::filesystem::path previousAssets;
   void SetUp() override {
+    previousAssets = engine::AssetsFolder::Path();
     dir = std::filesystem::temp_directory_path() /
           ("purrnova-core-" + std::to_string(::getpid()) + "-" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -52,7 +54,10 @@ class SceneFolder : public ::testing::Test {
     engine::AssetsFolder::Set(dir);
     Trace().clear();
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void TearDown() override {
+    engine::AssetsFolder::Set(previousAssets);
+    std::filesystem::remove_all(dir);
+  }
   void Write(const std::string& rel, const std::string& text) {
     std::filesystem::create_directories((dir / rel).parent_path());
     std::ofstream(dir / rel) << text;
