@@ -11,6 +11,9 @@ if(game_srcs)
   add_library(game SHARED ${game_srcs})
   target_include_directories(game PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(game PUBLIC engine platform)
+  # Scenes make the game's classes by name and the host calls none of them,
+  # so the linker must keep the library even with no symbol used.
+  target_link_options(game INTERFACE "LINKER:--no-as-needed")
 else()
   add_library(game INTERFACE)
   target_link_libraries(game INTERFACE engine platform)

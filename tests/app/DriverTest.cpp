@@ -62,7 +62,7 @@ TEST_F(Driver, AnswersEveryLineAndKeepsGoingAfterErrors) {
       "wait abc\n"
       "get NoSuchClass.field\n"
       "get nodot\n"
-      "find Cat\n"
+      "find Komunikacija\n"
       "find Nobody\n"
       "\n# a comment\n"
       "objects\n"

@@ -1,0 +1,36 @@
+#include "core/SaveLoadControll.h"
+
+#include "core/PlayerPrefs.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+const bool kReset = engine::ProcessState::Register([] { SaveLoadControll::control = nullptr; });
+}  // namespace
+
+void SaveLoadControll::Awake() {
+  if (control) {
+    // A copy from a reloaded first scene: the registry in memory is newer
+    // than the stored one, so it must not be loaded again.
+    engine::Destroy(gameObject());
+    return;
+  }
+  control = this;
+  PlayerPrefs::UcitajListu();
+}
+
+void SaveLoadControll::OnDestroy() {
+  if (control == this) control = nullptr;
+}
+
+// A phone often ends a paused game without a quit.
+void SaveLoadControll::OnApplicationPause(bool paused) {
+  if (paused && control == this) PlayerPrefs::SacuvajCeluListu();
+}
+
+void SaveLoadControll::OnApplicationQuit() {
+  if (control == this) PlayerPrefs::SacuvajCeluListu();
+}
+
+ENGINE_CLASS(SaveLoadControll, engine::Component).Method("AutoSave", &SaveLoadControll::AutoSave);

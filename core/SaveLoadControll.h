@@ -1,0 +1,21 @@
+#pragma once
+// Save slots and the cloud snapshot, built from the preferences' key
+// registry. It rides on the persistent hub object: the first instance lives
+// for the whole run, a later copy removes its own object. So far it keeps
+// the registry: loaded once by the surviving instance, stored whole on
+// pause and on quit.
+#include "engine/core/Component.h"
+
+class SaveLoadControll : public engine::Component {
+ public:
+  static inline SaveLoadControll* control = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  // Called by the hub after the first arrival in the main scene; stores
+  // nothing.
+  void AutoSave() {}
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The hub: one component on a persistent object made in the first scene,
+// living until the process ends (later copies destroy themselves). This half
+// runs the launch: language, launch counter and first-run keys, the sound
+// and notification switches, the second start step the intro calls, the
+// loader switch, and what happens after every scene load and on resume.
+// The host activity's messages reach its operations by name.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+class Komunikacija : public engine::Component {
+ public:
+  static inline Komunikacija* instance = nullptr;
+  // The first load of the main scene (2) and of the in-between scene (1) in
+  // this process have been seen.
+  static inline bool inicijalnoProsao = false;
+  static inline bool inicijalnoProsao2 = false;
+
+  // The loader was switched on or the language was set; the delayed
+  // fallback then does nothing.
+  bool poceoUcitavanjeScene = false;
+  // Set by the start step; pause and resume are handled only after it.
+  bool pauza = false;
+  // Switched on to start the game outside the first scene.
+  engine::Ref<engine::GameObject> loader;
+  engine::Ref<engine::GameObject> mikrofonEkranAndroid;
+  engine::Ref<engine::GameObject> mikrofonEkranAndroid2;
+  // Switched on once the language is set (may be empty).
+  engine::Ref<engine::GameObject> xmlObjekat;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+  // The second start step, called by the intro.
+  void PostStart();
+  // Switches the scene loader on; `pom` "pali" on a quiet device.
+  void UpaliIgru(const std::string& pom);
+  // The delayed fallback of PostStart.
+  void UcitajGlavnuScenuIzIgre();
+  void PodesiJezik(const std::string& jezik);
+  // The device language again, when none is stored yet.
+  void PokrenutUnityPreloader();
+  void LoadStartSettings();
+  void ProveriNet();
+  void ProveraDozvola();
+  void PodesiBalans();
+  void BlockAllUnityClicks(bool block);
+  void OtkaziNotifikacije();
+  // Sound back on as after a video ad; the argument is ignored.
+  void UpaliZvukZaVideoReklame(const std::string& arg);
+
+  // Scene-loaded handler, with the build index.
+  void ucitanaScena(int index);
+  engine::Routine CheckBlockedClicksOnSceneStart();
+  engine::Routine ProveriInternetVisePutaPoslePauze();
+};

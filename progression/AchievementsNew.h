@@ -1,0 +1,15 @@
+#pragma once
+// Local achievement counters, kept in the preferences. Present only in the
+// scenes that hold the object; callers skip it while `instance` is empty.
+#include "engine/core/Component.h"
+
+class AchievementsNew : public engine::Component {
+ public:
+  static inline AchievementsNew* instance = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void VisitToMakeUpSalon();  // "visitsToMakeup" + 1
+  void VisitToManicure();     // "visitsToManicure" + 1
+};

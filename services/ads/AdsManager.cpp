@@ -1,0 +1,29 @@
+#include "services/ads/AdsManager.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/ClassRegistry.h"
+
+namespace {
+const bool kReset = engine::ProcessState::Register([] { AdsManager::Instance = nullptr; });
+}  // namespace
+
+void AdsManager::LoadAd(const GameAdInfo* gameAdInfo) {
+  if (!gameAdInfo) return;
+  std::string id = gameAdInfo->adUnitId;
+  ads_.try_emplace(id);
+  engine::Ref<AdsManager> self(this);
+  platform::Ads().LoadFullScreen(gameAdInfo->format, id,
+                                 [self, id](std::shared_ptr<platform::FullScreenAd> ad,
+                                            const std::optional<platform::AdError>& error) {
+                                   AdsManager* me = self.get();
+                                   if (!me) return;
+                                   if (error) {
+                                     engine::Log::Warning("ad " + id + " failed to load: " + error->message);
+                                     return;
+                                   }
+                                   me->ads_[id] = std::move(ad);
+                                 });
+}
+
+ENGINE_CLASS(AdsManager, engine::Component);

@@ -1,0 +1,21 @@
+#pragma once
+// The ads manager. No scene places it yet, so `Instance` stays empty and the
+// hub skips its ad loading.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "services/ads/GameAds.h"
+
+class AdsManager : public engine::Component {
+ public:
+  static inline AdsManager* Instance = nullptr;
+
+  // Makes the ad object of the descriptor's unit on first use (one per unit
+  // id) and asks it to load; a null descriptor does nothing.
+  void LoadAd(const GameAdInfo* gameAdInfo);
+
+ private:
+  std::map<std::string, std::shared_ptr<platform::FullScreenAd>> ads_;
+};

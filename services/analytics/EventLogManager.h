@@ -1,0 +1,15 @@
+#pragma once
+// The one analytics entry point. No scene places it yet, so `instance`
+// stays empty and every caller skips its events.
+#include <string>
+
+#include "engine/core/Component.h"
+
+class EventLogManager : public engine::Component {
+ public:
+  static inline EventLogManager* instance = nullptr;
+
+  // Sends the named event to the hosted analytics service; nothing while no
+  // age is stored or the stored age is below 13.
+  void LogujFirebase(const std::string& name);
+};
