@@ -55,7 +55,8 @@ class Input {
   static void SetDevKeys(bool on);
   static bool devKeys();
 
-  // Raw events from the host. Non-finite positions are dropped with a log line.
+  // Raw events from the host, on the main thread. Non-finite positions are
+  // dropped with a log line.
   static void PointerDown(float x, float y, int finger = 0);
   static void PointerMove(float x, float y, int finger = 0);
   static void PointerUp(float x, float y, int finger = 0);
