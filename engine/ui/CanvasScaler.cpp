@@ -1,0 +1,40 @@
+#include "engine/ui/CanvasScaler.h"
+
+#include <cmath>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/input/Screen.h"
+
+namespace engine {
+
+ENGINE_CLASS(CanvasScaler, Component)
+    .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+    .Field("scaleFactor", &CanvasScaler::scaleFactor)
+    .Field("referenceResolution", &CanvasScaler::referenceResolution)
+    .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
+    .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+    .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
+
+float CanvasScaler::FactorFor(Vector2 screen) const {
+  if (uiScaleMode != ScaleMode::ScaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+  Vector2 ref = referenceResolution;
+  if (ref.x <= 0 || ref.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+  float wx = screen.x / ref.x, wy = screen.y / ref.y;
+  switch (screenMatchMode) {
+    case ScreenMatchMode::Expand: return std::min(wx, wy);
+    case ScreenMatchMode::Shrink: return std::max(wx, wy);
+    case ScreenMatchMode::MatchWidthOrHeight: break;
+  }
+  float m = Clamp01(matchWidthOrHeight);
+  return std::pow(2.0f, LerpUnclamped(std::log2(wx), std::log2(wy), m));
+}
+
+void CanvasScaler::Apply() {
+  auto* canvas = GetComponent<Canvas>();
+  if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == Canvas::RenderMode::WorldSpace) return;
+  canvas->scaleFactor = FactorFor(Vector2(float(Screen::width()), float(Screen::height())));
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Sets its canvas's scale factor: a constant factor, or one that follows
+// the screen size against a reference resolution, matching the width, the
+// height or a blend of both (on a log scale, so halfway between twice as
+// wide and twice as tall is no scaling).
+//
+// Scene fields: "uiScaleMode" (0 constant pixel size, 1 scale with screen
+// size), "scaleFactor" (constant mode), "referenceResolution" ([w, h]),
+// "screenMatchMode" (0 match width or height, 1 expand, 2 shrink),
+// "matchWidthOrHeight" (0 width .. 1 height), "referencePixelsPerUnit".
+#include "engine/base/Math.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class CanvasScaler : public Component {
+ public:
+  enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
+  enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
+
+  ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
+  float scaleFactor = 1;
+  Vector2 referenceResolution{800, 600};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  float matchWidthOrHeight = 0;
+  float referencePixelsPerUnit = 100;
+
+  // The factor for a screen of `screen` pixels.
+  float FactorFor(Vector2 screen) const;
+  // Writes the factor for the current screen into the canvas.
+  void Apply();
+
+  void OnEnable() override { Apply(); }
+};
+
+}  // namespace engine
