@@ -8,6 +8,9 @@
 #include "engine/core/CoreCommands.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/PhysicsCommands.h"
 #include "engine/store/Store.h"
 #include "engine/values/WallClock.h"
 #include "platform/Services.h"
@@ -19,6 +22,8 @@ void RegisterAllCommands() {
   engine::RegisterCoreCommands();
   engine::Store::RegisterCommands();
   engine::Audio::RegisterCommands();
+  engine::Input::RegisterCommands();
+  engine::RegisterPhysicsCommands();
   platform::RegisterCommands();
 }
 
@@ -40,6 +45,8 @@ bool Host::Start(const Options& o, std::string& error) {
     engine::WallClock::Set(engine::WallClock::NowUtcMicros());
   }
   if (o.seed) engine::Random::Seed(*o.seed);
+  engine::Input::SetDevKeys(o.dev);
+  engine::Screen::Set(o.width, o.height);
   if (!o.mic.empty() && !engine::Microphone::SetSourceFile(o.mic))
     engine::Log::Warning("microphone file " + o.mic + " cannot be read; capturing silence");
   auto& settings = platform::Settings::Current();
