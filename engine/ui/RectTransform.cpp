@@ -77,7 +77,11 @@ void RectTransform::Sync() {
   Vector3 l = transform().localPosition();
   Vector2 local{l.x, l.y};
   bool movedOutside = synced_ && (local.x != written_.x || local.y != written_.y);
-  if ((!synced_ && anchoredPosition_.x == kUnset) || movedOutside) {
+  if (!synced_ && anchoredPosition_.x == kUnset) {
+    // Not given: a scene position places it, otherwise it sits on its anchors.
+    anchoredPosition_ = local.x != 0 || local.y != 0 ? local - ref : Vector2{};
+    WriteLocal(ref + anchoredPosition_);
+  } else if (movedOutside) {
     anchoredPosition_ = local - ref;
     written_ = local;
   } else {

@@ -9,7 +9,7 @@
 //
 // Scene fields: "anchorMin", "anchorMax", "anchoredPosition", "sizeDelta",
 // "pivot" (lists of two numbers). Without "anchoredPosition" the object's
-// scene position gives it.
+// scene position gives it, and without either it sits on its anchors.
 #include <array>
 
 #include "engine/base/Math.h"
