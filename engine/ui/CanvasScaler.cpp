@@ -5,7 +5,6 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/input/Screen.h"
 
 namespace engine {
 
@@ -34,7 +33,9 @@ float CanvasScaler::FactorFor(Vector2 screen) const {
 void CanvasScaler::Apply() {
   auto* canvas = GetComponent<Canvas>();
   if (!canvas || !canvas->isRootCanvas() || canvas->renderMode == Canvas::RenderMode::WorldSpace) return;
-  canvas->scaleFactor = FactorFor(Vector2(float(Screen::width()), float(Screen::height())));
+  // A camera canvas fits its camera's viewport, which may be letterboxed.
+  Rect px = canvas->pixelRect();
+  canvas->scaleFactor = FactorFor({px.width, px.height});
 }
 
 }  // namespace engine

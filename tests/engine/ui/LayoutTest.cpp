@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/physics/Camera.h"
 
 namespace uitest {
 namespace {
@@ -107,6 +108,35 @@ TEST_F(RectTransformLayout, ScalerFollowsTheScreenAgainstItsReference) {
   EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor, 2);
   RectTransform* box = MakeBox("Box", canvas, {10, 10}, {50, 0});
   ExpectNear(XY(box->GetWorldCorners()[0]), {290, 140}, "a box at scale 2");
+}
+
+TEST_F(RectTransformLayout, CameraCanvasFillsItsCamerasViewport) {
+  // A letterboxed camera: the middle half of a 400 x 300 screen.
+  GameObject* eye = GameObject::Create("HudCamera");
+  auto* cam = eye->AddComponent<Camera>();
+  cam->orthographic = true;
+  cam->rect = {0, 0.25f, 1, 0.5f};
+  GameObject* canvas = MakeCanvas("Canvas");
+  auto* c = canvas->GetComponent<Canvas>();
+  c->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  c->worldCamera = Ref<Camera>(cam);
+  auto* scaler = canvas->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {200, 100};
+  RectTransform* full = MakeRect("Full", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  Canvas::ForceUpdateCanvases();
+
+  EXPECT_FLOAT_EQ(c->scaleFactor, 2);  // 400 wide against 200
+  std::array<Vector2, 4> s;
+  ASSERT_TRUE(full->GetScreenCorners(s));
+  ExpectNear(s[0], {0, 75}, "bottom-left on the screen");
+  ExpectNear(s[2], {400, 225}, "top-right on the screen");
+  // The canvas sits on the camera's plane and fills its view.
+  auto w = full->GetWorldCorners();
+  Vector3 viewTop = cam->ViewportToWorldPoint({1, 1, c->planeDistance});
+  EXPECT_NEAR(w[2].x, viewTop.x, 1e-3);
+  EXPECT_NEAR(w[2].y, viewTop.y, 1e-3);
+  EXPECT_NEAR(w[2].z, viewTop.z, 1e-3);
 }
 
 using GridLayout = UiTest;
