@@ -1,0 +1,59 @@
+#pragma once
+// Launches of the real first scene in one process: each launch starts from a
+// fresh process state over the same data folder, as the phone restarts the
+// game over its stored preferences.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/store/Store.h"
+#include "platform/Device.h"
+
+class HubFixture : public ::testing::Test {
+ protected:
+  std::filesystem::path dir;
+
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "purr-hub-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+    Open();
+  }
+  void TearDown() override {
+    engine::ProcessState::ResetAll();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+
+  // A fresh process over the data folder, its store open, nothing loaded.
+  void Open() {
+    engine::ProcessState::ResetAll();
+    engine::DataFolder::Set(dir);
+    engine::Store::Open(engine::Store::DefaultFile());
+    device().SetVolume(10);
+  }
+  // Quits the running game the way the host does, then starts a new one.
+  void Relaunch() {
+    engine::Runtime::ApplicationQuit();
+    engine::Store::Save();
+    Open();
+  }
+  // The first scene loaded and `frames` frames run.
+  void Launch(int frames = 10) {
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadNow(0, &error)) << error;
+    Frames(frames);
+  }
+  static void Frames(int n, double dt = 1.0 / 60) {
+    for (int i = 0; i < n; ++i) engine::Runtime::Step(dt);
+  }
+  // Frames until `seconds` of real time have passed.
+  static void Seconds(double seconds, double dt = 1.0 / 60) { Frames(static_cast<int>(seconds / dt + 0.5), dt); }
+  static platform::OfflineDevice& device() { return *platform::OfflineDeviceOrNull(); }
+};
