@@ -1,3 +1,6 @@
+#include <cstdio>
+
+#include "engine/anim/Animator.h"
 #include "engine/anim/StateMachineBehaviour.h"
 #include "tests/engine/anim/AnimFixture.h"
 
