@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsCommands.h"
+#include "engine/ui/UiCommands.h"
 #include "engine/store/Store.h"
 #include "engine/values/WallClock.h"
 #include "platform/Services.h"
@@ -24,6 +25,7 @@ void RegisterAllCommands() {
   engine::Audio::RegisterCommands();
   engine::Input::RegisterCommands();
   engine::RegisterPhysicsCommands();
+  engine::UiCommands::Register();
   platform::RegisterCommands();
 }
 
