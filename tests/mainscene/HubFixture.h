@@ -2,40 +2,16 @@
 // Launches of the real first scene in one process: each launch starts from a
 // fresh process state over the same data folder, as the phone restarts the
 // game over its stored preferences.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <string>
-
-#include "engine/base/DataFolder.h"
-#include "engine/base/ProcessState.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
-#include "engine/store/Store.h"
 #include "platform/Device.h"
+#include "tests/core/StoreFixture.h"
 
-class HubFixture : public ::testing::Test {
+class HubFixture : public StoreFixture {
  protected:
-  std::filesystem::path dir;
-
-  void SetUp() override {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "purr-hub-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-    Open();
-  }
-  void TearDown() override {
-    engine::ProcessState::ResetAll();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-
   // A fresh process over the data folder, its store open, nothing loaded.
   void Open() {
-    engine::ProcessState::ResetAll();
-    engine::DataFolder::Set(dir);
-    engine::Store::Open(engine::Store::DefaultFile());
+    Reopen();
     device().SetVolume(10);
   }
   // Quits the running game the way the host does, then starts a new one.
