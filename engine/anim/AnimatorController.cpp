@@ -190,9 +190,9 @@ bool ReadTransition(const Json& t, const AnimatorController& ctl, AnimatorTransi
   if (!readBool("hasExitTime", out.hasExitTime) || !readBool("canTransitionToSelf", out.canTransitionToSelf) ||
       !readSeconds("exitTime", out.exitTime) || !readSeconds("duration", out.duration))
     return false;
-  if (out.from == AnimatorTransition::kAnyState && out.conditions.empty() && !out.hasExitTime) {
-    // It would fire in every frame.
-    error = where + "a transition from Any State needs a condition";
+  if ((out.from == AnimatorTransition::kAnyState || out.from == out.to) && out.conditions.empty() &&
+      !out.hasExitTime) {
+    error = where + "it would fire in every frame: give it a condition or an exit time";
     return false;
   }
   return true;

@@ -36,7 +36,9 @@
 // "exitTime" (default 1). "duration" is accepted and ignored: every
 // transition is instantaneous. A transition from "Any State" never
 // restarts the state it would lead to while that state plays unless
-// "canTransitionToSelf" is true.
+// "canTransitionToSelf" is true. A transition with neither conditions nor
+// exit time from Any State or back to its own state would fire in every
+// frame, and the file is refused.
 #include <memory>
 #include <string>
 #include <vector>

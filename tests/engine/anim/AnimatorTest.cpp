@@ -212,6 +212,30 @@ TEST_F(AnimatorTest, StateEventsFireOncePerPassAlsoAcrossABigStep) {
   EXPECT_EQ(l->calls, (std::vector<std::string>{"Ping", "Hit 7", "Ping", "Hit 7"}));
 }
 
+TEST_F(AnimatorTest, StateClipTurnsTheObjectAndADisabledAnimatorHoldsTheAngle) {
+  Write("Animations/Wheel/Spin.json", R"({"wrapMode": "Loop",
+    "curves": [{"property": "localEulerAngles.z", "keys": [[0, 0], [1, 360]]}],
+    "events": [{"time": 0.5, "method": "Ping"}]})");
+  Animator* a = Make("Animators/Wheel", R"({
+    "parameters": [{"name": "pokreniTocak", "type": "bool"}],
+    "states": [{"name": "Stoji"}, {"name": "Okrece", "loop": true, "clip": "Animations/Wheel/Spin"}],
+    "transitions": [{"from": "Stoji", "to": "Okrece", "conditions": [{"parameter": "pokreniTocak"}]}]})");
+  Transform& wheel = a->transform();
+  auto* l = a->GetComponent<Listener>();
+  Frames(1, 0.125);
+  a->SetBool("pokreniTocak", true);
+  Frames(2, 0.125);
+  EXPECT_NEAR(wheel.localEulerAngles().z, 90, 1e-3);
+  a->setSpeed(2);
+  Frames(1, 0.125);
+  EXPECT_NEAR(wheel.localEulerAngles().z, 180, 1e-3);
+  EXPECT_EQ(l->calls, (std::vector<std::string>{"Ping"})) << "the clip's event";
+  a->setEnabled(false);
+  Frames(3, 0.125);
+  EXPECT_NEAR(wheel.localEulerAngles().z, 180, 1e-3);
+  EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+}
+
 // The driver's pattern: told the state's length on entry, it waits that
 // long and then moves the cat on.
 class ReportLength : public StateMachineBehaviour {
@@ -265,7 +289,8 @@ TEST_F(AnimatorTest, BadControllersAreReportedAndLeaveTheAnimatorIdle) {
       {R"({"parameters": [{"name": "n", "type": "int"}], "states": [{"name": "A"}],
           "transitions": [{"from": "Any State", "to": "A", "conditions": [{"parameter": "n", "mode": "True"}]}]})",
        "mode is Equals, NotEquals, Greater or Less"},
-      {R"({"states": [{"name": "A"}], "transitions": [{"from": "Any State", "to": "A"}]})", "needs a condition"},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "Any State", "to": "A"}]})", "fire in every frame"},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "fire in every frame"},
       {R"({"parameters": [{"name": "n", "type": "vector"}], "states": [{"name": "A"}]})", "type is int"},
   };
   int i = 0;
