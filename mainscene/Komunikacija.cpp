@@ -1,5 +1,7 @@
 #include "mainscene/Komunikacija.h"
 
+#include "engine/input/Screen.h"
+
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
 #include "core/SaveLoadControll.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
 #include "engine/values/Text.h"
 #include "mainscene/KomunikacijaPrvaScenaHelper.h"
 #include "platform/Device.h"
@@ -64,6 +67,7 @@ void Komunikacija::Start() {
   });
 
   PodesiJezik(platform::Device().LanguageName());
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   OtkaziNotifikacije();
   pauza = true;
   LoadStartSettings();

@@ -11,6 +11,7 @@ struct State {
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;
   float dpi = Screen::kDefaultDpi;
+  int sleepTimeout = Screen::kSystemSetting;
 };
 State& S() {
   static State s;
@@ -20,6 +21,8 @@ const bool kReg = ProcessState::Register([] { S() = State{}; });
 }  // namespace
 
 int Screen::width() { return S().width; }
+int Screen::sleepTimeout() { return S().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { S().sleepTimeout = seconds; }
 int Screen::height() { return S().height; }
 float Screen::dpi() { return S().dpi; }
 

@@ -12,6 +12,12 @@ class Screen {
   // Sizes below 1 are refused with a log line.
   static void Set(int width, int height);
   static void SetDpi(float dpi);
+  // Seconds of no input before the display sleeps; kNeverSleep keeps it
+  // awake, kSystemSetting leaves it to the device (the default).
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
+  static int sleepTimeout();
+  static void SetSleepTimeout(int seconds);
 
   static constexpr int kDefaultWidth = 540;
   static constexpr int kDefaultHeight = 960;

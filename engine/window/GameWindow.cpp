@@ -186,6 +186,12 @@ int GameWindow::height() const {
 
 bool GameWindow::Poll() {
   if (!impl_->open) return false;
+  // The game may ask the display to stay awake while it runs.
+  bool awake = Screen::sleepTimeout() == Screen::kNeverSleep;
+  if (awake == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
+    if (awake) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+  }
   SDL_Event e;
   int h = height();
   // Window coordinates to drawable pixels, origin bottom left.

@@ -10,6 +10,7 @@
 #include "core/PlayerPrefs.h"
 #include "core/StoredTime.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "mainscene/Komunikacija.h"
@@ -39,6 +40,7 @@ TEST_F(Hub, FirstLaunchStoresTheFirstRunKeysAndReachesTheMainScene) {
   device().SetLanguage("de_DE");
   Launch(40);
   EXPECT_EQ(engine::SceneManager::activeBuildIndex(), 2);
+  EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
 
   auto v = StoredValues();
   struct Want { const char* key; PrefType type; std::optional<int> i; const char* s; };
