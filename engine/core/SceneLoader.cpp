@@ -30,7 +30,57 @@ struct Builder {
     return true;
   }
 
-  std::shared_ptr<GameObject> Object(const Json& spec, const std::string& parentPath) {
+  // An object may be a copy of a template file ("template": "scenes/main/Hud"),
+  // its own keys overriding the file's and its components and children
+  // added to the file's.
+  int depth = 0;
+  bool Expand(const Json& spec, Json& out, const std::string& where) {
+    if (!spec.is_object() || !spec.contains("template")) {
+      out = spec;
+      return true;
+    }
+    if (!spec["template"].is_string()) {
+      Fail(where, "\"template\" must be a resource path");
+      return false;
+    }
+    std::string path = spec["template"].get<std::string>();
+    if (++depth > 8) {
+      Fail(where, "templates nest too deep at \"" + path + "\"");
+      --depth;
+      return false;
+    }
+    auto text = Resources::LoadText(path);
+    Json base = text ? Json::parse(*text, nullptr, false) : Json();
+    bool ok = true;
+    if (!text) {
+      Fail(where, "no template file \"" + path + "\"");
+      ok = false;
+    } else if (base.is_discarded() || !base.is_object()) {
+      Fail(where, "template \"" + path + "\" is not a JSON object");
+      ok = false;
+    } else {
+      Json expanded;
+      ok = Expand(base, expanded, where);
+      if (ok) {
+        for (auto& [k, v] : spec.items()) {
+          if (k == "template") continue;
+          if ((k == "components" || k == "children") && v.is_array() && expanded.contains(k) &&
+              expanded[k].is_array()) {
+            for (auto& x : v) expanded[k].push_back(x);
+          } else {
+            expanded[k] = v;
+          }
+        }
+        out = std::move(expanded);
+      }
+    }
+    --depth;
+    return ok;
+  }
+
+  std::shared_ptr<GameObject> Object(const Json& raw, const std::string& parentPath) {
+    Json spec;
+    if (!Expand(raw, spec, parentPath.empty() ? "objects" : parentPath)) return nullptr;
     if (!spec.is_object()) {
       Fail(parentPath.empty() ? "objects" : parentPath, "an object must be a JSON object");
       return nullptr;

@@ -6,6 +6,10 @@
 //            "scale": [x,y,z], "components": [COMPONENT...],
 //            "children": [OBJECT...]}
 //   COMPONENT: {"type": "ClassName", "enabled": true, <field>: <value>...}
+// An OBJECT may instead name a file of the OBJECT form under assets/
+// ({"template": "scenes/main/Hud", "position": [...]}): its own keys
+// override the file's, its components and children are added, so that
+// one big scene is put together from parts kept apart.
 // Values are set per field as each class registers them; references are
 // paths from a root of the file ("Room/Buttons/Close"), "template:Name"
 // for a template of the file, or "resource:Path" for a resource template.

@@ -284,3 +284,35 @@ TEST_F(Lifecycle, ChildByTagAndLayerMasks) {
   EXPECT_TRUE(LayerMask::Contains(LayerMask::kEverything, 31));
 }
 }  // namespace
+
+namespace {
+TEST_F(Lifecycle, SceneObjectsMayComeFromTemplateFiles) {
+  Write("parts/hud.json", R"({"name": "Hud", "tag": "HudTag", "position": [1, 2, 3],
+                              "components": [{"type": "Recorder", "label": "hud"}],
+                              "children": [{"name": "Coins"}]})");
+  Write("parts/nested.json", R"({"template": "parts/hud", "name": "Outer"})");
+  Write("scenes/main.json", R"({"objects": [
+      {"template": "parts/hud", "position": [0, 0, 9], "children": [{"name": "Diamonds"}]},
+      {"template": "parts/nested"}]})");
+  Scenes({"main"});
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  GameObject* hud = GameObject::Find("Hud");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->tag(), "HudTag");
+  EXPECT_EQ(hud->transform().localPosition(), (Vector3{0, 0, 9}));
+  EXPECT_NE(hud->transform().Find("Coins"), nullptr);
+  EXPECT_NE(hud->transform().Find("Diamonds"), nullptr);
+  EXPECT_NE(GameObject::Find("Outer/Coins"), nullptr);
+  EXPECT_EQ(hud->GetComponent<Recorder>()->label, "hud");
+
+  Write("scenes/bad.json", R"({"objects": [{"template": "parts/missing"}]})");
+  Scenes({"main", "bad"});
+  std::string error;
+  EXPECT_FALSE(SceneManager::LoadNow(1, &error));
+  EXPECT_NE(error.find("no template file \"parts/missing\""), std::string::npos) << error;
+  Write("parts/loop.json", R"({"template": "parts/loop"})");
+  Write("scenes/bad.json", R"({"objects": [{"template": "parts/loop"}]})");
+  EXPECT_FALSE(SceneManager::LoadNow(1, &error));
+  EXPECT_NE(error.find("nest too deep"), std::string::npos) << error;
+}
+}  // namespace
