@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Synthesises the game's sound clips into assets/Sounds/ with sox:
+# mono, 22050 Hz, 16-bit WAV, short. Filters run after a gain cut so they never clip. Rerun after changing a recipe; the
+# clips are committed, so the game never needs sox.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+OUT=assets/Sounds
+mkdir -p "$OUT"
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+FMT=(-r 22050 -b 16 -c 1)
+
+syn() {  # syn OUT.wav SOX-EFFECTS... : render one synthesised clip
+  local out=$1; shift
+  sox -q -n "${FMT[@]}" "$out" "$@"
+}
+tone() {  # tone FILE SECONDS WAVE FREQ DECAY : one note with a soft attack and decay
+  syn "$1" synth "$2" "$3" "$4" fade q 0.005 "$2" "$5" gain -6
+}
+cat_to() { local out=$1; shift; sox -q "$@" "${FMT[@]}" "$out"; }
+mix_to() { local out=$1; shift; sox -q -m "$@" "${FMT[@]}" "$out"; }
+finish() {  # finish NAME SRC : normalise to -3 dB and write the clip
+  sox -q "$2" "${FMT[@]}" "$OUT/$1.wav" gain -n -3
+}
+
+# Interface click: a very short bright tick, entry 0 of every scene's table.
+syn "$TMP/click.wav" synth 0.03 square 1800 gain -12 lowpass 5000 fade q 0 0.03 0.026
+finish click "$TMP/click.wav"
+
+# Button pop: a rising bubble.
+syn "$TMP/pop.wav" synth 0.09 sine 500:1300 fade q 0.003 0.09 0.06
+finish button_pop "$TMP/pop.wav"
+
+# Chime: two bell partials ringing out.
+tone "$TMP/c1.wav" 0.7 sine 1318 0.65
+tone "$TMP/c2.wav" 0.7 sine 1976 0.68
+mix_to "$TMP/chime.wav" "$TMP/c1.wav" "$TMP/c2.wav"
+finish chime "$TMP/chime.wav"
+
+# Coin: the classic two-note pickup.
+tone "$TMP/k1.wav" 0.07 square 988 0.02
+tone "$TMP/k2.wav" 0.28 square 1319 0.25
+cat_to "$TMP/coin.wav" "$TMP/k1.wav" "$TMP/k2.wav"
+sox -q "$TMP/coin.wav" "$TMP/coin2.wav" gain -12 lowpass 6000
+finish coin "$TMP/coin2.wav"
+
+# Level-up fanfare: a bright major arpeggio ending on a held chord.
+for f in 523 659 784; do tone "$TMP/f$f.wav" 0.13 triangle $f 0.06; done
+tone "$TMP/fa.wav" 0.6 triangle 1047 0.5
+tone "$TMP/fb.wav" 0.6 triangle 784 0.5
+tone "$TMP/fc.wav" 0.6 triangle 659 0.5
+mix_to "$TMP/fchord.wav" "$TMP/fa.wav" "$TMP/fb.wav" "$TMP/fc.wav"
+cat_to "$TMP/fanfare.wav" "$TMP/f523.wav" "$TMP/f659.wav" "$TMP/f784.wav" "$TMP/fchord.wav"
+finish levelup_fanfare "$TMP/fanfare.wav"
+
+# Sparkle: a quick shower of high glints.
+parts=()
+for f in 2637 3520 3136 4186 3951; do tone "$TMP/s$f.wav" 0.07 sine $f 0.06; parts+=("$TMP/s$f.wav"); done
+tone "$TMP/stail.wav" 0.25 sine 4699 0.24
+cat_to "$TMP/sparkle.wav" "${parts[@]}" "$TMP/stail.wav"
+finish sparkle "$TMP/sparkle.wav"
+
+# Whoosh: filtered noise swelling and fading.
+syn "$TMP/whoosh.wav" synth 0.45 pinknoise gain -12 band 1200 900 fade t 0.18 0.45 0.27
+finish whoosh "$TMP/whoosh.wav"
+
+# Splash: a burst of water noise.
+syn "$TMP/splash.wav" synth 0.6 whitenoise gain -12 lowpass 2500 highpass 200 fade q 0.01 0.6 0.55 tremolo 18 40
+finish splash "$TMP/splash.wav"
+
+# Eating crunch: three short crunchy bites.
+syn "$TMP/bite.wav" synth 0.06 brownnoise gain -12 highpass 600 lowpass 4000 fade q 0.002 0.06 0.05
+syn "$TMP/gap.wav" synth 0.09 sine 0 gain -100
+cat_to "$TMP/crunch.wav" "$TMP/bite.wav" "$TMP/gap.wav" "$TMP/bite.wav" "$TMP/gap.wav" "$TMP/bite.wav"
+finish eating_crunch "$TMP/crunch.wav"
+
+# Yawn: a slow falling vowel-like glide.
+syn "$TMP/yawn.wav" synth 1.1 sawtooth 420:190 gain -12 lowpass 1200 equalizer 700 2q +6 tremolo 5 15 fade t 0.25 1.1 0.5
+finish yawn "$TMP/yawn.wav"
+
+# Snore: low breathy noise rising and falling once.
+syn "$TMP/snore.wav" synth 1.4 brownnoise gain -12 lowpass 350 tremolo 30 60 fade h 0.6 1.4 0.7
+finish snore "$TMP/snore.wav"
+
+# Meow: a pitch that rises then falls, shaped by two vowel formants.
+syn "$TMP/m1.wav" synth 0.22 sawtooth 520:880
+syn "$TMP/m2.wav" synth 0.38 sawtooth 880:480
+cat_to "$TMP/mraw.wav" "$TMP/m1.wav" "$TMP/m2.wav"
+sox -q "$TMP/mraw.wav" "$TMP/meow.wav" gain -12 highpass 300 lowpass 3500 equalizer 950 1.5q +8 equalizer 2400 2q +5 tremolo 7 8 fade t 0.04 0.6 0.22
+finish meow "$TMP/meow.wav"
+
+# Purr: a soft low rumble pulsing about 25 times a second.
+syn "$TMP/purr.wav" synth 1.5 brownnoise gain -12 lowpass 400 tremolo 25 85 fade h 0.2 1.5 0.3
+finish purr "$TMP/purr.wav"
+
+# Tooth-brush swish: bristly noise brushing back and forth.
+syn "$TMP/brush.wav" synth 1.0 whitenoise gain -12 highpass 2500 lowpass 9000 tremolo 7 90 fade h 0.05 1.0 0.1
+finish toothbrush_swish "$TMP/brush.wav"
+
+# Shower loop: steady falling water; short edges so it loops cleanly.
+syn "$TMP/shower.wav" synth 2.0 pinknoise gain -12 highpass 400 lowpass 7000 fade h 0.02 2.0 0.02
+finish shower_loop "$TMP/shower.wav"
+
+# Toilet flush: a rushing swell of water that drains away.
+syn "$TMP/flush.wav" synth 1.8 brownnoise gain -12 lowpass 1800 highpass 120 tremolo 9 25 fade q 0.15 1.8 1.2
+finish toilet_flush "$TMP/flush.wav"
+
+# Door: a small creak and a soft thud.
+syn "$TMP/creak.wav" synth 0.25 sawtooth 180:260 gain -12 lowpass 1500 tremolo 35 60 fade q 0.02 0.25 0.05
+syn "$TMP/thud.wav" synth 0.22 sine 95:60 fade q 0.002 0.22 0.2
+cat_to "$TMP/door.wav" "$TMP/creak.wav" "$TMP/thud.wav"
+finish door "$TMP/door.wav"
+
+# Page turn: a papery flick.
+syn "$TMP/page.wav" synth 0.3 whitenoise gain -12 band 3200 2500 fade t 0.08 0.3 0.2
+finish page_turn "$TMP/page.wav"
+
+# Win jingle: an upward run ending high.
+for f in 784 1047 1319; do tone "$TMP/w$f.wav" 0.11 square $f 0.05; done
+tone "$TMP/wend.wav" 0.45 square 1568 0.4
+cat_to "$TMP/win.wav" "$TMP/w784.wav" "$TMP/w1047.wav" "$TMP/w1319.wav" "$TMP/wend.wav"
+sox -q "$TMP/win.wav" "$TMP/win2.wav" gain -12 lowpass 5000
+finish win_jingle "$TMP/win2.wav"
+
+# Lose: a gentle falling "aww".
+for f in 440 392 349; do tone "$TMP/l$f.wav" 0.18 triangle $f 0.08; done
+tone "$TMP/lend.wav" 0.5 triangle 262 0.45
+cat_to "$TMP/lose.wav" "$TMP/l440.wav" "$TMP/l392.wav" "$TMP/l349.wav" "$TMP/lend.wav"
+finish lose "$TMP/lose.wav"
+
+# Tick: a clock tick.
+syn "$TMP/tick.wav" synth 0.015 square 3000 fade q 0 0.015 0.013
+finish tick "$TMP/tick.wav"
+
+# Bubble pop: a tiny wet pop.
+syn "$TMP/bubble.wav" synth 0.06 sine 300:1400 fade q 0.002 0.06 0.045
+finish bubble_pop "$TMP/bubble.wav"
+
+# Camera shutter: two mechanical clicks.
+syn "$TMP/sh1.wav" synth 0.03 whitenoise gain -12 highpass 1500 fade q 0 0.03 0.027
+syn "$TMP/shgap.wav" synth 0.07 sine 0 gain -100
+cat_to "$TMP/shutter.wav" "$TMP/sh1.wav" "$TMP/shgap.wav" "$TMP/sh1.wav"
+finish camera_shutter "$TMP/shutter.wav"
+
+# Spray: a fine hiss.
+syn "$TMP/spray.wav" synth 0.6 whitenoise gain -12 highpass 4500 fade t 0.03 0.6 0.2
+finish spray "$TMP/spray.wav"
+
+# Error: a soft low double buzz (locked items, not enough coins).
+tone "$TMP/e1.wav" 0.1 square 196 0.05
+syn "$TMP/egap.wav" synth 0.04 sine 0 gain -100
+cat_to "$TMP/error.wav" "$TMP/e1.wav" "$TMP/egap.wav" "$TMP/e1.wav"
+sox -q "$TMP/error.wav" "$TMP/error2.wav" gain -12 lowpass 1500
+finish error "$TMP/error2.wav"
+
+# Unlock: a bright rising two-note chime with a glint.
+tone "$TMP/u1.wav" 0.12 sine 1047 0.08
+tone "$TMP/u2.wav" 0.4 sine 1568 0.38
+cat_to "$TMP/unlock.wav" "$TMP/u1.wav" "$TMP/u2.wav"
+finish unlock "$TMP/unlock.wav"
+
+echo "wrote $(ls "$OUT"/*.wav | wc -l) clips, $(du -ch "$OUT"/*.wav | tail -1 | cut -f1) in $OUT"
