@@ -1,0 +1,70 @@
+#pragma once
+// One pass of drawing into a target: the world-to-clip mapping of a camera
+// (or of the screen's own pixels for overlays), the viewport, and the two
+// ways everything reaches the rasteriser: flat quads from their world
+// corners and triangles in clip space, cut at the near plane and at a wide
+// guard band so that nothing the rasteriser refuses is handed to it.
+#include <array>
+#include <span>
+
+#include "engine/base/Math.h"
+#include "engine/gfx/Bounds.h"
+#include "engine/picture/Raster.h"
+
+namespace engine {
+
+class Camera;
+
+struct ClipVertex {
+  Vector4 clip;
+  float u = 0, v = 0;
+  Color32 color{255, 255, 255, 255};
+};
+
+class RenderView {
+ public:
+  RenderTarget* target = nullptr;
+  Matrix4x4 worldToClip;
+  Rect viewport;           // pixels of the target
+  PixelRect pixels;        // the viewport in whole pixels
+  bool orthographic = true;
+  Vector3 eye, forward;    // for distances
+  Vector3 up{0, 1, 0};
+  bool depthDrawn = false;  // opaque geometry wrote depth in this pass
+
+  // `cam` drawn into `into` (its viewport rect taken against that size).
+  static RenderView ForCamera(const Camera& cam, RenderTarget& into);
+  // World units are the target's pixels, z 0 (overlay canvases).
+  static RenderView ForPixels(RenderTarget& into);
+
+  ClipVertex Clip(Vector3 world) const;
+  // Pixels and depth of a clip vertex in front of the camera (w > 0).
+  RasterVertex ToRaster(const ClipVertex& c) const;
+  // Pixel position of a world point; false when it is behind the camera.
+  bool ToPixels(Vector3 world, Vector3& out) const;
+  float Distance(Vector3 world) const { return Vector3::Dot(world - eye, forward); }
+  // How many pixels one world unit spans at `world` (across the view).
+  float PixelsPerUnitAt(Vector3 world) const;
+  // False when the box is wholly outside the view.
+  bool Visible(const Bounds& b) const;
+
+  // The state every draw of this pass starts from (viewport clip).
+  RasterState State() const;
+
+  // The pixels whose centres fall inside `box`, and the overlap of two
+  // pixel blocks (empty when they miss).
+  static PixelRect PixelBox(Rect box);
+  static PixelRect Intersect(PixelRect a, PixelRect b);
+  // The pixel box around world points (false when one is behind the camera).
+  bool ScreenBox(std::span<const Vector3> world, Rect& out) const;
+
+  // A flat quad from its world corners (bottom-left, top-left, top-right,
+  // bottom-right) showing `uv`. A quad that lands axis-aligned on the
+  // target takes the rasteriser's quad path.
+  void DrawQuad(RasterState state, const std::array<Vector3, 4>& corners, Rect uv, Color32 colour) const;
+  // Triangles by index (three per triangle) over clip vertices.
+  void DrawTriangles(RasterState state, std::span<const ClipVertex> vertices,
+                     std::span<const uint32_t> indices) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/base/Commands.h"
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/physics/Camera.h"
+#include "engine/picture/ImageCodec.h"
+#include "engine/picture/RenderTarget.h"
+#include "engine/picture/Texture2D.h"
+#include "engine/render/CanvasPainter.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/WorldPass.h"
+#include "engine/store/Files.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+  bool presenting = false;
+  std::shared_ptr<RenderTarget> screen;
+  long screenFrame = -1;  // frame the screen was last drawn in
+  std::shared_ptr<RenderTarget> active;
+  std::vector<std::string> shots;  // full paths inside the data folder
+};
+State& S() {
+  static State s;
+  return s;
+}
+const bool kReset = ProcessState::Register([] { S() = State{}; });
+
+// Cameras by depth, creation order among equals.
+std::vector<Camera*> CamerasByDepth(bool withTarget) {
+  std::vector<Camera*> out;
+  for (Camera* c : Camera::allCameras())
+    if ((c->targetTexture != nullptr) == withTarget) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return out;
+}
+
+RenderTarget& ScreenTarget() {
+  State& s = S();
+  int w = engine::Screen::width(), h = engine::Screen::height();
+  if (!s.screen || s.screen->width() != w || s.screen->height() != h) s.screen = RenderTarget::Create(w, h, true);
+  return *s.screen;
+}
+
+void DrawScreen(const WorldPass::Scene& scene) {
+  RenderTarget& t = ScreenTarget();
+  t.Clear(Color32{0, 0, 0, 255});
+  for (Camera* c : CamerasByDepth(false)) WorldPass::Draw(*c, t, scene);
+  RenderView overlay = RenderView::ForPixels(t);
+  for (Canvas* c : scene.canvases) {
+    bool over = c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ||
+                (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && !c->camera());
+    if (over) CanvasPainter::Draw(overlay, *c);
+  }
+  S().screenFrame = Time::frameCount();
+}
+
+void DrawTargets(const WorldPass::Scene& scene) {
+  for (Camera* c : CamerasByDepth(true)) WorldPass::Draw(*c, *c->targetTexture, scene);
+}
+
+bool InsideDataFolder(const std::string& path, fs::path& full) {
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
+  fs::path root = DataFolder::Path().lexically_normal();
+  fs::path p(path);
+  full = (p.is_absolute() ? p : root / p).lexically_normal();
+  fs::path rel = full.lexically_relative(root);
+  return !rel.empty() && *rel.begin() != ".." && rel != ".";
+}
+
+void WriteShots() {
+  State& s = S();
+  if (s.shots.empty()) return;
+  if (!s.screen || s.screenFrame != Time::frameCount()) SceneRenderer::RenderScreen();
+  const RenderTarget& t = *s.screen;
+  auto png = ImageCodec::EncodePNG(t.width(), t.height(), t.pixels(), false);
+  std::vector<std::string> shots;
+  shots.swap(s.shots);
+  for (const std::string& path : shots)
+    if (png.empty() || !Files::WriteAllBytes(path, png)) Log::Error("screenshot " + path + " could not be written");
+}
+
+const int kRenderHook = Runtime::AddHook(FramePhase::Render, [](double) {
+  State& s = S();
+  bool screen = s.presenting || !s.shots.empty();
+  bool targets = false;
+  for (Camera* c : Camera::allCameras()) targets = targets || c->targetTexture != nullptr;
+  if (!screen && !targets) return;
+  WorldPass::Scene scene = WorldPass::Gather();
+  DrawTargets(scene);
+  if (screen) DrawScreen(scene);
+});
+const int kAfterRenderHook = Runtime::AddHook(FramePhase::AfterRender, [](double) { WriteShots(); });
+
+// Whole or nothing: a temporary file beside the target, renamed over it.
+void WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  fs::path tmp = path;
+  tmp += ".tmp-" + std::to_string(::getpid());
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) throw CommandError("cannot write " + path.string());
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ec;
+      fs::remove(tmp, ec);
+      throw CommandError("cannot write " + path.string());
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, path, ec);
+  if (ec) {
+    fs::remove(tmp, ec);
+    throw CommandError("cannot write " + path.string());
+  }
+}
+
+}  // namespace
+
+void SceneRenderer::SetPresenting(bool on) { S().presenting = on; }
+bool SceneRenderer::presenting() { return S().presenting; }
+std::shared_ptr<RenderTarget> SceneRenderer::Screen() { return S().screen; }
+
+void SceneRenderer::RenderFrame() {
+  Canvas::ForceUpdateCanvases();
+  WorldPass::Scene scene = WorldPass::Gather();
+  DrawTargets(scene);
+  DrawScreen(scene);
+}
+
+std::shared_ptr<RenderTarget> SceneRenderer::RenderScreen() {
+  Canvas::ForceUpdateCanvases();
+  DrawScreen(WorldPass::Gather());
+  return S().screen;
+}
+
+void SceneRenderer::RenderCamera(Camera& camera) {
+  Canvas::ForceUpdateCanvases();
+  WorldPass::Scene scene = WorldPass::Gather();
+  RenderTarget& into = camera.targetTexture ? *camera.targetTexture : ScreenTarget();
+  WorldPass::Draw(camera, into, scene);
+}
+
+void SceneRenderer::SetActiveTarget(std::shared_ptr<RenderTarget> target) { S().active = std::move(target); }
+const std::shared_ptr<RenderTarget>& SceneRenderer::ActiveTarget() { return S().active; }
+
+bool SceneRenderer::ReadPixels(Rect source, Texture2D& dst, int dstX, int dstY) {
+  State& s = S();
+  if (s.active) return s.active->ReadPixels(source, dst, dstX, dstY);
+  if (!s.screen || s.screenFrame != Time::frameCount()) RenderScreen();
+  return s.screen->ReadPixels(source, dst, dstX, dstY);
+}
+
+void SceneRenderer::RequestReadback(const std::shared_ptr<RenderTarget>& target,
+                                    std::function<void(const Readback&)> done) {
+  if (!done) return;
+  auto result = std::make_shared<Readback>();
+  if (!target) {
+    result->hasError = true;
+  } else {
+    result->width = target->width();
+    result->height = target->height();
+    const uint32_t* p = target->data();
+    result->data.assign(p, p + size_t(target->width()) * size_t(target->height()));
+  }
+  MainThread::Post([result, done = std::move(done)] { done(*result); });
+}
+
+bool SceneRenderer::CaptureScreenshot(const std::string& path) {
+  fs::path full;
+  if (!InsideDataFolder(path, full)) {
+    Log::Error("screenshot \"" + path + "\" refused: not a file inside the data folder");
+    return false;
+  }
+  S().shots.push_back(full.string());
+  return true;
+}
+
+int SceneRenderer::pendingScreenshots() { return int(S().shots.size()); }
+
+void SceneRenderer::RegisterCommands() {
+  Commands::Add("screenshot FILE", "save the current screen as a PNG at FILE (relative to the working folder)",
+                [](const CommandArgs& a) {
+                  Commands::NeedArgs(a, 1, "screenshot FILE");
+                  auto t = RenderScreen();
+                  auto png = ImageCodec::EncodePNG(t->width(), t->height(), t->pixels(), false);
+                  if (png.empty()) throw CommandError("the screen could not be encoded");
+                  fs::path path = fs::absolute(fs::path(a[0]));
+                  WriteFileAtomically(path, png);
+                  return Json{{"file", path.string()}, {"width", t->width()}, {"height", t->height()}};
+                });
+}
+
+}  // namespace engine

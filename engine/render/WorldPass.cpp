@@ -1,0 +1,405 @@
+#include "engine/render/WorldPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/base/ProcessState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/gfx/LineRenderer.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/ParticleSystem.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
+#include "engine/gfx/SortingLayers.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextMesh.h"
+#include "engine/physics/Camera.h"
+#include "engine/picture/RenderTarget.h"
+#include "engine/render/CanvasPainter.h"
+#include "engine/render/MaterialLook.h"
+#include "engine/render/Placeholders.h"
+#include "engine/render/RenderView.h"
+#include "engine/render/TextPainter.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxTiles = 4096;
+// Towards the light that shades lit meshes: from above, in front, a little left.
+const Vector3 kLight = Vector3{-0.35f, 0.6f, -0.72f}.normalized();
+
+Color32 ToC32(Color c) { return Color32::From(c); }
+
+// A soft round dot for particles whose material has no picture.
+const Texture2D* ParticleDot() {
+  static std::shared_ptr<Texture2D> dot;
+  static const bool kReset = ProcessState::Register([] { dot.reset(); });
+  (void)kReset;
+  if (!dot) {
+    constexpr int n = 16;
+    dot = Texture2D::Create(n, n);
+    dot->setWrapMode(WrapMode::Clamp);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        float a = Clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
+        dot->SetPixel32(x, y, {255, 255, 255, Color32::ToByte(std::min(1.0f, a * 1.6f))});
+      }
+    dot->Apply();
+  }
+  return dot.get();
+}
+
+std::shared_ptr<Material> SlotMaterial(const Renderer& r, int index) {
+  const auto& ms = r.sharedMaterials();
+  if (ms.empty()) return nullptr;
+  return ms[size_t(std::min<int>(index, int(ms.size()) - 1))];
+}
+
+// ---- meshes ----
+
+void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const std::vector<Vector3>& verts,
+              bool opaquePass) {
+  size_t n = verts.size();
+  if (n == 0) return;
+  Matrix4x4 model = r.transform().localToWorldMatrix();
+  Matrix4x4 mvp = v.worldToClip * model;
+  thread_local std::vector<ClipVertex> plain, lit;
+  thread_local std::vector<uint32_t> idx;
+  plain.resize(n);
+  bool hasUv = mesh.uv.size() == n, hasColours = mesh.colors.size() == n;
+  for (size_t i = 0; i < n; ++i) {
+    const Vector3& p = verts[i];
+    ClipVertex& c = plain[i];
+    c.clip = {mvp.at(0, 0) * p.x + mvp.at(0, 1) * p.y + mvp.at(0, 2) * p.z + mvp.at(0, 3),
+              mvp.at(1, 0) * p.x + mvp.at(1, 1) * p.y + mvp.at(1, 2) * p.z + mvp.at(1, 3),
+              mvp.at(2, 0) * p.x + mvp.at(2, 1) * p.y + mvp.at(2, 2) * p.z + mvp.at(2, 3),
+              mvp.at(3, 0) * p.x + mvp.at(3, 1) * p.y + mvp.at(3, 2) * p.z + mvp.at(3, 3)};
+    if (hasUv) c.u = mesh.uv[i].x, c.v = mesh.uv[i].y;
+    else c.u = c.v = 0;
+    c.color = hasColours ? ToC32(mesh.colors[i]) : Color32{255, 255, 255, 255};
+  }
+  bool litReady = false;
+  for (int sub = 0; sub < std::max(1, mesh.subMeshCount()); ++sub) {
+    auto mat = SlotMaterial(r, sub);
+    MaterialLook look = MaterialLook::Of(mat.get());
+    if (look.transparent == opaquePass) continue;
+    const std::vector<int>& tris = mesh.GetTriangles(sub);
+    if (tris.empty()) continue;
+    idx.clear();
+    idx.reserve(tris.size());
+    for (int t : tris) idx.push_back(t < 0 ? uint32_t(n) : uint32_t(t));  // out of range: skipped
+    const std::vector<ClipVertex>* vs = &plain;
+    if (look.lit && mesh.normals.size() == n) {
+      if (!litReady) {
+        lit = plain;
+        for (size_t i = 0; i < n; ++i) {
+          Vector3 nw = model.MultiplyVector(mesh.normals[i]);
+          float len = nw.magnitude();
+          float d = len > 1e-8f ? Vector3::Dot(nw, kLight) / len : 1.0f;
+          float f = 0.55f + 0.45f * std::max(0.0f, d);
+          Color32& c = lit[i].color;
+          c = {uint8_t(c.r * f), uint8_t(c.g * f), uint8_t(c.b * f), c.a};
+        }
+        litReady = true;
+      }
+      vs = &lit;
+    }
+    RasterState s = v.State();
+    look.Apply(s);
+    if (opaquePass) {
+      s.blend = BlendMode::Opaque;
+      s.depthTest = s.depthWrite = true;
+    } else {
+      s.blend = BlendMode::Alpha;
+      s.depthTest = v.depthDrawn;
+    }
+    v.DrawTriangles(s, *vs, idx);
+  }
+}
+
+void DrawMeshRenderer(const RenderView& v, Renderer& r, bool opaquePass) {
+  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
+    auto mesh = skinned->sharedMesh();
+    if (!mesh) return;
+    bool posed = false;
+    for (float w : skinned->blendShapeWeights()) posed = posed || w != 0;
+    if (posed && mesh->blendShapeCount() > 0) {
+      std::vector<Vector3> moved = mesh->BlendedVertices(skinned->blendShapeWeights());
+      DrawMesh(v, r, *mesh, moved, opaquePass);
+    } else {
+      DrawMesh(v, r, *mesh, mesh->vertices, opaquePass);
+    }
+    return;
+  }
+  auto* filter = r.gameObject().GetComponent<MeshFilter>();
+  auto mesh = filter ? filter->sharedMesh() : nullptr;
+  if (mesh) DrawMesh(v, r, *mesh, mesh->vertices, opaquePass);
+}
+
+bool HasOpaquePart(Renderer& r) {
+  if (!dynamic_cast<MeshRenderer*>(&r) && !dynamic_cast<SkinnedMeshRenderer*>(&r)) return false;
+  const auto& ms = r.sharedMaterials();
+  if (ms.empty()) return true;
+  for (auto& m : ms)
+    if (!MaterialLook::Of(m.get()).transparent) return true;
+  return false;
+}
+bool HasTransparentPart(Renderer& r) {
+  for (auto& m : r.sharedMaterials())
+    if (MaterialLook::Of(m.get()).transparent) return true;
+  return false;
+}
+
+// ---- sprites ----
+
+void Corners(const Matrix4x4& m, float x0, float y0, float x1, float y1, std::array<Vector3, 4>& out) {
+  out = {m.MultiplyPoint3x4({x0, y0, 0}), m.MultiplyPoint3x4({x0, y1, 0}), m.MultiplyPoint3x4({x1, y1, 0}),
+         m.MultiplyPoint3x4({x1, y0, 0})};
+}
+
+void LabelQuad(const RenderView& v, const RasterState& s, const std::array<Vector3, 4>& corners,
+               const std::string& name) {
+  Rect box;
+  if (v.ScreenBox(corners, box)) Placeholders::Label(*v.target, s, name, box);
+}
+
+void DrawSprite(const RenderView& v, SpriteRenderer& r) {
+  const Sprite* sp = r.sprite().get();
+  const Texture2D* tex = sp ? sp->texture.get() : nullptr;
+  std::string missing;
+  Vector2 size, pivot{0.5f, 0.5f};
+  Rect uv{0, 0, 1, 1};
+  if (tex) {
+    size = sp->size();
+    pivot = sp->pivot;
+    uv = sp->uvRect();
+  } else {
+    missing = !r.spritePath().empty() ? r.spritePath() : (sp ? sp->name : std::string());
+    if (missing.empty()) return;
+    tex = Placeholders::Texture(missing).get();
+    size = {1, 1};
+  }
+  auto mat = r.sharedMaterial();
+  MaterialLook look = MaterialLook::Of(mat.get());
+  RasterState s = v.State();
+  s.texture = tex;
+  s.tint = look.tint;
+  s.depthTest = v.depthDrawn;
+  Color32 colour = ToC32(r.color);
+  Matrix4x4 m = r.transform().localToWorldMatrix();
+  auto flip = [&](Rect u) {
+    if (r.flipX) u.x += u.width, u.width = -u.width;
+    if (r.flipY) u.y += u.height, u.height = -u.height;
+    return u;
+  };
+  std::array<Vector3, 4> c;
+  if (r.drawMode == SpriteDrawMode::Tiled && !missing.empty()) {
+    Corners(m, -r.size.x / 2, -r.size.y / 2, r.size.x / 2, r.size.y / 2, c);
+    v.DrawQuad(s, c, {0, 0, 1, 1}, colour);
+    LabelQuad(v, s, c, missing);
+    return;
+  }
+  if (r.drawMode != SpriteDrawMode::Tiled) {
+    float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
+    Corners(m, x0, y0, x0 + size.x, y0 + size.y, c);
+    v.DrawQuad(s, c, flip(uv), colour);
+    if (!missing.empty()) LabelQuad(v, s, c, missing);
+    return;
+  }
+  // Tiled: the sprite repeats at its own size over `size`, from the
+  // bottom-left corner of the area.
+  Vector2 area = r.size;
+  if (!(size.x > 0) || !(size.y > 0) || !(area.x > 0) || !(area.y > 0)) return;
+  float nx = area.x / size.x, ny = area.y / size.y;
+  bool whole = uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1;
+  if (whole && tex->wrapMode() == WrapMode::Repeat) {
+    Corners(m, -area.x / 2, -area.y / 2, area.x / 2, area.y / 2, c);
+    v.DrawQuad(s, c, flip({0, 0, nx, ny}), colour);
+    return;
+  }
+  if (std::ceil(nx) * std::ceil(ny) > kMaxTiles) return;
+  for (int j = 0; j < int(std::ceil(ny)); ++j)
+    for (int i = 0; i < int(std::ceil(nx)); ++i) {
+      float fx = std::min(1.0f, nx - float(i)), fy = std::min(1.0f, ny - float(j));
+      float x0 = -area.x / 2 + float(i) * size.x, y0 = -area.y / 2 + float(j) * size.y;
+      Corners(m, x0, y0, x0 + size.x * fx, y0 + size.y * fy, c);
+      v.DrawQuad(s, c, flip({uv.x, uv.y, uv.width * fx, uv.height * fy}), colour);
+    }
+}
+
+// ---- lines, particles, 3D text ----
+
+void DrawLineRenderer(const RenderView& v, LineRenderer& r) {
+  std::vector<Vector3> pts = r.WorldPositions();
+  if (pts.size() < 2) return;
+  auto mat = r.sharedMaterial();
+  MaterialLook look = MaterialLook::Of(mat.get());
+  RasterState s = v.State();
+  look.Apply(s);
+  s.perspective = false;
+  s.depthTest = v.depthDrawn;
+  float last = float(pts.size() - 1);
+  for (size_t i = 0; i + 1 < pts.size(); ++i) {
+    Vector3 a, b;
+    if (!v.ToPixels(pts[i], a) || !v.ToPixels(pts[i + 1], b)) continue;
+    float t0 = float(i) / last, t1 = float(i + 1) / last;
+    float width = (r.WidthAt(t0) + r.WidthAt(t1)) * 0.5f * v.PixelsPerUnitAt((pts[i] + pts[i + 1]) * 0.5f);
+    Raster::DrawLine(*v.target, s, a, b, std::max(width, 1.0f), ToC32(r.ColorAt(t0)), ToC32(r.ColorAt(t1)));
+  }
+}
+
+void DrawParticles(const RenderView& v, ParticleSystem& ps) {
+  if (ps.particleCount() == 0) return;
+  auto mat = ps.sharedMaterial();
+  MaterialLook look = MaterialLook::Of(mat.get());
+  RasterState s = v.State();
+  look.Apply(s);
+  if (!s.texture) s.texture = ParticleDot();
+  s.perspective = false;
+  s.depthTest = v.depthDrawn;
+  int tx = std::max(1, ps.numTilesX), ty = std::max(1, ps.numTilesY);
+  for (const Particle& p : ps.particles()) {
+    Vector3 world = ps.WorldPosition(p), c;
+    if (!v.ToPixels(world, c)) continue;
+    float half = p.size * v.PixelsPerUnitAt(world) * 0.5f;
+    if (!(half > 0.05f)) continue;
+    Rect uv{0, 0, 1, 1};
+    if (ps.sheetEnabled) {
+      int tile = std::clamp(p.tile, 0, tx * ty - 1);
+      uv = {float(tile % tx) / float(tx), 1 - float(tile / tx + 1) / float(ty), 1 / float(tx), 1 / float(ty)};
+    }
+    Raster::DrawQuad(*v.target, s, {c.x - half, c.y - half, 2 * half, 2 * half}, uv, ToC32(p.color), c.z);
+  }
+}
+
+void DrawTextMesh(const RenderView& v, TextMesh& t) {
+  if (t.text.empty()) return;
+  auto font = t.font();
+  if (!font) return;
+  int px = t.pixelSize();
+  LineMetrics lm = font->Line(px);
+  float upp = t.unitsPerPixel();
+  if (!(upp > 0)) return;
+  Rect r = t.LocalRect();
+  Matrix4x4 scale;
+  scale.at(0, 0) = scale.at(1, 1) = scale.at(2, 2) = upp;
+  Matrix4x4 plane = t.transform().localToWorldMatrix() * scale;
+  float left = r.x / upp, width = r.width / upp, top = r.yMax() / upp;
+  float col = t.alignment == TextAlignment::Left ? 0 : t.alignment == TextAlignment::Center ? 0.5f : 1;
+  auto mat = t.sharedMaterial();
+  Color colour = t.color * (mat && mat->HasProperty(Material::kColor) ? mat->color() : Color::white());
+  RasterState s = v.State();
+  auto lines = t.Lines();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    float w = font->TextWidth(lines[i], px);
+    Vector2 origin{left + (width - w) * col, top - lm.ascent - float(i) * lm.lineHeight * t.lineSpacing};
+    TextPainter::DrawLine(v, s, *font, lines[i], float(px), plane, origin, ToC32(colour));
+  }
+}
+
+// ---- the pass ----
+
+void ClearView(RenderTarget& t, const RenderView& v, const Camera& cam) {
+  if (cam.clearFlags == CameraClearFlags::Nothing) return;
+  bool colour = cam.clearFlags != CameraClearFlags::Depth;
+  Color32 bg = ToC32(cam.backgroundColor);
+  PixelRect p = v.pixels;
+  if (p.x == 0 && p.y == 0 && p.width == t.width() && p.height == t.height()) {
+    if (colour) t.Clear(bg);
+    else t.ClearDepth();
+    return;
+  }
+  p = RenderView::Intersect(p, {0, 0, t.width(), t.height()});
+  uint32_t word = uint32_t(bg.r) | uint32_t(bg.g) << 8 | uint32_t(bg.b) << 16 | uint32_t(bg.a) << 24;
+  for (int y = p.y; y < p.y + p.height; ++y) {
+    if (colour) std::fill(t.row(y) + p.x, t.row(y) + p.x + p.width, word);
+    if (t.hasDepth()) std::fill(t.depthRow(y) + p.x, t.depthRow(y) + p.x + p.width, 1.0f);
+  }
+}
+
+struct Item {
+  Renderer* renderer = nullptr;
+  Canvas* canvas = nullptr;
+  int layer = 0, order = 0;
+  float distance = 0;
+  size_t seq = 0;
+};
+
+int CanvasLayer(const Canvas& c) { return std::max(0, SortingLayers::IdOf(c.sortingLayerName)); }
+
+}  // namespace
+
+WorldPass::Scene WorldPass::Gather() {
+  Scene s;
+  for (Component* c : World::Get().components) {
+    if (c->destroyed() || !c->isActiveAndEnabled()) continue;
+    if (auto* r = dynamic_cast<Renderer*>(c)) s.renderers.push_back(r);
+  }
+  for (Canvas* c : Canvas::RootCanvasesBackToFront())
+    if (c->isActiveAndEnabled()) s.canvases.push_back(c);
+  return s;
+}
+
+void WorldPass::Draw(const Camera& cam, RenderTarget& into, const Scene& scene) {
+  RenderView v = RenderView::ForCamera(cam, into);
+  if (v.pixels.width <= 0 || v.pixels.height <= 0) return;
+  ClearView(into, v, cam);
+
+  std::vector<Item> opaque, blended;
+  size_t seq = 0;
+  for (Renderer* r : scene.renderers) {
+    ++seq;
+    if (!LayerMask::Contains(cam.cullingMask, r->gameObject().layer())) continue;
+    Bounds b = r->bounds();
+    if (!v.Visible(b)) continue;
+    Item it{r, nullptr, r->sortingLayerID(), r->sortingOrder, v.Distance(b.center), seq};
+    if (HasOpaquePart(*r)) opaque.push_back(it);
+    bool mesh = dynamic_cast<MeshRenderer*>(r) || dynamic_cast<SkinnedMeshRenderer*>(r);
+    if (!mesh || HasTransparentPart(*r)) blended.push_back(it);
+  }
+  for (Canvas* c : scene.canvases) {
+    ++seq;
+    if (c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) continue;
+    Camera* shownBy = c->camera();
+    if (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
+      if (shownBy != &cam) continue;  // without its camera it shows over the screen
+      blended.push_back({nullptr, c, CanvasLayer(*c), c->sortingOrder, c->planeDistance, seq});
+    } else if (LayerMask::Contains(cam.cullingMask, c->gameObject().layer())) {
+      blended.push_back({nullptr, c, CanvasLayer(*c), c->sortingOrder, v.Distance(c->transform().position()), seq});
+    }
+  }
+
+  std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+  for (const Item& it : opaque) DrawMeshRenderer(v, *it.renderer, true);
+  v.depthDrawn = !opaque.empty() && into.hasDepth();
+
+  std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.distance != b.distance) return a.distance > b.distance;
+    return a.seq < b.seq;
+  });
+  for (const Item& it : blended) {
+    if (it.canvas) {
+      CanvasPainter::Draw(v, *it.canvas);
+      continue;
+    }
+    Renderer* r = it.renderer;
+    if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(v, *sr);
+    else if (auto* lr = dynamic_cast<LineRenderer*>(r)) DrawLineRenderer(v, *lr);
+    else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) DrawParticles(v, *ps);
+    else if (auto* tm = dynamic_cast<TextMesh*>(r)) DrawTextMesh(v, *tm);
+    else DrawMeshRenderer(v, *r, false);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,207 @@
+// Cameras drawing sprites, meshes and placeholders into small targets,
+// checked pixel by pixel.
+#include <vector>
+
+#include "engine/base/MainThread.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/MeshShapes.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace rendertest {
+namespace {
+
+constexpr Color32 kBlack{0, 0, 0, 255};
+constexpr Color32 kRed{255, 0, 0, 255};
+constexpr Color32 kGreen{0, 255, 0, 255};
+constexpr Color32 kBlue{0, 0, 255, 255};
+
+MeshRenderer* MakeQuad(const std::string& name, Vector3 at, float size, Color colour) {
+  GameObject* g = GameObject::Create(name);
+  g->transform().setPosition(at);
+  g->AddComponent<MeshFilter>()->setSharedMesh(MeshShapes::Quad(size, size));
+  auto* r = g->AddComponent<MeshRenderer>();
+  auto m = Material::Create("Unlit/Color");
+  m->setColor(colour);
+  r->setSharedMaterial(m);
+  return r;
+}
+
+std::vector<Color32> Row(const RenderTarget& t, int y) {
+  std::vector<Color32> out;
+  for (int x = 0; x < t.width(); ++x) out.push_back(t.GetPixel(x, y));
+  return out;
+}
+
+using WorldRender = RenderTest;
+
+TEST_F(WorldRender, SpritesBlendOverEachOtherAndOverOpaqueMeshesInSortingOrder) {
+  auto target = RenderTarget::Create(8, 8);
+  PixelCamera(target, 8);
+  // x -3..1 and -1..3: pixels 1-4 and 3-6, overlapping on 3 and 4.
+  SpriteRenderer* red = MakeSprite("red", Solid(4, 4, kRed), {-1, 0, 0}, 0);
+  SpriteRenderer* blue = MakeSprite("blue", Solid(4, 4, kBlue), {1, 0, 0}, 1);
+  blue->color = {1, 1, 1, 0.5f};
+  Frame();
+  Color32 half{0, 0, 128, 255}, blueOverRed{127, 0, 128, 255};
+  EXPECT_EQ(Row(*target, 3), (std::vector<Color32>{kBlack, kRed, kRed, blueOverRed, blueOverRed, half, half, kBlack}));
+
+  red->sortingOrder = 2;  // now red is on top
+  Frame();
+  EXPECT_EQ(Row(*target, 3), (std::vector<Color32>{kBlack, kRed, kRed, kRed, kRed, half, half, kBlack}));
+
+  // An opaque wall made after the sprites still goes under them.
+  MakeQuad("wall", {0, 0, 5}, 8, Color::green());
+  Frame();
+  Color32 blueOverGreen{0, 127, 128, 255};
+  EXPECT_EQ(Row(*target, 3),
+            (std::vector<Color32>{kGreen, kRed, kRed, kRed, kRed, blueOverGreen, blueOverGreen, kGreen}));
+  EXPECT_EQ(target->GetPixel(0, 0), kGreen);
+}
+
+TEST_F(WorldRender, NearMeshesHideFarOnesAndWhatIsBehindThem) {
+  for (bool farFirst : {true, false}) {
+    SCOPED_TRACE(farFirst ? "far made first" : "near made first");
+    auto target = RenderTarget::Create(16, 16);
+    GameObject* cg = GameObject::Create("Camera");
+    auto* cam = cg->AddComponent<Camera>();
+    cam->clearFlags = CameraClearFlags::SolidColor;
+    cam->backgroundColor = Color::black();
+    cam->targetTexture = target;
+    MeshRenderer *a = nullptr, *b = nullptr;
+    if (farFirst) a = MakeQuad("far", {0, 0, 6}, 8, Color::red());
+    b = MakeQuad("near", {0, 0, 3}, 1, Color::blue());
+    if (!farFirst) a = MakeQuad("far", {0, 0, 6}, 8, Color::red());
+    // A sprite between them: seen around the near quad, never over it.
+    SpriteRenderer* s = MakeSprite("between", Solid(8, 8, kGreen), {0, 0, 5});
+    Frame();
+    EXPECT_EQ(target->GetPixel(8, 8), kBlue);
+    EXPECT_EQ(target->GetPixel(1, 1), kGreen);
+    s->setEnabled(false);
+    Frame();
+    EXPECT_EQ(target->GetPixel(8, 8), kBlue);
+    EXPECT_EQ(target->GetPixel(1, 1), kRed);
+    Destroy(&a->gameObject());
+    Destroy(&b->gameObject());
+    Destroy(&s->gameObject());
+    Destroy(cg);
+    Frame();
+  }
+}
+
+TEST_F(WorldRender, TiledSpritesRepeatAcrossTheirArea) {
+  auto pattern = Texture2D::Create(4, 1);
+  for (int x = 0; x < 4; ++x) pattern->SetPixel32(x, 0, x == 1 ? kRed : x == 2 ? kBlue : kGreen);
+  pattern->setFilterMode(FilterMode::Point);
+  auto pair = Texture2D::Create(2, 1);
+  pair->SetPixel32(0, 0, kRed);
+  pair->SetPixel32(1, 0, kBlue);
+  pair->setFilterMode(FilterMode::Point);
+  struct Case {
+    const char* name;
+    std::shared_ptr<Sprite> sprite;
+  } cases[] = {
+      {"whole repeating picture", Sprite::Create(pair, 1.0f)},
+      {"part of a picture", Sprite::Create(pattern, {1, 0, 2, 1}, {0.5f, 0.5f}, 1.0f)},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto target = RenderTarget::Create(8, 2);
+    Camera* cam = PixelCamera(target, 2);
+    GameObject* g = GameObject::Create("tiles");
+    g->transform().setPosition({0, 0.5f, 0});  // y 0..1: the upper row
+    auto* r = g->AddComponent<SpriteRenderer>();
+    r->setSprite(c.sprite);
+    r->drawMode = SpriteDrawMode::Tiled;
+    r->size = {6, 1};  // x -3..3: pixels 1-6
+    Frame();
+    EXPECT_EQ(Row(*target, 1), (std::vector<Color32>{kBlack, kRed, kBlue, kRed, kBlue, kRed, kBlue, kBlack}));
+    EXPECT_EQ(Row(*target, 0), std::vector<Color32>(8, kBlack));
+    Destroy(g);
+    Destroy(&cam->gameObject());
+    Frame();
+  }
+}
+
+TEST_F(WorldRender, MissingPicturesShowAColourOfTheirNameWithTheNameOnThem) {
+  auto target = RenderTarget::Create(16, 16);
+  Camera* cam = PixelCamera(target, 16);
+  cam->orthographicSize = 0.5f;  // one world unit fills the target
+  GameObject* g = GameObject::Create("poster");
+  auto* r = g->AddComponent<SpriteRenderer>();
+  EXPECT_FALSE(r->SetSpriteFromResource("Pictures/NoSuchPoster"));
+  Frame();
+  auto expected = Texture2D::Placeholder("Pictures/NoSuchPoster", 64, 64);
+  EXPECT_EQ(target->GetPixel(8, 8), expected->GetPixel32(32, 32));
+  EXPECT_NE(expected->GetPixel32(32, 32), Texture2D::Placeholder("Walls/NoSuchPaper", 64, 64)->GetPixel32(32, 32));
+
+  // A material naming a missing picture: the same colours on a mesh.
+  r->setEnabled(false);
+  MeshRenderer* wall = MakeQuad("wall", {0, 0, 0}, 1, Color::white());
+  EXPECT_FALSE(wall->sharedMaterial()->SetMainTextureFromResource("Walls/NoSuchPaper"));
+  Frame();
+  EXPECT_EQ(target->GetPixel(8, 8), Texture2D::Placeholder("Walls/NoSuchPaper", 64, 64)->GetPixel32(32, 32));
+
+  // Large enough, the name is written across it.
+  wall->gameObject().SetActive(false);
+  r->setEnabled(true);
+  auto big = RenderTarget::Create(160, 160);
+  cam->targetTexture = big;
+  Frame();
+  Color32 fill = expected->GetPixel32(32, 32);
+  EXPECT_EQ(big->GetPixel(0, 0), expected->GetPixel32(0, 0));  // the darker border
+  int ink = 0;
+  for (int y = 20; y < 140; ++y)
+    for (int x = 20; x < 140; ++x) {
+      Color32 p = big->GetPixel(x, y);
+      if (p.r < fill.r / 2 && p.g < fill.g / 2 && p.b < fill.b / 2) ++ink;
+    }
+  EXPECT_GT(ink, 30);
+}
+
+TEST_F(WorldRender, ATargetReadIntoATextureAndRefilledShowsTheFillNextFrame) {
+  Screen::Set(4, 4);
+  SceneRenderer::SetPresenting(true);
+  constexpr int kHidden = 8;
+  auto target = RenderTarget::Create(4, 4);
+  Camera* off = PixelCamera(target, 4);
+  off->cullingMask = 1 << kHidden;
+  Camera* screen = PixelCamera(nullptr, 4);
+  screen->cullingMask = ~(1 << kHidden);
+  MakeSprite("seen off screen", Solid(4, 4, kGreen), {0, 0, 0})->gameObject().setLayer(kHidden);
+  Frame();
+
+  auto copy = Texture2D::Create(4, 4, TextureFormat::RGB24);
+  SceneRenderer::SetActiveTarget(target);
+  ASSERT_TRUE(SceneRenderer::ReadPixels({0, 0, 4, 4}, *copy, 0, 0));
+  SceneRenderer::SetActiveTarget(nullptr);
+  copy->Apply();
+  EXPECT_EQ(copy->GetPixel32(1, 2), kGreen);
+
+  // The copy shown on the screen, then filled red: the next frame shows red.
+  copy->setFilterMode(FilterMode::Point);
+  MakeSprite("copy", copy, {0, 0, 0});
+  Frame();
+  EXPECT_EQ(SceneRenderer::Screen()->GetPixel(2, 2), kGreen);
+  copy->SetPixels32(std::vector<Color32>(16, kRed));
+  copy->Apply();
+  Frame();
+  EXPECT_EQ(SceneRenderer::Screen()->GetPixel(2, 2), kRed);
+
+  // The same pixels through a read-back, delivered on the main thread.
+  std::vector<SceneRenderer::Readback> got;
+  SceneRenderer::RequestReadback(target, [&](const SceneRenderer::Readback& r) { got.push_back(r); });
+  SceneRenderer::RequestReadback(nullptr, [&](const SceneRenderer::Readback& r) { got.push_back(r); });
+  EXPECT_TRUE(got.empty());
+  Frame();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_FALSE(got[0].hasError);
+  EXPECT_EQ(got[0].width, 4);
+  ASSERT_EQ(got[0].data.size(), 16u);
+  EXPECT_EQ(got[0].data[5], 0xFF00FF00u);  // opaque green, red in the low byte
+  EXPECT_TRUE(got[1].hasError);
+  EXPECT_TRUE(got[1].data.empty());
+}
+
+}  // namespace
+}  // namespace rendertest
