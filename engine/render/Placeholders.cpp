@@ -29,8 +29,9 @@ const std::shared_ptr<Texture2D>& Placeholders::Texture(const std::string& name)
   if (it != c.end()) return it->second;
   if (c.size() >= 1024) c.clear();  // names come from data; keep the cache bounded
   auto t = Texture2D::Placeholder(name, kSize, kSize);
+  // Repeats, so a tiled wall shows its tiles.
   t->setFilterMode(FilterMode::Point);
-  t->setWrapMode(WrapMode::Clamp);
+  t->setWrapMode(WrapMode::Repeat);
   return c.emplace(name, std::move(t)).first->second;
 }
 

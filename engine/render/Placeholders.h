@@ -13,7 +13,7 @@ namespace engine {
 
 class Placeholders {
  public:
-  // Shared per name (point-sampled, clamped).
+  // Shared per name (point-sampled, repeating).
   static const std::shared_ptr<Texture2D>& Texture(const std::string& name);
   // Writes `name` centred in `box` (target pixels) when the box is large
   // enough; the last part of a path when the whole does not fit.

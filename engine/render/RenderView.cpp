@@ -225,7 +225,7 @@ void RenderView::DrawQuad(RasterState state, const std::array<Vector3, 4>& corne
 }
 
 void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> vertices,
-                               std::span<const uint32_t> indices) const {
+                               std::span<const uint32_t> indices, bool cullBack, bool mirrored) const {
   thread_local std::vector<RasterVertex> rv;
   thread_local std::vector<unsigned> codes;
   thread_local std::vector<uint32_t> idx;
@@ -243,6 +243,11 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
     unsigned ca = codes[a], cb = codes[b], cc = codes[c];
     if (ca & cb & cc) continue;  // wholly outside one plane (or broken)
     if ((ca | cb | cc) == 0) {
+      if (cullBack) {
+        const RasterVertex &p = rv[a], &q = rv[b], &r = rv[c];
+        float area = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+        if ((area > 0) != mirrored) continue;
+      }
       idx.insert(idx.end(), {a, b, c});
       continue;
     }
@@ -252,6 +257,14 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
     if (m < 3) continue;
     uint32_t base = uint32_t(rv.size());
     for (int k = 0; k < m; ++k) rv.push_back(ToRaster(poly[k]));
+    if (cullBack) {
+      const RasterVertex &p = rv[base], &q = rv[base + 1], &r = rv[base + 2];
+      float area = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+      if ((area > 0) != mirrored) {
+        rv.resize(base);
+        continue;
+      }
+    }
     for (int k = 1; k + 1 < m; ++k) idx.insert(idx.end(), {base, base + uint32_t(k), base + uint32_t(k + 1)});
   }
   if (!idx.empty()) Raster::DrawTriangles(*target, state, rv, idx);

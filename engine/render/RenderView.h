@@ -31,6 +31,7 @@ class RenderView {
   Vector3 eye, forward;    // for distances
   Vector3 up{0, 1, 0};
   bool depthDrawn = false;  // opaque geometry wrote depth in this pass
+  Rect depthArea;           // pixels around everything opaque drawn so far
 
   // `cam` drawn into `into` (its viewport rect taken against that size).
   static RenderView ForCamera(const Camera& cam, RenderTarget& into);
@@ -62,9 +63,18 @@ class RenderView {
   // bottom-right) showing `uv`. A quad that lands axis-aligned on the
   // target takes the rasteriser's quad path.
   void DrawQuad(RasterState state, const std::array<Vector3, 4>& corners, Rect uv, Color32 colour) const;
-  // Triangles by index (three per triangle) over clip vertices.
-  void DrawTriangles(RasterState state, std::span<const ClipVertex> vertices,
-                     std::span<const uint32_t> indices) const;
+  // Triangles by index (three per triangle) over clip vertices. With
+  // `cullBack`, triangles that wind anticlockwise on the target (their
+  // back, in the engine's left-handed convention) are skipped; `mirrored`
+  // swaps front and back for transforms that mirror.
+  void DrawTriangles(RasterState state, std::span<const ClipVertex> vertices, std::span<const uint32_t> indices,
+                     bool cullBack = false, bool mirrored = false) const;
+  // Whether a pixel box may meet what the opaque pass drew (transparent
+  // draws elsewhere skip the depth test).
+  bool MeetsDepth(const Rect& box) const {
+    return depthDrawn && box.xMax() >= depthArea.x && box.x <= depthArea.xMax() && box.yMax() >= depthArea.y &&
+           box.y <= depthArea.yMax();
+  }
 };
 
 }  // namespace engine

@@ -59,8 +59,12 @@ RenderTarget& ScreenTarget() {
 
 void DrawScreen(const WorldPass::Scene& scene) {
   RenderTarget& t = ScreenTarget();
-  t.Clear(Color32{0, 0, 0, 255});
-  for (Camera* c : CamerasByDepth(false)) WorldPass::Draw(*c, t, scene);
+  std::vector<Camera*> cams = CamerasByDepth(false);
+  // Black where no camera clears; skipped when the first one clears it all.
+  bool covered = !cams.empty() && cams[0]->rect == Rect{0, 0, 1, 1} &&
+                 (cams[0]->clearFlags == CameraClearFlags::SolidColor || cams[0]->clearFlags == CameraClearFlags::Skybox);
+  if (!covered) t.Clear(Color32{0, 0, 0, 255});
+  for (Camera* c : cams) WorldPass::Draw(*c, t, scene);
   RenderView overlay = RenderView::ForPixels(t);
   for (Canvas* c : scene.canvases) {
     bool over = c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ||

@@ -1,6 +1,7 @@
 #include "engine/render/WorldPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -71,6 +72,8 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
   if (n == 0) return;
   Matrix4x4 model = r.transform().localToWorldMatrix();
   Matrix4x4 mvp = v.worldToClip * model;
+  Vector3 ax = model.MultiplyVector({1, 0, 0}), ay = model.MultiplyVector({0, 1, 0}), az = model.MultiplyVector({0, 0, 1});
+  bool mirrored = Vector3::Dot(Vector3::Cross(ax, ay), az) < 0;
   thread_local std::vector<ClipVertex> plain, lit;
   thread_local std::vector<uint32_t> idx;
   plain.resize(n);
@@ -121,7 +124,8 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
       s.blend = BlendMode::Alpha;
       s.depthTest = v.depthDrawn;
     }
-    v.DrawTriangles(s, *vs, idx);
+    // Closed opaque surfaces show their fronts only.
+    v.DrawTriangles(s, *vs, idx, opaquePass, mirrored);
   }
 }
 
@@ -326,8 +330,24 @@ void ClearView(RenderTarget& t, const RenderView& v, const Camera& cam) {
   }
 }
 
+// Pixels around a world box; the whole view when part of it is behind the camera.
+Rect BoxOnView(const RenderView& v, const Bounds& b) {
+  Vector3 lo = b.min(), hi = b.max();
+  std::array<Vector3, 8> corners;
+  for (int i = 0; i < 8; ++i) corners[size_t(i)] = {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z};
+  Rect box;
+  if (!v.ScreenBox(corners, box)) box = v.viewport;
+  return box;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+  float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
+}
+
 struct Item {
   Renderer* renderer = nullptr;
+  Rect box;  // pixels it may cover
   Canvas* canvas = nullptr;
   int layer = 0, order = 0;
   float distance = 0;
@@ -361,7 +381,7 @@ void WorldPass::Draw(const Camera& cam, RenderTarget& into, const Scene& scene) 
     if (!LayerMask::Contains(cam.cullingMask, r->gameObject().layer())) continue;
     Bounds b = r->bounds();
     if (!v.Visible(b)) continue;
-    Item it{r, nullptr, r->sortingLayerID(), r->sortingOrder, v.Distance(b.center), seq};
+    Item it{r, BoxOnView(v, b), nullptr, r->sortingLayerID(), r->sortingOrder, v.Distance(b.center), seq};
     if (HasOpaquePart(*r)) opaque.push_back(it);
     bool mesh = dynamic_cast<MeshRenderer*>(r) || dynamic_cast<SkinnedMeshRenderer*>(r);
     if (!mesh || HasTransparentPart(*r)) blended.push_back(it);
@@ -372,15 +392,19 @@ void WorldPass::Draw(const Camera& cam, RenderTarget& into, const Scene& scene) 
     Camera* shownBy = c->camera();
     if (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
       if (shownBy != &cam) continue;  // without its camera it shows over the screen
-      blended.push_back({nullptr, c, CanvasLayer(*c), c->sortingOrder, c->planeDistance, seq});
+      blended.push_back({nullptr, v.viewport, c, CanvasLayer(*c), c->sortingOrder, c->planeDistance, seq});
     } else if (LayerMask::Contains(cam.cullingMask, c->gameObject().layer())) {
-      blended.push_back({nullptr, c, CanvasLayer(*c), c->sortingOrder, v.Distance(c->transform().position()), seq});
+      blended.push_back(
+          {nullptr, v.viewport, c, CanvasLayer(*c), c->sortingOrder, v.Distance(c->transform().position()), seq});
     }
   }
 
   std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-  for (const Item& it : opaque) DrawMeshRenderer(v, *it.renderer, true);
-  v.depthDrawn = !opaque.empty() && into.hasDepth();
+  for (const Item& it : opaque) {
+    DrawMeshRenderer(v, *it.renderer, true);
+    v.depthArea = &it == &opaque.front() ? it.box : Union(v.depthArea, it.box);
+  }
+  bool depth = !opaque.empty() && into.hasDepth();
 
   std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -389,6 +413,8 @@ void WorldPass::Draw(const Camera& cam, RenderTarget& into, const Scene& scene) 
     return a.seq < b.seq;
   });
   for (const Item& it : blended) {
+    v.depthDrawn = depth;
+    v.depthDrawn = v.MeetsDepth(it.box);
     if (it.canvas) {
       CanvasPainter::Draw(v, *it.canvas);
       continue;

@@ -6,6 +6,7 @@
 #include "engine/gfx/Material.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/MeshShapes.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
 
 namespace rendertest {
@@ -86,6 +87,33 @@ TEST_F(WorldRender, NearMeshesHideFarOnesAndWhatIsBehindThem) {
     Destroy(&s->gameObject());
     Destroy(cg);
     Frame();
+  }
+}
+
+TEST_F(WorldRender, SkinnedMeshesShowTheirBlendShapes) {
+  auto target = RenderTarget::Create(8, 2);
+  PixelCamera(target, 2);
+  auto mesh = MeshShapes::Quad(2, 2);  // x -1..1: pixels 3 and 4
+  std::vector<Vector3> right(size_t(mesh->vertexCount()), Vector3{2, 0, 0});
+  ASSERT_TRUE(mesh->AddBlendShape("Belly", right));
+  GameObject* g = GameObject::Create("cat");
+  auto* r = g->AddComponent<SkinnedMeshRenderer>();
+  r->setSharedMesh(mesh);
+  auto m = Material::Create("Unlit/Color");
+  m->setColor(Color::red());
+  r->setSharedMaterial(m);
+  struct Case {
+    float weight;
+    std::vector<Color32> row;
+  } cases[] = {
+      {0, {kBlack, kBlack, kBlack, kRed, kRed, kBlack, kBlack, kBlack}},
+      {50, {kBlack, kBlack, kBlack, kBlack, kRed, kRed, kBlack, kBlack}},
+      {100, {kBlack, kBlack, kBlack, kBlack, kBlack, kRed, kRed, kBlack}},
+  };
+  for (auto& c : cases) {
+    r->SetBlendShapeWeight("Belly", c.weight);
+    Frame();
+    EXPECT_EQ(Row(*target, 1), c.row) << c.weight;
   }
 }
 
