@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsCommands.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/UiCommands.h"
 #include "engine/store/Store.h"
 #include "engine/values/WallClock.h"
@@ -26,6 +27,7 @@ void RegisterAllCommands() {
   engine::Input::RegisterCommands();
   engine::RegisterPhysicsCommands();
   engine::UiCommands::Register();
+  engine::SceneRenderer::RegisterCommands();
   platform::RegisterCommands();
 }
 

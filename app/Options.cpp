@@ -25,7 +25,8 @@ long long DaysFromCivil(long long y, unsigned m, unsigned d) {
 std::string Usage() {
   return "usage: purrnova [--headless] [--script FILE] [--data DIR] [--assets DIR]\n"
          "                [--now ISO-8601] [--seed N] [--fps N] [--size WxH] [--dev]\n"
-         "                [--mic FILE] [--remote-config FILE] [--database FILE]\n";
+         "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N]\n"
+         "Without --headless the game opens its window.\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
@@ -59,6 +60,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!value(v)) return false;
       if (!ToInt(v, n) || n < 1 || n > 1000) { error = "--fps takes 1 to 1000"; return false; }
       o.fps = static_cast<int>(n);
+    } else if (a == "--frames") {
+      if (!value(v)) return false;
+      if (!ToInt(v, n) || n < 1 || n > 100000000) { error = "--frames takes a whole number from 1"; return false; }
+      o.frames = static_cast<int>(n);
     } else if (a == "--size") {
       if (!value(v)) return false;
       auto x = v.find('x');

@@ -19,6 +19,7 @@ struct Options {
   std::string mic;          // --mic FILE
   std::string remoteConfig; // --remote-config FILE
   std::string database;     // --database FILE
+  int frames = 0;           // --frames N: the window quits after N frames (0: never)
   bool help = false;
 };
 

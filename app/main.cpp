@@ -4,6 +4,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Host.h"
 #include "app/Options.h"
+#include "app/WindowHost.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -15,10 +16,6 @@ int main(int argc, char** argv) {
   if (options.help) {
     std::cout << app::Usage();
     return 0;
-  }
-  if (!options.headless) {
-    std::cerr << "purrnova: the window is not built yet; run with --headless\n";
-    return 2;
   }
   std::ifstream script;
   if (!options.script.empty()) {
@@ -33,6 +30,7 @@ int main(int argc, char** argv) {
     std::cerr << "purrnova: " << error << "\n";
     return 1;
   }
+  if (!options.headless) return app::RunWindow(host);
   app::RegisterAllCommands();
   app::HeadlessDriver driver(host);
   driver.RegisterCommands();

@@ -207,6 +207,8 @@ bool GameWindow::Poll() {
       case SDL_QUIT: impl_->open = false; break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Screen::Set(width(), height());
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && onPause) onPause(true);
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED && onPause) onPause(false);
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;

@@ -36,6 +36,8 @@ class GameWindow {
   int width() const;
   int height() const;
   bool isOpen() const;
+  // Called from Poll when the window is minimised (true) or shown again.
+  std::function<void(bool paused)> onPause;
 
  private:
   struct Impl;
