@@ -1,0 +1,149 @@
+#include "core/CoinsKontroler.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "core/Konstante.h"
+#include "core/PlayerPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Time.h"
+
+using engine::Log;
+
+namespace {
+constexpr const char* kKoini = "brojKoina";
+constexpr const char* kDijamanti = "brojDijamanata";
+
+const bool kReset = engine::ProcessState::Register([] { CoinsKontroler::instance = nullptr; });
+
+// Balances are 32-bit; sums are taken wide so that no argument overflows them.
+int UOpsegu(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
+
+void Dodaj(int& stanje, int koliko, const char* kljuc) {
+  int64_t zbir = int64_t{stanje} + koliko;
+  stanje = UOpsegu(std::min<int64_t>(zbir, CoinsKontroler::kNajvise));
+  PlayerPrefs::SetInt(kljuc, stanje);
+  PlayerPrefs::Save();
+}
+
+void Oduzmi(int& stanje, int koliko, const char* kljuc) {
+  stanje = UOpsegu(int64_t{stanje} - koliko);
+  PlayerPrefs::SetInt(kljuc, stanje);
+}
+
+bool Kupi(int& stanje, int cena, const char* kljuc) {
+  // A negative price would pay the buyer.
+  if (cena < 0) {
+    Log::Warning("Negativna cena " + std::to_string(cena) + " za " + kljuc);
+    return false;
+  }
+  if (stanje < cena) return false;
+  Oduzmi(stanje, cena, kljuc);
+  return true;
+}
+
+template <class T>
+void Upisi(const std::vector<engine::Ref<T>>& lista, const std::string& tekst, const char* kadFali) {
+  for (const auto& t : lista) {
+    if (!t) {
+      if (kadFali) Log::Debug(kadFali);
+      continue;
+    }
+    t->text = tekst;
+  }
+}
+}  // namespace
+
+int CoinsKontroler::SledeciKorak(int prikazan, int stanje) {
+  if (prikazan == stanje) return prikazan;
+  int64_t d = std::llabs(int64_t{stanje} - prikazan);
+  int64_t korak = stanje > prikazan ? (d > 500 ? 400 : d > 100 ? 10 : d > 10 ? 5 : 1)
+                                    : (d > 500 ? 50 : d > 100 ? 10 : d > 10 ? 5 : 1);
+  return UOpsegu(stanje > prikazan ? int64_t{prikazan} + korak : int64_t{prikazan} - korak);
+}
+
+void CoinsKontroler::Awake() {
+  instance = this;
+  Konstante::brojKoina = PlayerPrefs::GetInt(kKoini, 10000);
+  Konstante::brojDijamanata = PlayerPrefs::GetInt(kDijamanti, 100);
+  Log::Debug("Koini: " + std::to_string(Konstante::brojKoina) + " dijamanti: " +
+             std::to_string(Konstante::brojDijamanata));
+}
+
+void CoinsKontroler::Start() {
+  trenutnoPrikazanBrojKoina = Konstante::brojKoina;
+  trenutnoPrikazanBrojDijamanta = Konstante::brojDijamanata;
+  Prikazi(true, "Nije prevucen neki tekst koini", "Nije prevucen neki tekst koini");
+  Prikazi(false, "Nije prevucen neki tekst dijamnti", "Nije prevucen neki tekst dijamnti");
+  pauza = true;
+}
+
+void CoinsKontroler::Update() {
+  Korak(Konstante::brojKoina, trenutnoPrikazanBrojKoina, korakKoini, true);
+  Korak(Konstante::brojDijamanata, trenutnoPrikazanBrojDijamanta, korakDijamanti, false);
+}
+
+void CoinsKontroler::Korak(int stanje, int& prikazan, float& poslednji, bool koini) {
+  if (prikazan == stanje) return;
+  float sada = static_cast<float>(engine::Time::time());
+  if (sada - poslednji < 0.01f) return;
+  poslednji = sada;
+  prikazan = SledeciKorak(prikazan, stanje);
+  Prikazi(koini, nullptr, nullptr);
+}
+
+void CoinsKontroler::Prikazi(bool koini, const char* kadFali3D, const char* kadFaliUI) {
+  std::string tekst = std::to_string(koini ? trenutnoPrikazanBrojKoina : trenutnoPrikazanBrojDijamanta);
+  Upisi(koini ? coinsTexts : diamantsTexts, tekst, kadFali3D);
+  Upisi(koini ? coinsUITexts : diamantsUITexts, tekst, kadFaliUI);
+}
+
+void CoinsKontroler::OnDisable() {
+  PlayerPrefs::SetInt(kKoini, Konstante::brojKoina);
+  PlayerPrefs::SetInt(kDijamanti, Konstante::brojDijamanata);
+}
+
+void CoinsKontroler::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void CoinsKontroler::OnApplicationPause(bool paused) {
+  if (paused || !pauza) return;
+  // Other scenes write the balances straight to the store, so it may be newer.
+  Konstante::brojKoina = PlayerPrefs::GetInt(kKoini, 1);
+  Konstante::brojDijamanata = PlayerPrefs::GetInt(kDijamanti, 1);
+  trenutnoPrikazanBrojKoina = Konstante::brojKoina;
+  trenutnoPrikazanBrojDijamanta = Konstante::brojDijamanata;
+  Upisi(coinsTexts, std::to_string(trenutnoPrikazanBrojKoina), "Nije prevucen neki tekst koini");
+  Upisi(coinsUITexts, std::to_string(trenutnoPrikazanBrojKoina), "Nije prevucen neki tekst koini");
+  Upisi(diamantsTexts, std::to_string(trenutnoPrikazanBrojDijamanta), "Nije prevucen neki tekst dijamanti");
+  Upisi(diamantsUITexts, std::to_string(trenutnoPrikazanBrojDijamanta), "Nije prevucen neki tekst dijamnti");
+}
+
+void CoinsKontroler::PovecajBrojKoina(int noCoins) { Dodaj(Konstante::brojKoina, noCoins, kKoini); }
+void CoinsKontroler::PovecajBrojDijamanata(int noDiamants) {
+  Dodaj(Konstante::brojDijamanata, noDiamants, kDijamanti);
+}
+void CoinsKontroler::SmanjiBrojKoina(int broj) { Oduzmi(Konstante::brojKoina, broj, kKoini); }
+void CoinsKontroler::SmanjiBrojDijamanata(int broj) { Oduzmi(Konstante::brojDijamanata, broj, kDijamanti); }
+bool CoinsKontroler::ProveriDaLiImaDovoljnoKoinaIKupi(int broj) { return Kupi(Konstante::brojKoina, broj, kKoini); }
+bool CoinsKontroler::ProveriDaLiImaDovoljnoDijamanataIKupi(int broj) {
+  return Kupi(Konstante::brojDijamanata, broj, kDijamanti);
+}
+
+ENGINE_CLASS(CoinsKontroler, engine::Component)
+    .Field("trenutnoPrikazanBrojKoina", &CoinsKontroler::trenutnoPrikazanBrojKoina)
+    .Field("trenutnoPrikazanBrojDijamanta", &CoinsKontroler::trenutnoPrikazanBrojDijamanta)
+    .Field("coinsTexts", &CoinsKontroler::coinsTexts)
+    .Field("diamantsTexts", &CoinsKontroler::diamantsTexts)
+    .Field("coinsUITexts", &CoinsKontroler::coinsUITexts)
+    .Field("diamantsUITexts", &CoinsKontroler::diamantsUITexts)
+    .Method("PovecajBrojKoina", &CoinsKontroler::PovecajBrojKoina)
+    .Method("PovecajBrojDijamanata", &CoinsKontroler::PovecajBrojDijamanata)
+    .Method("SmanjiBrojKoina", &CoinsKontroler::SmanjiBrojKoina)
+    .Method("SmanjiBrojDijamanata", &CoinsKontroler::SmanjiBrojDijamanata);
