@@ -1,0 +1,60 @@
+#include "core/PermissionsController.h"
+
+#include "core/Konstante.h"
+#include "core/PlayerPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+#include "mainscene/Komunikacija.h"
+#include "platform/Permissions.h"
+
+using engine::Log;
+
+namespace {
+const bool kReset = engine::ProcessState::Register([] { PermissionsController::_instance = nullptr; });
+
+void TellHub(const std::string& operation, const std::string& permission) {
+  if (Komunikacija::instance)
+    Komunikacija::instance->gameObject().SendMessage(operation, engine::Value(permission), false);
+}
+}  // namespace
+
+void PermissionsController::Awake() {
+  _instance = this;
+  engine::DontDestroyOnLoad(&gameObject());
+}
+
+void PermissionsController::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+}
+
+bool PermissionsController::CheckIfUserPermissionGranted(const std::string& permission) {
+  bool granted = platform::Permissions().IsGranted(permission);
+  Log::Debug(std::string("PermissionLogTag, CheckIfUserPermmisionGranted : ") + (granted ? "True" : "False"));
+  return granted;
+}
+
+void PermissionsController::RequestUserPermission(const std::string& permission) {
+  Log::Debug("PermissionLogTag, RequestUserPermission : " + permission);
+  Konstante::moguNotifikacije = false;
+  // The answers may come after this object is gone; they touch only statics.
+  platform::PermissionCallbacks callbacks;
+  callbacks.granted = [](const std::string& name) {
+    Log::Debug("PermissionLogTag, PermissionCallback : PermissionGranted : " + name);
+    TellHub("ImaPermisiju", name);
+  };
+  callbacks.denied = [](const std::string& name) {
+    Log::Debug("PermissionLogTag, PermissionCallback : PermissionDenied : " + name);
+    TellHub("NemaPermisiju", name);
+  };
+  callbacks.deniedForGood = [](const std::string& name) {
+    Log::Debug("PermissionLogTag, PermissionCallback : DontAskAgain : " + name);
+    PlayerPrefs::SetString(SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX + name, "sss");
+    TellHub("NemaPermisiju", name);
+  };
+  platform::Permissions().Request(permission, std::move(callbacks));
+}
+
+ENGINE_CLASS(PermissionsController, engine::Component)
+    .Method("RequestUserPermission", &PermissionsController::RequestUserPermission);

@@ -1,0 +1,26 @@
+#pragma once
+// Runtime permissions ("android.permission.RECORD_AUDIO", ...): check, and
+// ask with the answer routed to the hub (Komunikacija's ImaPermisiju or
+// NemaPermisiju with the permission name) on the main thread. A refusal
+// for good also leaves the marker
+// SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX + name. With no hub the
+// answer is logged and dropped.
+//
+// Lives on a persistent object of the first scene; reached through _instance.
+#include <string>
+
+#include "engine/core/Component.h"
+
+class PermissionsController : public engine::Component {
+ public:
+  static inline PermissionsController* _instance = nullptr;
+  static inline const std::string SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX =
+      "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  bool CheckIfUserPermissionGranted(const std::string& permission);
+  // The answer arrives later; no call-back notifications are planned meanwhile.
+  void RequestUserPermission(const std::string& permission);
+};

@@ -1,0 +1,12 @@
+#include "core/PustiZvukAnim.h"
+
+#include "core/KontrolaZvuka.h"
+#include "engine/core/ClassRegistry.h"
+
+void PustiZvukAnim::PustiZvukAnimacija() {
+  if (KontrolaZvuka::kontrolaZvuka) KontrolaZvuka::kontrolaZvuka->PustiZvukInterface(zvuk);
+}
+
+ENGINE_CLASS(PustiZvukAnim, engine::Component)
+    .Field("zvuk", &PustiZvukAnim::zvuk)
+    .Method("PustiZvukAnimacija", &PustiZvukAnim::PustiZvukAnimacija);

@@ -1,0 +1,11 @@
+#pragma once
+// Plays an entry of the scene's sound table from an animation event.
+// Scene field: "zvuk" (the entry).
+#include "engine/core/Component.h"
+
+class PustiZvukAnim : public engine::Component {
+ public:
+  int zvuk = 0;
+
+  void PustiZvukAnimacija();
+};

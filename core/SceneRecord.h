@@ -1,0 +1,80 @@
+#pragma once
+// Plain records that scenes set as JSON objects (one entry of a text list,
+// one sound of a table). A record type lists its fields once:
+//
+//   struct Entry {
+//     int index = 0;
+//     engine::Ref<engine::TextMesh> target;
+//     static constexpr auto kFields = std::make_tuple(
+//         SceneRecordField{"index", &Entry::index}, SceneRecordField{"target", &Entry::target});
+//   };
+//
+// and lists of it become scene fields. Keys the record does not have are
+// errors, so a misspelt key in a scene file is reported, not ignored.
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "engine/core/FieldCodec.h"
+
+template <class T, class F>
+struct SceneRecordField {
+  const char* name;
+  F T::*member;
+};
+
+template <class T>
+concept SceneRecord = requires { std::tuple_size<std::remove_cvref_t<decltype(T::kFields)>>::value; };
+
+namespace engine {
+
+template <SceneRecord T>
+struct FieldCodec<T, void> {
+  static bool Read(const Json& v, T& out, LoadContext& ctx, std::string& err) {
+    if (!v.is_object()) {
+      err = "expected an object";
+      return false;
+    }
+    for (auto it = v.begin(); it != v.end(); ++it) {
+      bool known = false;
+      std::apply([&](const auto&... f) { ((known = known || it.key() == f.name), ...); }, T::kFields);
+      if (!known) {
+        err = "unknown field " + it.key();
+        return false;
+      }
+    }
+    bool ok = true;
+    std::apply(
+        [&](const auto&... f) {
+          auto one = [&](const auto& field) {
+            if (!ok || !v.contains(field.name)) return;
+            using F = std::remove_cvref_t<decltype(out.*(field.member))>;
+            if (!FieldCodec<F>::Read(v[field.name], out.*(field.member), ctx, err)) {
+              err = std::string(field.name) + ": " + err;
+              ok = false;
+            }
+          };
+          (one(f), ...);
+        },
+        T::kFields);
+    return ok;
+  }
+  static Json Write(const T& r) {
+    Json o = Json::object();
+    std::apply(
+        [&](const auto&... f) {
+          ((o[f.name] = FieldCodec<std::remove_cvref_t<decltype(r.*(f.member))>>::Write(r.*(f.member))), ...);
+        },
+        T::kFields);
+    return o;
+  }
+  static void Copy(const T& s, T& d, const RefMap& map) {
+    std::apply(
+        [&](const auto&... f) {
+          (FieldCodec<std::remove_cvref_t<decltype(s.*(f.member))>>::Copy(s.*(f.member), d.*(f.member), map), ...);
+        },
+        T::kFields);
+  }
+};
+
+}  // namespace engine

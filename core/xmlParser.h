@@ -1,0 +1,50 @@
+#pragma once
+// Fills a scene's 3D texts from the "Interfejs" document of the stored
+// language, with each text's display scale and the font and material of
+// the language's font class (the life of LokalizovanaScena).
+//
+// Scene fields: "specijalniFont", "specijalniFontMaterijal", "StandardFont",
+// "StandardFontMat", "thaiFont", "ThaiMat" (font resource names and
+// materials; a null material leaves the text's own), "texts": a list of
+// {"description", "textTransform" (an object with a TextMesh), "xmlIndex",
+// "textScale", "lokalizujText"}.
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/LokalizovanaScena.h"
+#include "core/SceneRecord.h"
+#include "engine/core/Ref.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/TextMesh.h"
+
+class xmlParser : public LokalizovanaScena {
+ public:
+  struct Texts {
+    std::string description;
+    engine::Ref<engine::TextMesh> textTransform;
+    int xmlIndex = 0;
+    float textScale = 1;
+    // False: the entry only gets the font and keeps its text.
+    bool lokalizujText = true;
+    static constexpr auto kFields = std::make_tuple(
+        SceneRecordField{"description", &Texts::description}, SceneRecordField{"textTransform", &Texts::textTransform},
+        SceneRecordField{"xmlIndex", &Texts::xmlIndex}, SceneRecordField{"textScale", &Texts::textScale},
+        SceneRecordField{"lokalizujText", &Texts::lokalizujText});
+  };
+
+  static inline const std::string pathToLocalizationFile = Lokalizacija::kFolderInterfejs;
+
+  xmlParser() : LokalizovanaScena(pathToLocalizationFile, "") {}
+
+  std::string specijalniFont = Lokalizacija::kFontSpecijalni;
+  std::shared_ptr<engine::Material> specijalniFontMaterijal;
+  std::string StandardFont = Lokalizacija::kFontStandard;
+  std::shared_ptr<engine::Material> StandardFontMat;
+  std::string thaiFont = Lokalizacija::kFontThai;
+  std::shared_ptr<engine::Material> ThaiMat;
+  std::vector<Texts> texts;
+
+  void PromeniJezik() override;
+};

@@ -1,0 +1,18 @@
+#include "core/zvukZaNovcice.h"
+
+#include "core/KontrolaZvuka.h"
+#include "engine/core/ClassRegistry.h"
+
+void zvukZaNovcice::ZvukZaNovcic() {
+  if (KontrolaZvuka::kontrolaZvuka) KontrolaZvuka::kontrolaZvuka->PustiZvukInterface(kojiZvuk);
+}
+
+void zvukZaNovcice::ZvukZaNovcicPokupljen() {
+  if (KontrolaZvuka::kontrolaZvuka) KontrolaZvuka::kontrolaZvuka->PustiZvukInterface(kojiZvukPokupljen);
+}
+
+ENGINE_CLASS(zvukZaNovcice, engine::Component)
+    .Field("kojiZvuk", &zvukZaNovcice::kojiZvuk)
+    .Field("kojiZvukPokupljen", &zvukZaNovcice::kojiZvukPokupljen)
+    .Method("ZvukZaNovcic", &zvukZaNovcice::ZvukZaNovcic)
+    .Method("ZvukZaNovcicPokupljen", &zvukZaNovcice::ZvukZaNovcicPokupljen);

@@ -1,0 +1,13 @@
+#include "core/zvukZaNovciceFidget.h"
+
+#include "core/Konstante.h"
+#include "engine/core/ClassRegistry.h"
+
+void zvukZaNovciceFidget::ZvukZaNovcic() {
+  if (zvuk && Konstante::MasterSoundSwitch) zvuk->Play();
+}
+
+ENGINE_CLASS(zvukZaNovciceFidget, engine::Component)
+    .Field("zvuk", &zvukZaNovciceFidget::zvuk)
+    .Method("ZvukZaNovcic", &zvukZaNovciceFidget::ZvukZaNovcic)
+    .Method("ZvukZaNovcicPokupljen", &zvukZaNovciceFidget::ZvukZaNovcicPokupljen);
