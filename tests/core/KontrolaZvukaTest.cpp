@@ -2,6 +2,7 @@
 // fade-outs and the small sound components, checked through what played.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneManager.h"
+#include <nlohmann/json.hpp>
+#include "tests/core/AssetsFixture.h"
 
 using engine::Audio;
 using engine::AudioSource;
@@ -230,6 +234,51 @@ TEST_F(KontrolaZvukaTest, SmallSoundComponentsPlayThroughTheTableAndTheSwitch) {
   patch->SetActive(false);
   patch->SetActive(true);
   EXPECT_EQ(Played(), std::vector<std::string>{"Patch"});
+}
+
+// A scene's table from its file, over the game's own click and coin clips.
+class SoundSceneTest : public AssetsFixture {};
+
+TEST_F(SoundSceneTest, SceneFileTableOverTheShippedClips) {
+  std::ifstream table(previousAssets / "Sounds/table.json");
+  ASSERT_TRUE(table);
+  auto named = nlohmann::json::parse(table, nullptr, false)["sounds"];
+  ASSERT_TRUE(named.contains("click") && named.contains("coin"));
+  std::string click = named["click"]["file"], coin = named["coin"]["file"];
+  std::filesystem::create_directories(assets / "Sounds");
+  for (const auto& file : {click, coin})
+    std::filesystem::copy_file(previousAssets / (file + ".wav"), assets / (file + ".wav"),
+                               std::filesystem::copy_options::overwrite_existing);
+  Write("scenes/Zvuci.json", R"({"name": "Zvuci", "objects": [
+    {"name": "Zvuci", "components": [{"type": "KontrolaZvuka", "sviZvuci": [
+        {"ime_animacije": "klik", "clip": "Zvuci/Klik"},
+        {"ime_animacije": "novcic", "clip": "Zvuci/Novcic", "zaustaviOstaleZvuke": true}]}],
+     "children": [
+        {"name": "Klik", "components": [{"type": "AudioSource", "clip": ")" + click + R"("}]},
+        {"name": "Novcic", "components": [{"type": "AudioSource", "clip": ")" + coin + R"("}]}]}]})");
+  engine::SceneManager::SetBuildList({"Zvuci"});
+  std::string error;
+  ASSERT_TRUE(engine::SceneManager::LoadNow(0, &error)) << error;
+  ASSERT_TRUE(KontrolaZvuka::kontrolaZvuka);
+  KontrolaZvuka& scene = *KontrolaZvuka::kontrolaZvuka;
+  ASSERT_EQ(scene.sviZvuci.size(), 2u);
+  ASSERT_TRUE(scene.sviZvuci[0].clip && scene.sviZvuci[0].clip->clip);
+  EXPECT_GT(scene.sviZvuci[0].clip->clip->length(), 0.0f);
+
+  Audio::TakePlayed();
+  scene.PustiZvukInterface(0);
+  scene.PustiZvuk(1);
+  auto played = Audio::TakePlayed();
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0].source, "Zvuci/Klik");
+  EXPECT_EQ(played[1].source, "Zvuci/Novcic");
+  EXPECT_FALSE(scene.sviZvuci[0].clip->isPlaying());  // the coin's entry stops the others
+
+  // A misspelt key of an entry is a scene fault, not a silent default.
+  Write("scenes/Zvuci.json", R"({"name": "Zvuci", "objects": [
+    {"name": "Zvuci", "components": [{"type": "KontrolaZvuka", "sviZvuci": [{"zaustaviOstale": true}]}]}]})");
+  EXPECT_FALSE(engine::SceneManager::LoadNow(0, &error));
+  EXPECT_NE(error.find("unknown field zaustaviOstale"), std::string::npos) << error;
 }
 
 }  // namespace
