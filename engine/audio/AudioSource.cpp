@@ -60,6 +60,10 @@ void AudioSource::OnEnable() {
   if (playOnAwake) Play();
 }
 
+void AudioSource::LateUpdate() {
+  if (voice_->isPlaying() || voice_->isPaused()) Sync();
+}
+
 // A switched-off source falls silent.
 void AudioSource::OnDisable() { voice_->Stop(); }
 

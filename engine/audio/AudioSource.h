@@ -39,6 +39,8 @@ class AudioSource : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Field changes made during the frame reach the playing sound.
+  void LateUpdate() override;
 
  private:
   // Fields may change between calls; the voice takes them before it acts.

@@ -77,6 +77,12 @@ TEST(AudioSource, ClipLengthDrivesARoutineWaitAndSceneFieldsLoadTheClip) {
   EXPECT_TRUE(p->finished);
   EXPECT_FALSE(p->playingAfter);
 
+  // A volume set while it plays reaches the sound within the frame.
+  sources[0]->Play();
+  sources[0]->volume = 0.25f;
+  Frames(1);
+  EXPECT_FLOAT_EQ(sources[0]->voice().volume(), 0.25f);
+
   // Switching the object off silences it.
   sources[0]->Play();
   cat->SetActive(false);
