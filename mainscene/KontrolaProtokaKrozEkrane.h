@@ -23,6 +23,10 @@ class KontrolaDijaloga;
 class KontrolaAnimacija;
 class KontrolaBubbles;
 class PodesavanjeModela;
+namespace engine {
+class Text;
+class TextMesh;
+}  // namespace engine
 
 class KontrolaProtokaKrozEkrane : public engine::Component {
  public:
@@ -45,11 +49,13 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
   engine::Ref<engine::GameObject> loaderPregled;
   engine::Ref<engine::GameObject> levelUpNovi;
   engine::Ref<engine::GameObject> fortuneCookie;
+  engine::Ref<engine::Text> rewardText;
   engine::Ref<engine::GameObject> dugmeZaInstallGame;
   std::vector<int> brojeviStranaZaStikere{1, 2, 4, 5, 6};
   std::vector<engine::Ref<engine::GameObject>> facebookLogInDugmici;
   engine::Ref<engine::GameObject> dressFaceDugme;
   engine::Ref<engine::GameObject> notifStikeri;
+  engine::Ref<engine::TextMesh> notifStikeriText;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,0 +1,13 @@
+#include "beauty/wardrobe/DressCharacter.h"
+
+#include "core/Konstante.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
+
+void DressCharacter::PodesiBlendShapeove() {
+  for (auto* deo : gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>())
+    deo->SetBlendShapeWeight("Belly", Konstante::BellyBlendShapeWeight);
+}
+
+ENGINE_CLASS(DressCharacter, engine::Component).Method("PodesiBlendShapeove", &DressCharacter::PodesiBlendShapeove);

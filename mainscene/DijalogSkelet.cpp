@@ -1,0 +1,49 @@
+#include "mainscene/DijalogSkelet.h"
+
+#include "core/ButtonAnimationHelper.h"
+#include "core/Konstante.h"
+#include "core/Physics.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Camera.h"
+#include "mainscene/KontrolaProtokaKrozEkrane.h"
+
+using K = Konstante;
+
+void DijalogSkelet::OnEnable() {
+  if (!imeDijaloga.empty()) K::ActivateDialog(imeDijaloga);
+}
+
+void DijalogSkelet::OnDisable() {
+  if (!imeDijaloga.empty()) K::DeactivateDialog(imeDijaloga);
+  rez2dKamera = nullptr;
+}
+
+engine::GameObject* DijalogSkelet::RaycastFunct2DCamera(engine::Vector3 tacka) const {
+  if (K::blockAllClicks || !HudCamera) return nullptr;
+  tacka.z += 4.71f;
+  engine::RaycastHit hit;
+  return Physics::Raycast(HudCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+}
+
+void DijalogSkelet::Update() {
+  if (engine::Input::GetBackUp() && !K::prikazanNativeInterstitial && !K::NativeInterstitialDialogOn) {
+    Nazad();
+    return;
+  }
+  if (engine::Input::GetMouseButtonDown(0)) {
+    rez2dKamera = RaycastFunct2DCamera(engine::Input::mousePosition());
+    if (rez2dKamera) ButtonAnimationHelper::AnimacijaDugmeta(rez2dKamera, false);
+  } else if (engine::Input::GetMouseButtonUp(0) && rez2dKamera) {
+    engine::GameObject* pritisnut = rez2dKamera;
+    engine::GameObject* pusten = RaycastFunct2DCamera(engine::Input::mousePosition());
+    ButtonAnimationHelper::AnimacijaDugmeta(pritisnut, true);
+    rez2dKamera = nullptr;
+    if (pusten == pritisnut) KlikNa2DObjekat(pritisnut->name());
+  }
+}
+
+ENGINE_CLASS(DijalogSkelet, engine::Component)
+    .Field("HudCamera", &DijalogSkelet::HudCamera)
+    .Field("kontrolaProtoka", &DijalogSkelet::kontrolaProtoka)
+    .Field("imeDijaloga", &DijalogSkelet::imeDijaloga);

@@ -1,0 +1,549 @@
+#include "mainscene/KontrolaAnimacija.h"
+
+#include "care/KontrolaPranjaZuba.h"
+#include "core/Konstante.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "mainscene/Komunikacija.h"
+#include "mainscene/KontrolaProtokaKrozEkrane.h"
+#include "mainscene/ZvukGlavneScene.h"
+#include "platform/Device.h"
+#include "platform/Permissions.h"
+
+using engine::Log;
+using engine::Routine;
+using K = Konstante;
+
+namespace {
+int R() { return engine::Random::Range(0, 100); }
+// One of three sounds by a draw of 0..99 split at a and b.
+int Od3(int r, int a, int b, int s0, int s1, int s2) { return r < a ? s0 : (r < b ? s1 : s2); }
+}  // namespace
+
+const std::vector<std::string>& KontrolaAnimacija::paketiSestrinskihIgara() {
+  static const std::vector<std::string> paketi = {"com.purrnova.nela", "com.purrnova.tazo", "com.purrnova.tazo2",
+                                                  "com.purrnova.ruffkin"};
+  return paketi;
+}
+
+void KontrolaAnimacija::OnEnable() { instance = this; }
+
+void KontrolaAnimacija::OnDisable() {
+  if (instance == this) instance = nullptr;
+}
+
+void KontrolaAnimacija::Start() {
+  Log::Debug("***** Kontrola Animacije Start ******* ");
+  K::zabranaKlika = false;
+  StopCoroutine(pocetak_);
+  pocetak_ = StartCoroutine(PocetniIdle());
+}
+
+Routine KontrolaAnimacija::PocetniIdle() {
+  co_await engine::WaitForEndOfFrame{};
+  co_await engine::WaitForEndOfFrame{};
+  if (Aktivan(spavacaSoba) || K::dressUpSobaAktivna) co_return;
+  PustiIdle("bem li ga");
+}
+
+void KontrolaAnimacija::Update() {
+  double now = engine::Time::time();
+  if (now <= t) return;
+  t = static_cast<float>(now + 1);
+  int b = Broj();
+  if (b == -1 || (b == 46 && !K::dressUpSobaAktivna)) PustiIdle("iz updatea");
+}
+
+void KontrolaAnimacija::SetBroj(int broj) {
+  if (avatarAnimator) avatarAnimator->SetInteger(imePromenljiveAnimatora, broj);
+}
+
+int KontrolaAnimacija::Broj() const {
+  return avatarAnimator ? avatarAnimator->GetInteger(imePromenljiveAnimatora) : 0;
+}
+
+KontrolaAnimacija::Animacija* KontrolaAnimacija::Red(int index) {
+  if (index < 0 || index >= static_cast<int>(niz_animacija.size())) return nullptr;
+  return &niz_animacija[index];
+}
+
+void KontrolaAnimacija::EfektiReda(int index, bool upaljeni) {
+  Animacija* red = Red(index);
+  if (!red || red->specEfekti.empty() || !red->specEfekti[0]) return;
+  for (auto& e : red->specEfekti)
+    if (e) e->SetActive(upaljeni);
+}
+
+// --- Playing a row -------------------------------------------------------
+
+void KontrolaAnimacija::PustiAnimacijuBre(int anim) {
+  if (!Red(anim)) {
+    Log::Error("KontrolaAnimacija: no animation row " + std::to_string(anim));
+    return;
+  }
+  StartCoroutine(PustiAnimaciju(anim));
+}
+
+Routine KontrolaAnimacija::PustiAnimaciju(int anim) {
+  ZvukGlavneScene::StopirajKorutinu();
+  // Rows 18 and 58 keep their effects on into the next row.
+  if (trenutnaAnimacija != 18 && trenutnaAnimacija != 58) {
+    StopCoroutine(efekti_);
+    if (trenutnaAnimacija >= 1) EfektiReda(trenutnaAnimacija, false);
+  }
+  Animacija* red = Red(anim);
+  if (!red) co_return;
+  if (anim == trenutnaAnimacija && red->istaAnimacijaVisePuta) {
+    // The state machine leaves the state through a restart number first.
+    SetBroj(K::pishkiMuSe ? 1002 : K::umoranJe ? 1001 : K::smorenJe ? 1003 : 1000);
+    co_await engine::WaitForSeconds{0.001f};
+    red = Red(anim);
+    if (!red) co_return;
+  }
+  trenutnaAnimacija = anim;
+  K::zabranaKlika = red->blokirajKlik;
+  SetBroj(red->brojka_animacije);
+  if (!red->specEfekti.empty() && red->specEfekti[0]) {
+    StopCoroutine(efekti_);
+    efekti_ = StartCoroutine(PaliEfekte());
+  }
+}
+
+Routine KontrolaAnimacija::PaliEfekte() {
+  Animacija* red = Red(trenutnaAnimacija);
+  co_await engine::WaitForSeconds{red ? red->vremeKasnjenjaEfekta : 0.0f};
+  EfektiReda(trenutnaAnimacija, true);
+}
+
+void KontrolaAnimacija::OtkaziSpecEfekte() {
+  StopCoroutine(efekti_);
+  EfektiReda(trenutnaAnimacija, false);
+}
+
+// --- Returning to idle ---------------------------------------------------
+
+void KontrolaAnimacija::ZaustaviCekanjeRutinu() { StopCoroutine(cekanje_); }
+
+void KontrolaAnimacija::VratiUIdlePoPotrebi(float animDuration) {
+  duzina_animacije = animDuration;
+  ZaustaviCekanjeRutinu();
+  Animacija* red = Red(trenutnaAnimacija);
+  if (red && red->vraca_se_u_idle) cekanje_ = StartCoroutine(CekajPaIdle(animDuration));
+}
+
+Routine KontrolaAnimacija::CekajPaIdle(float duzina) {
+  co_await engine::WaitForSeconds{duzina};
+  K::zabranaKlika = false;
+  PustiIdle("cekaj");
+}
+
+void KontrolaAnimacija::VratiSamoDuzinuAnimacije(float animDuration) {
+  duzina_animacije = animDuration;
+  if (!K::dressUpSobaAktivna) return;
+  StopCoroutine(dressUp_);
+  dressUp_ = StartCoroutine(DressUpIdle(animDuration));
+}
+
+Routine KontrolaAnimacija::DressUpIdle(float duzina) {
+  co_await engine::WaitForSeconds{duzina};
+  PustiAnimacijuBre(48);
+}
+
+void KontrolaAnimacija::UpaliTurpiju(float naKoliko) {
+  if (turpija) turpija->SetActive(true);
+  StopCoroutine(turpijaRutina_);
+  turpijaRutina_ = StartCoroutine(SkloniTurpiju(naKoliko));
+}
+
+Routine KontrolaAnimacija::SkloniTurpiju(float naKoliko) {
+  co_await engine::WaitForSeconds{naKoliko};
+  if (turpija) turpija->SetActive(false);
+}
+
+void KontrolaAnimacija::UgasiTurpiju() {
+  if (turpija) turpija->SetActive(false);
+}
+
+// --- Listening and its blocks --------------------------------------------
+
+void KontrolaAnimacija::UgasiSlushanje() {
+  StopCoroutine(cekanjePosleJela_);
+  if (objekatZaSlushanje && objekatZaSlushanje->activeSelf()) objekatZaSlushanje->SetActive(false);
+}
+
+void KontrolaAnimacija::ZaustaviCekanje(bool arg) {
+  blokirajSlusanje = true;
+  ZaustaviCekanjeRutinu();
+  if (arg) {
+    StopCoroutine("ZaustaviZvukeKasnije");
+    StartCoroutine("ZaustaviZvukeKasnije", ZaustaviZvukeKasnije());
+  }
+  StopCoroutine("OdblokirajSlusanje");
+  StartCoroutine("OdblokirajSlusanje", OdblokirajSlusanje());
+  ZvukGlavneScene::StopirajKorutinu();
+}
+
+Routine KontrolaAnimacija::ZaustaviZvukeKasnije() {
+  co_await engine::WaitForSeconds{0.05f};
+  ZaustaviZvukeZaAnimacije();
+  ZaustaviCekanjeRutinu();
+}
+
+Routine KontrolaAnimacija::OdblokirajSlusanje() {
+  co_await engine::WaitForSeconds{0.2f};
+  blokirajSlusanje = false;
+}
+
+void KontrolaAnimacija::BlokirajSlusanjeZbogZvuka() {
+  UgasiSlushanje();
+  ResetujIdleBrojace();
+  blokirajSlusanje = true;
+}
+
+void KontrolaAnimacija::ResetujIdleBrojace() {
+  brojIdleSmoren = brojIdleSlusanje = brojIdleGladan = brojIdleUmoran = brojIdleStandardan = brojIdlePiski =
+      brojIdlePrljaviZubi = 0;
+}
+
+void KontrolaAnimacija::StopirajKorutineZaAnimacije() { StopCoroutine(cekanjePosleJela_); }
+
+void KontrolaAnimacija::ZaustaviZvukeZaAnimacije() { ZvukGlavneScene::ZaustaviZaAnimacije(); }
+
+void KontrolaAnimacija::UpaliSlusanje(const std::string& odakle, bool svakiPutSlusa) {
+  Log::Debug("!!!!!!! KONTROLA ANIMACIJA UPALI SLUSANJE !!!!!!");
+  ++brojIdleSlusanje;
+  if (brojIdleSlusanje % 2 != 0 && !(svakiPutSlusa && odakle != "Zavrsio Sapun")) return;
+  if (K::spavaAvatar || !Aktivan(trideSve) || blokirajSlusanje || K::uSobuZaMuzikuJe || K::levelUpAktivan) return;
+  if (odakle == "izslushanje" || odakle == "everyPlayRecord" || K::blokirajPaljenjeKamereZbogSnimanja) return;
+  if (!Komunikacija::instance || !platform::Permissions().IsGranted("android.permission.RECORD_AUDIO")) return;
+  if (objekatZaSlushanje) objekatZaSlushanje->SetActive(true);
+}
+
+// --- Small writes --------------------------------------------------------
+
+void KontrolaAnimacija::PaliGasiDelove(bool arg) {
+  for (auto& d : deloviZaFortune)
+    if (d) d->SetActive(arg);
+}
+
+void KontrolaAnimacija::PustiAnimZaPracenjePrstom(int arg) { SetBroj(arg); }
+
+void KontrolaAnimacija::PratiPrstVod(float arg) {
+  if (avatarAnimator) avatarAnimator->SetFloat("PozicijaGlaveVodoravno", arg);
+}
+
+void KontrolaAnimacija::PratiPrstUsp(float arg) {
+  if (avatarAnimator) avatarAnimator->SetFloat("PozicijaGlaveUspravno", arg);
+}
+
+void KontrolaAnimacija::PodesiPomeranjeUstaVodoravno(float pomeraj) {
+  if (avatarAnimator) avatarAnimator->SetFloat("PozicijaCetkice", pomeraj + 0.5f);
+}
+
+// --- Bubbles -------------------------------------------------------------
+
+void KontrolaAnimacija::Bubble(int index) {
+  if (kontrolaProtoka) kontrolaProtoka->UpaliBubble(index);
+}
+
+std::string KontrolaAnimacija::ProveriBubbleZaEksterneIgre() {
+  if (!Komunikacija::instance) return "nela";
+  static const char* imena[] = {"nela", "tazo1", "tazo2", "ruffkin"};
+  const auto& paketi = paketiSestrinskihIgara();
+  for (size_t i = 0; i < paketi.size() && i < 4; ++i)
+    if (!platform::Device().IsPackageInstalled(paketi[i])) return imena[i];
+  return "nema";
+}
+
+void KontrolaAnimacija::ReklamniBubble(const char* odakle) {
+  if (K::native_bubble_ads_onoff && K::imaNativeBubble && brojacZaNativeAd % 4 != 1 && !K::levelUpAktivan) {
+    if (Komunikacija::instance && !K::NativeInterstitialDialogOn) {
+      Log::Debug(std::string("BUBBLE - UPALI NATIVE BUBBLE - KONTROLA ANIMACIJA - ") + odakle);
+      Bubble(11);
+    }
+  } else if (K::cross_promo_bubble_ads_onoff) {
+    std::string igra = ProveriBubbleZaEksterneIgre();
+    Bubble(igra == "nela" ? 7 : igra == "tazo1" ? 8 : igra == "tazo2" ? 9 : igra == "ruffkin" ? 10 : 0);
+  }
+  ++brojacZaNativeAd;
+}
+
+// --- The idle chooser ----------------------------------------------------
+
+void KontrolaAnimacija::PustiIdle(const std::string& odakle) {
+  if (objekatZaSlushanje) objekatZaSlushanje->SetActive(false);
+  int scena = engine::SceneManager::activeBuildIndex();
+  if ((scena == 2 || scena == 13) && avatarAnimator)
+    avatarAnimator->SetFloat("Iskosena", Aktivan(kuhinjaSoba) || Aktivan(spavacaSoba) ? 1.0f : 0.0f);
+  if (K::levelUpAktivan) PustiAnimacijuBre(0);
+  if (odakle == "promenaSobe") StopCoroutine(cekanjePosleJela_);
+  if (odakle == "pratiTanjire") {
+    StopCoroutine(cekanjePosleJela_);
+    ResetujIdleBrojace();
+  }
+
+  int r = R();
+  if (K::uPranjeZubaJe) {
+    IdlePranjeZuba();
+  } else {
+    if (objekatZaSlushanje) objekatZaSlushanje->SetActive(false);
+    bool potreba = K::pishkiMuSe || K::gladanJe || K::prljaviZubi || K::umoranJe || K::smorenJe;
+    if (potreba) brojIdleStandardan = 0;
+    if (K::pishkiMuSe) IdlePiski(r);
+    else if (K::gladanJe) IdleGladan(r, odakle);
+    else if (K::prljaviZubi) IdlePrljaviZubi(r, odakle);
+    else if (K::umoranJe) IdleUmoran(r, odakle);
+    else if (K::smorenJe) IdleSmoren(odakle);
+    else IdleStandardan(r, odakle);
+  }
+  blokirajSlusanje = false;
+}
+
+void KontrolaAnimacija::IdlePranjeZuba() {
+  Log::Debug("brojIdlePranjeZuba " + std::to_string(brojIdlePranjeZuba));
+  bool prljavi = KontrolaPranjaZuba::prljaviSuMuZubi;
+  if (brojIdlePranjeZuba == 3 || brojIdlePranjeZuba == 1) {
+    ZaustaviCekanjeRutinu();
+    if (prljavi) {
+      PustiAnimacijuBre(70);
+      ZvukGlavneScene::SaKasnjenjem(2, 0.2f);
+    } else {
+      PustiAnimacijuBre(brojIdlePranjeZuba == 3 ? 74 : 73);
+      ZvukGlavneScene::SaKasnjenjem(5, 0.4f);
+    }
+    brojIdlePranjeZuba = brojIdlePranjeZuba == 3 ? 0 : 2;
+  } else {
+    ZaustaviCekanjeRutinu();
+    PustiAnimacijuBre(69);
+    ++brojIdlePranjeZuba;
+    prviPutNemojDaSlusas = false;
+  }
+}
+
+void KontrolaAnimacija::IdlePiski(int r) {
+  ZaustaviCekanjeRutinu();
+  int zvuk = r <= 32 ? 90 : 91;
+  if (brojIdlePiski == 1 && !Aktivan(kupanjeSoba)) {
+    if (!Aktivan(kupatiloSoba)) {
+      Bubble(6);
+      ZvukGlavneScene::Interfejs(6);
+    }
+    PustiAnimacijuBre(10);
+    brojIdlePiski = 2;
+  } else if (brojIdlePiski == 2) {
+    PustiAnimacijuBre(11);
+    brojIdlePiski = 3;
+  } else if (brojIdlePiski == 4) {
+    PustiAnimacijuBre(10);
+    ZvukGlavneScene::SaKasnjenjem(zvuk, 0.1f);
+    brojIdlePiski = 0;
+  } else {
+    PustiAnimacijuBre(10);
+    ZvukGlavneScene::SaKasnjenjem(zvuk, 0.1f);
+    ++brojIdlePiski;
+  }
+}
+
+void KontrolaAnimacija::IdleGladan(int r, const std::string& odakle) {
+  bool kuhinja = Aktivan(kuhinjaSoba), kupanje = Aktivan(kupanjeSoba);
+  int c = brojIdleGladan;
+  ZaustaviCekanjeRutinu();
+  if (c == 1 && !kuhinja && !kupanje) {
+    Bubble(4);
+    PustiAnimacijuBre(3);
+    ZvukGlavneScene::SaKasnjenjem(r <= 49 ? 76 : 77, 0.2f);
+    brojIdleGladan = 2;
+  } else if ((c == 1 || c == 3) && kuhinja) {
+    brojIdleGladan = 0;
+    PustiAnimacijuBre(7);
+    ZvukGlavneScene::SaKasnjenjem(Od3(r, 33, 66, 68, 69, 70), 1.7f);
+  } else if (c == 2 || c == 3) {
+    brojIdleGladan = 0;
+    PustiAnimacijuBre(4);
+    ZvukGlavneScene::SaKasnjenjem(Od3(r, 33, 66, 65, 66, 67), 1.7f);
+    ZvukGlavneScene::SaKasnjenjem(37, 0.2f);
+  } else {
+    PustiAnimacijuBre(3);
+    ZvukGlavneScene::SaKasnjenjem(r <= 49 ? 76 : 77, 0.2f);
+    ++brojIdleGladan;
+    UpaliSlusanje(odakle, true);
+  }
+}
+
+void KontrolaAnimacija::IdlePrljaviZubi(int r, const std::string& odakle) {
+  ZaustaviCekanjeRutinu();
+  int zvuk = r < 33 ? 105 : (r <= 65 ? 106 : 107);
+  if (brojIdlePrljaviZubi == 1 && !Aktivan(kupanjeSoba)) {
+    Bubble(2);
+    PustiAnimacijuBre(0);
+    brojIdlePrljaviZubi = 2;
+  } else if (brojIdlePrljaviZubi == 2 || brojIdlePrljaviZubi == 3) {
+    PustiAnimacijuBre(brojIdlePrljaviZubi == 2 ? 12 : 13);
+    ZvukGlavneScene::SaKasnjenjem(zvuk, 0.3f);
+    brojIdlePrljaviZubi = brojIdlePrljaviZubi == 2 ? 3 : 0;
+  } else {
+    PustiAnimacijuBre(0);
+    ++brojIdlePrljaviZubi;
+    UpaliSlusanje(odakle, false);
+  }
+}
+
+void KontrolaAnimacija::IdleUmoran(int r, const std::string& odakle) {
+  ZaustaviCekanjeRutinu();
+  if (brojIdleUmoran == 1 && !Aktivan(spavacaSoba) && !Aktivan(kupanjeSoba)) {
+    Bubble(5);
+    PustiAnimacijuBre(8);
+    brojIdleUmoran = 2;
+  } else if (brojIdleUmoran == 2) {
+    PustiAnimacijuBre(9);
+    ZvukGlavneScene::SaKasnjenjem(r < 25 ? 71 : 72, 0.1f);
+    ZvukGlavneScene::SaKasnjenjem(38, 2.5f);
+    brojIdleUmoran = 0;
+  } else {
+    PustiAnimacijuBre(8);
+    ++brojIdleUmoran;
+    UpaliSlusanje(odakle, false);
+  }
+}
+
+void KontrolaAnimacija::IdleSmoren(const std::string& odakle) {
+  ZaustaviCekanjeRutinu();
+  if (brojIdleSmoren == 1 && !Aktivan(kupanjeSoba)) {
+    if (R() < 30) Bubble(0);
+    else ReklamniBubble("1");
+    PustiAnimacijuBre(6);
+    brojIdleSmoren = 0;
+  } else if (brojIdleSmoren == 0) {
+    brojIdleSmoren = 1;
+    PustiAnimacijuBre(6);
+    UpaliSlusanje(odakle, false);
+  } else {
+    PustiAnimacijuBre(0);
+  }
+}
+
+void KontrolaAnimacija::IdleStandardan(int r, const std::string& odakle) {
+  ZaustaviCekanjeRutinu();
+  bool kupanje = Aktivan(kupanjeSoba);
+  if (brojIdleStandardan == 2 && !kupanje && !Aktivan(kuhinjaSoba) && !Aktivan(spavacaSoba)) {
+    if (!oblizivanje) {
+      oblizivanje = true;
+      PustiAnimacijuBre(77);
+      ZvukGlavneScene::SaKasnjenjem(86, 0.1f);
+    } else {
+      oblizivanje = false;
+      PustiAnimacijuBre(1);
+      ZvukGlavneScene::SaKasnjenjem(Od3(r, 33, 66, 73, 74, 75), 0.1f);
+    }
+    brojIdleStandardan = 3;
+  } else if (brojIdleStandardan == 4 && !kupanje) {
+    PustiAnimacijuBre(0);
+    if (!K::prljavJe) {
+      if (R() < 20) Bubble(0);
+      else ReklamniBubble("2");
+    } else {
+      Bubble(3);
+    }
+    brojIdleStandardan = 0;
+  } else {
+    PustiAnimacijuBre(0);
+    ++brojIdleStandardan;
+    if (prviPutNemojDaSlusas) {
+      prviPutNemojDaSlusas = false;
+      return;
+    }
+    UpaliSlusanje(odakle, true);
+  }
+}
+
+// --- Scene form of a row -------------------------------------------------
+
+namespace engine {
+namespace {
+template <class T>
+bool Polje(const Json& v, const char* ime, T& out, LoadContext& ctx, std::string& err) {
+  auto it = v.find(ime);
+  if (it == v.end()) return true;
+  if (FieldCodec<T>::Read(*it, out, ctx, err)) return true;
+  err = std::string(ime) + ": " + err;
+  return false;
+}
+}  // namespace
+
+bool FieldCodec<KontrolaAnimacija::Animacija>::Read(const Json& v, KontrolaAnimacija::Animacija& a, LoadContext& ctx,
+                                                    std::string& err) {
+  if (!v.is_object()) {
+    err = "expected an animation row object";
+    return false;
+  }
+  return Polje(v, "ime_animacije", a.ime_animacije, ctx, err) &&
+         Polje(v, "brojka_animacije", a.brojka_animacije, ctx, err) &&
+         Polje(v, "istaAnimacijaVisePuta", a.istaAnimacijaVisePuta, ctx, err) &&
+         Polje(v, "blokirajKlik", a.blokirajKlik, ctx, err) &&
+         Polje(v, "vraca_se_u_idle", a.vraca_se_u_idle, ctx, err) &&
+         Polje(v, "zaustaviSveZvuke", a.zaustaviSveZvuke, ctx, err) && Polje(v, "ima_zvuk", a.ima_zvuk, ctx, err) &&
+         Polje(v, "broj_zvuka", a.broj_zvuka, ctx, err) &&
+         Polje(v, "kashnjenje_zvuka", a.kashnjenje_zvuka, ctx, err) &&
+         Polje(v, "upaliDelove", a.upaliDelove, ctx, err) && Polje(v, "specEfekti", a.specEfekti, ctx, err) &&
+         Polje(v, "vremeKasnjenjaEfekta", a.vremeKasnjenjaEfekta, ctx, err);
+}
+
+Json FieldCodec<KontrolaAnimacija::Animacija>::Write(const KontrolaAnimacija::Animacija& a) {
+  return Json{{"ime_animacije", a.ime_animacije},
+              {"brojka_animacije", a.brojka_animacije},
+              {"istaAnimacijaVisePuta", a.istaAnimacijaVisePuta},
+              {"blokirajKlik", a.blokirajKlik},
+              {"vraca_se_u_idle", a.vraca_se_u_idle},
+              {"zaustaviSveZvuke", a.zaustaviSveZvuke},
+              {"ima_zvuk", a.ima_zvuk},
+              {"broj_zvuka", a.broj_zvuka},
+              {"kashnjenje_zvuka", a.kashnjenje_zvuka},
+              {"upaliDelove", a.upaliDelove},
+              {"specEfekti", FieldCodec<std::vector<Ref<GameObject>>>::Write(a.specEfekti)},
+              {"vremeKasnjenjaEfekta", a.vremeKasnjenjaEfekta}};
+}
+
+void FieldCodec<KontrolaAnimacija::Animacija>::Copy(const KontrolaAnimacija::Animacija& s,
+                                                    KontrolaAnimacija::Animacija& d, const RefMap& map) {
+  auto efekti = s.specEfekti;
+  d = s;
+  FieldCodec<std::vector<Ref<GameObject>>>::Copy(efekti, d.specEfekti, map);
+}
+}  // namespace engine
+
+ENGINE_CLASS(KontrolaAnimacija, engine::Component)
+    .Field("niz_animacija", &KontrolaAnimacija::niz_animacija)
+    .Field("deloviZaFortune", &KontrolaAnimacija::deloviZaFortune)
+    .Field("avatarAnimator", &KontrolaAnimacija::avatarAnimator)
+    .Field("kontrolaProtoka", &KontrolaAnimacija::kontrolaProtoka)
+    .Field("imePromenljiveAnimatora", &KontrolaAnimacija::imePromenljiveAnimatora)
+    .Field("turpija", &KontrolaAnimacija::turpija)
+    .Field("objekatZaSlushanje", &KontrolaAnimacija::objekatZaSlushanje)
+    .Field("trideSve", &KontrolaAnimacija::trideSve)
+    .Field("kupatiloSoba", &KontrolaAnimacija::kupatiloSoba)
+    .Field("kupanjeSoba", &KontrolaAnimacija::kupanjeSoba)
+    .Field("kuhinjaSoba", &KontrolaAnimacija::kuhinjaSoba)
+    .Field("spavacaSoba", &KontrolaAnimacija::spavacaSoba)
+    .Field("brojIdleStandardan", &KontrolaAnimacija::brojIdleStandardan)
+    .Field("trenutnaAnimacija", &KontrolaAnimacija::trenutnaAnimacija)
+    .Method("PustiAnimacijuBre", &KontrolaAnimacija::PustiAnimacijuBre)
+    .Method("PustiIdle", &KontrolaAnimacija::PustiIdle)
+    .Method("UgasiSlushanje", &KontrolaAnimacija::UgasiSlushanje)
+    .Method("ZaustaviCekanje", &KontrolaAnimacija::ZaustaviCekanje)
+    .Method("BlokirajSlusanjeZbogZvuka", &KontrolaAnimacija::BlokirajSlusanjeZbogZvuka)
+    .Method("ResetujIdleBrojace", &KontrolaAnimacija::ResetujIdleBrojace)
+    .Method("ResetujZubiBrojac", &KontrolaAnimacija::ResetujZubiBrojac)
+    .Method("PodesiIdlePranjeZuba", &KontrolaAnimacija::PodesiIdlePranjeZuba)
+    .Method("OtkaziSpecEfekte", &KontrolaAnimacija::OtkaziSpecEfekte)
+    .Method("PaliGasiDelove", &KontrolaAnimacija::PaliGasiDelove)
+    .Method("PustiAnimZaPracenjePrstom", &KontrolaAnimacija::PustiAnimZaPracenjePrstom)
+    .Method("PratiPrstVod", &KontrolaAnimacija::PratiPrstVod)
+    .Method("PratiPrstUsp", &KontrolaAnimacija::PratiPrstUsp)
+    .Method("PodesiPomeranjeUstaVodoravno", &KontrolaAnimacija::PodesiPomeranjeUstaVodoravno)
+    .Method("VratiUIdlePoPotrebi", &KontrolaAnimacija::VratiUIdlePoPotrebi)
+    .Method("VratiSamoDuzinuAnimacije", &KontrolaAnimacija::VratiSamoDuzinuAnimacije)
+    .Method("UpaliTurpiju", &KontrolaAnimacija::UpaliTurpiju)
+    .Method("UgasiTurpiju", &KontrolaAnimacija::UgasiTurpiju);

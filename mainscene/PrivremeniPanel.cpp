@@ -1,0 +1,21 @@
+#include "mainscene/PrivremeniPanel.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "mainscene/KontrolaProtokaKrozEkrane.h"
+#include "mainscene/ZvukGlavneScene.h"
+
+void PrivremeniPanel::KlikNa2DObjekat(const std::string& ime) {
+  ZvukGlavneScene::Interfejs(0);
+  if (ime == "xDugme") Zatvori();
+}
+
+void PrivremeniPanel::Zatvori() {
+  auto* n = kontrolaProtoka ? kontrolaProtoka.get() : KontrolaProtokaKrozEkrane::instance;
+  if (!n) return;
+  if (dijalog) n->UgasiSveDijaloge();
+  else n->UpaliPrethodnuSobu();
+}
+
+ENGINE_CLASS(PrivremeniPanel, DijalogSkelet)
+    .Field("dijalog", &PrivremeniPanel::dijalog)
+    .Method("Zatvori", &PrivremeniPanel::Zatvori);

@@ -1,0 +1,16 @@
+#pragma once
+// A titled panel with a close button ("xDugme"), standing in for a room,
+// full screen or dialog whose own screen is not in the game yet. Closing
+// returns the way the navigator would: a dialog closes all dialogs, a full
+// screen or room goes back to the room it was opened from.
+#include "mainscene/DijalogSkelet.h"
+
+class PrivremeniPanel : public DijalogSkelet {
+ public:
+  // true: a dialog; false: a full screen or a room.
+  bool dijalog = true;
+
+  void KlikNa2DObjekat(const std::string& ime) override;
+  void Nazad() override { Zatvori(); }
+  void Zatvori();
+};
