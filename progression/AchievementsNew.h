@@ -12,4 +12,6 @@ class AchievementsNew : public engine::Component {
 
   void VisitToMakeUpSalon();  // "visitsToMakeup" + 1
   void VisitToManicure();     // "visitsToManicure" + 1
+  // Called when her belly grows; counts nothing yet.
+  void BigBelly() {}
 };

@@ -11,9 +11,22 @@ constexpr int kAgeGate = 13;
 const bool kReset = engine::ProcessState::Register([] { EventLogManager::instance = nullptr; });
 }  // namespace
 
+bool EventLogManager::Dozvoljeno() { return PlayerPrefs::HasKey(kAgeKey) && PlayerPrefs::GetInt(kAgeKey) >= kAgeGate; }
+
 void EventLogManager::LogujFirebase(const std::string& name) {
-  if (!PlayerPrefs::HasKey(kAgeKey) || PlayerPrefs::GetInt(kAgeKey) < kAgeGate) return;
+  if (!Dozvoljeno()) return;
   platform::Analytics().LogEvent(name);
 }
 
-ENGINE_CLASS(EventLogManager, engine::Component).Method("LogujFirebase", &EventLogManager::LogujFirebase);
+void EventLogManager::LogujFlurryDogadjaj(const std::string& name) { LogujFirebase(name); }
+
+void EventLogManager::LogujFirebaseLevel(const std::string& levelcompleted, const std::string& coinsbalans,
+                                         const std::string& diamondsbalans) {
+  if (!Dozvoljeno()) return;
+  platform::Analytics().LogEvent(
+      "level", {{"level_completed", levelcompleted}, {"coins", coinsbalans}, {"diamonds", diamondsbalans}});
+}
+
+ENGINE_CLASS(EventLogManager, engine::Component)
+    .Method("LogujFirebase", &EventLogManager::LogujFirebase)
+    .Method("LogujFlurryDogadjaj", &EventLogManager::LogujFlurryDogadjaj);

@@ -12,4 +12,12 @@ class EventLogManager : public engine::Component {
   // Sends the named event to the hosted analytics service; nothing while no
   // age is stored or the stored age is below 13.
   void LogujFirebase(const std::string& name);
+  // Events meant for both analytics services; the hosted one stands for both.
+  void LogujFlurryDogadjaj(const std::string& name);
+  // The "level" event with the level reached and both balances.
+  void LogujFirebaseLevel(const std::string& levelcompleted, const std::string& coinsbalans,
+                          const std::string& diamondsbalans);
+
+ private:
+  static bool Dozvoljeno();
 };

@@ -1,0 +1,38 @@
+#include "core/ChargeControll.h"
+
+#include "engine/core/ClassRegistry.h"
+
+void ChargeControll::SetProgress(float prog) {
+  if (scaleObj) scaleObj->transform().setLocalScale({prog * 212, 1, 1});
+  if (movingObj) movingObj->transform().setLocalPosition({prog * 1.03f, 0, 0});
+}
+
+void ChargeControll::StigaoEfekat() {
+  StopCoroutine(spin_);
+  spin_ = StartCoroutine(Zavrti());
+}
+
+engine::Routine ChargeControll::Zavrti() {
+  rotateStar = true;
+  co_await engine::WaitForSeconds{0.2f};
+  rotateStar = false;
+}
+
+void ChargeControll::Update() {
+  if (rotateStar && star) star->transform().Rotate({0, 0, rotateSpeed});
+}
+
+void ChargeControll::OnDisable() {
+  StopCoroutine(spin_);
+  rotateStar = false;
+}
+
+ENGINE_CLASS(ChargeControll, engine::Component)
+    .Field("scaleObj", &ChargeControll::scaleObj)
+    .Field("movingObj", &ChargeControll::movingObj)
+    .Field("star", &ChargeControll::star)
+    .Field("rotateSpeed", &ChargeControll::rotateSpeed)
+    .Field("rotateStar", &ChargeControll::rotateStar)
+    .Method("SetProgress", &ChargeControll::SetProgress)
+    .Method("StigaoEfekat", &ChargeControll::StigaoEfekat)
+    .Method("PointsAdded", &ChargeControll::PointsAdded);

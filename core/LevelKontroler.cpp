@@ -1,0 +1,277 @@
+#include "core/LevelKontroler.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "core/ChargeControll.h"
+#include "core/Konstante.h"
+#include "core/PlayerPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Camera.h"
+#include "mainscene/KontrolaProtokaKrozEkrane.h"
+#include "progression/AchievementsNew.h"
+#include "services/analytics/EventLogManager.h"
+#include "stickers/UkljuciRukuPregled.h"
+
+using K = Konstante;
+using engine::Log;
+
+namespace {
+constexpr const char* kLevel = "TrenutniLevel";
+constexpr const char* kPoeni = "TrenutniPoeni";
+constexpr int kGlavnaScena = 2;
+
+// A stored level is outside input (a save slot, an old build): the tables
+// are read at a clamped index, so a level below 1 reads the first entry.
+float Tabela(int level) {
+  return LevelKontroler::MaxPoeniLevel[static_cast<size_t>(std::clamp(level - 1, 0, 29))];
+}
+
+// The navigator is reached by its openers' names so that the level logic
+// runs in scenes and tests without it.
+void Navigator(const char* opener) {
+  if (auto* n = KontrolaProtokaKrozEkrane::instance) n->CallMethod(opener);
+}
+
+void Poruka(const engine::Ref<engine::GameObject>& o, const std::string& metod, const engine::Value& arg = {}) {
+  if (o) o->SendMessage(metod, arg);
+}
+}  // namespace
+
+float LevelKontroler::Prag(int level) { return level < K::maksimalniLevel ? Tabela(level) : 1500.0f; }
+
+float LevelKontroler::StomakZaUcitavanje(int level) {
+  return level <= 4 ? 60 : level <= 9 ? 70 : level <= 14 ? 80 : level <= 19 ? 90 : 100;
+}
+
+float LevelKontroler::StomakZaRast(int level) { return StomakZaUcitavanje(level + 1); }
+
+std::optional<std::string> LevelKontroler::DogadjajZavrsenogLevela(int L) {
+  std::string x;
+  if (L < 1) return std::nullopt;
+  if (L <= 20) x = (L < 10 ? "00" : "0") + std::to_string(L);
+  else if (L <= 40 && L % 2 == 0) x = "0" + std::to_string(L);
+  else if (L >= 41 && L <= 60 && L % 3 == 0) x = "0" + std::to_string(L);
+  else if (L >= 61 && L <= 80 && L % 4 == 0) x = "0" + std::to_string(L);
+  else if (L >= 81 && L <= 99 && L % 5 == 0) x = "0" + std::to_string(L);
+  else if (L >= 100 && L <= 199 && L % 10 == 0) x = std::to_string(L);
+  else if (L >= 200 && L % 10 == 0) x = "200+";
+  else return std::nullopt;
+  return "Level_" + x + "_completed";
+}
+
+LevelKontroler::Prepreka LevelKontroler::ProveriUslove() const {
+  if (!dozvoljenoPovecanjeLevela) return Prepreka::Zabranjeno;
+  if (K::spavaAvatar) return Prepreka::Spava;
+  int l = K::level;
+  if ((l == 5 && !PlayerPrefs::HasKey("TutorialPregledTrudnica1")) ||
+      (l == 9 && !PlayerPrefs::HasKey("TutorialPregledTrudnica2")))
+    return Prepreka::Tutorijal;
+  if (!PlayerPrefs::HasKey("odgledaoOutro") && PlayerPrefs::HasKey("trebaDaGledaOutro") && l >= K::maksimalniLevel)
+    return Prepreka::Outro;
+  if (l != 1 && !PlayerPrefs::HasKey("TrudnicaBilaUPregleduNaLvl" + std::to_string(l))) return Prepreka::Pregled;
+  return Prepreka::Nista;
+}
+
+void LevelKontroler::UcitajNaAwakeIzEnergijaKontrolera() {
+  Poeni = PlayerPrefs::GetInt(kPoeni, 1);
+  int level = PlayerPrefs::GetInt(kLevel, 1);
+  if (level < 1) {
+    Log::Warning("Sacuvan level " + std::to_string(level) + " nije moguc, uzimam 1");
+    level = 1;
+  }
+  K::level = level;
+  SetujBlendShapeOveNaModelu(StomakZaUcitavanje(K::level));
+}
+
+void LevelKontroler::PovecajPoene(int broj) {
+  Poeni = static_cast<int>(std::clamp<int64_t>(int64_t{Poeni} + broj, INT_MIN, INT_MAX));
+  if (ProveriUslove() == Prepreka::Nista && static_cast<float>(Poeni) / Prag(K::level) > 1) K::levelUpAktivan = true;
+  PlayerPrefs::SetInt(kPoeni, Poeni);
+  if (chargeFill) chargeFill->PointsAdded(broj);
+}
+
+void LevelKontroler::PovecavaLevelPosleTutoriala() {
+  StopCoroutine(sekvenca_);
+  sekvenca_ = StartCoroutine(SekvencaLevelUp());
+}
+
+void LevelKontroler::OnEnable() { startBool = true; }
+
+void LevelKontroler::Start() {
+  PrikaziBar(0);
+  dozvoljenoPovecanjeLevela = true;
+  OsveziTekstove();
+}
+
+void LevelKontroler::PrikaziBar(float prog) {
+  if (chargeFill) chargeFill->SetProgress(prog);
+}
+
+void LevelKontroler::Update() {
+  float prag = Prag(K::level);
+  pomlevel = std::clamp(static_cast<float>(Poeni) / prag, 0.0f, 1.03f);
+  OdnosTemp += (pomlevel - OdnosTemp) * 0.05f;
+  if (OdnosTemp > 1) {
+    switch (ProveriUslove()) {
+      case Prepreka::Zabranjeno:
+      case Prepreka::Spava:
+        break;
+      case Prepreka::Tutorijal:
+      case Prepreka::Pregled:
+        AktivirajRukuSobaZaPregled();
+        break;
+      case Prepreka::Outro:
+        dozvoljenoPovecanjeLevela = false;
+        if (Outro && !Outro->activeSelf()) Outro->SetActive(true);
+        break;
+      case Prepreka::Nista: {
+        dozvoljenoPovecanjeLevela = false;
+        float potrebno = K::level <= 30 ? Tabela(K::level) : 850.0f;
+        if (static_cast<float>(Poeni) >= potrebno) {
+          StopCoroutine(sekvenca_);
+          sekvenca_ = StartCoroutine(SekvencaLevelUp());
+        }
+        PrikaziBar(0);
+        break;
+      }
+    }
+  }
+  if (pomlevel - OdnosTemp > 0.001f) PrikaziBar(OdnosTemp);
+
+  if (rasteStomak) {
+    if (startBool) {
+      K::BellyBlendShapeWeight = krajnjaVelicinaStomaka;
+      PodesiModel();
+      startBool = false;
+      rasteStomak = false;
+      Log::Debug("!!!!!!!!! raste stomak start !!!!!!!!!");
+    } else {
+      K::BellyBlendShapeWeight =
+          prethodnaVelicinaStomaka + (krajnjaVelicinaStomaka - prethodnaVelicinaStomaka) * std::clamp(tt, 0.0f, 1.0f);
+      tt += engine::Time::deltaTime();
+      if (tt > 1) {
+        K::BellyBlendShapeWeight = krajnjaVelicinaStomaka;
+        rasteStomak = false;
+      }
+      if (engine::SceneManager::activeBuildIndex() == kGlavnaScena) PodesiModel();
+    }
+  }
+}
+
+engine::Routine LevelKontroler::SekvencaLevelUp() {
+  Poruka(dnevnaScript, "PrekiniMazenjeZbogLevelUp");
+  Navigator("UpaliPrethodnuSobu");
+  if (EventLogManager::instance && K::FirstTimeUser && K::level <= 1)
+    EventLogManager::instance->LogujFirebase("ftu1_level_up_screen_imp");
+  DodajKolajdere();
+  K::animacijaLevelUpUToku = true;
+  K::levelUpAktivan = true;
+  K::posleLevelUp = true;
+  co_await engine::WaitForSeconds{0.1f};
+
+  int l = K::level;
+  if (l == 4 || l == 9 || l == 14 || l == 19 || l == 24) {
+    SetujBlendShapeOveNaModelu(StomakZaRast(l));
+    Poruka(animacije, "RasteStomak");
+    co_await engine::WaitForSeconds{4};
+    if (AchievementsNew::instance) AchievementsNew::instance->BigBelly();
+  }
+  Poruka(animacije, "LevelUpAnimacija");
+  co_await engine::WaitForSeconds{0.5f};
+
+  PovecajLevel();
+  co_await engine::WaitForSeconds{3.9f};
+
+  Poruka(animacije, "PustiIdle", engine::Value(std::string("nerastestomak")));
+  K::animacijaLevelUpUToku = false;
+  SkloniKolajdere();
+}
+
+void LevelKontroler::PovecajLevel() {
+  Poeni = 0;
+  if (K::level < INT_MAX) K::level += 1;
+  OsveziTekstove();
+  LogujLevel(K::level);
+  PlayerPrefs::SetInt(kLevel, K::level);
+  PlayerPrefs::SetInt(kPoeni, 0);
+  OdnosTemp = 0;
+  PrikaziBar(0);
+  Navigator(K::level > K::maksimalniLevel ? "UpaliLevelUpMaxNivoi" : "UpaliLevelUp");
+  if (auto* dugme = engine::GameObject::Find("PregledSobaDugme")) dugme->SendMessage("SetujBojuDugmetaZaPregled");
+}
+
+void LevelKontroler::LogujLevel(int level) {
+  auto* a = EventLogManager::instance;
+  if (!a) return;
+  if (auto ime = DogadjajZavrsenogLevela(level)) a->LogujFirebase(*ime);
+  a->LogujFlurryDogadjaj("Level_Up");
+  if (level <= 10)
+    a->LogujFirebaseLevel(std::to_string(level), std::to_string(PlayerPrefs::GetInt("brojKoina", K::brojKoina)),
+                          std::to_string(PlayerPrefs::GetInt("brojDijamanata", K::brojDijamanata)));
+}
+
+void LevelKontroler::AktivirajRukuSobaZaPregled() {
+  if (!pregledSobaDugme) pregledSobaDugme = engine::GameObject::Find("PregledSobaDugme");
+  if (!pregledSobaDugme) return;
+  if (auto* ruka = pregledSobaDugme->GetComponent<UkljuciRukuPregled>()) ruka->AktivirajRukuSobeZaPregled();
+}
+
+void LevelKontroler::OsveziTekstove() {
+  if (levelNumberText) levelNumberText->text = std::to_string(K::level);
+}
+
+void LevelKontroler::SetujBlendShapeOveNaModelu(float tezina) {
+  prethodnaVelicinaStomaka = K::BellyBlendShapeWeight;
+  K::BellyBlendShapeWeight = tezina;
+  krajnjaVelicinaStomaka = tezina;
+  if (prethodnaVelicinaStomaka < tezina) {
+    tt = 0;
+    rasteStomak = true;
+  } else if (engine::SceneManager::activeBuildIndex() == kGlavnaScena) {
+    PodesiModel();
+  }
+}
+
+void LevelKontroler::PodesiModel() { Poruka(podesavanjeModela, "PodesiNivoTrudnoce"); }
+
+void LevelKontroler::DodajKolajdere() {
+  for (engine::Camera* kamera : engine::Camera::allCameras()) {
+    auto* k = kamera->gameObject().AddComponent<engine::BoxCollider>();
+    k->center = {0, 0, kamera->nearClipPlane < 0.3f ? 0.1f : 1.0f};
+    k->size = {20, 20, 0.02f};
+    k->setEnabled(true);
+    kolajderi.emplace_back(k);
+  }
+}
+
+void LevelKontroler::SkloniKolajdere() {
+  while (!kolajderi.empty()) {
+    if (auto& k = kolajderi.back()) k->setEnabled(false);
+    kolajderi.pop_back();
+  }
+}
+
+ENGINE_CLASS(LevelKontroler, engine::Component)
+    .Field("levelNumberText", &LevelKontroler::levelNumberText)
+    .Field("animacije", &LevelKontroler::animacije)
+    .Field("chargeFill", &LevelKontroler::chargeFill)
+    .Field("Poeni", &LevelKontroler::Poeni)
+    .Field("dozvoljenoPovecanjeLevela", &LevelKontroler::dozvoljenoPovecanjeLevela)
+    .Field("pregledSobaDugme", &LevelKontroler::pregledSobaDugme)
+    .Field("Outro", &LevelKontroler::Outro)
+    .Field("dnevnaScript", &LevelKontroler::dnevnaScript)
+    .Field("startBool", &LevelKontroler::startBool)
+    .Field("PodesavanjeModela", &LevelKontroler::podesavanjeModela)
+    .Method("UcitajNaAwakeIzEnergijaKontrolera", &LevelKontroler::UcitajNaAwakeIzEnergijaKontrolera)
+    .Method("PovecajPoene", &LevelKontroler::PovecajPoene)
+    .Method("PovecavaLevelPosleTutoriala", &LevelKontroler::PovecavaLevelPosleTutoriala)
+    .Method("OmoguciPovecanjeLevela", &LevelKontroler::OmoguciPovecanjeLevela)
+    .Method("OnemoguciPovecanjeLevela", &LevelKontroler::OnemoguciPovecanjeLevela)
+    .Method("PovecajLevel", &LevelKontroler::PovecajLevel)
+    .Method("AktivirajRukuSobaZaPregled", &LevelKontroler::AktivirajRukuSobaZaPregled)
+    .Method("OsveziTekstove", &LevelKontroler::OsveziTekstove);
