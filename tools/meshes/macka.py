@@ -37,7 +37,7 @@ def belly(verts, norms, ry, grow):
     """Pushes the lower front of the shape out along its normals."""
     deltas = []
     for (x, y, z), n in zip(verts, norms):
-        front = max(0.0, -z) / max(1e-6, max(abs(v[2]) for v in verts))
+        front = max(0.0, z) / max(1e-6, max(abs(v[2]) for v in verts))
         low = max(0.0, 1 - abs(y + 0.25 * ry) / (0.8 * ry))
         k = grow * front * low
         deltas.append([round(n[0] * k, 5), round(n[1] * k * 0.3, 5), round(n[2] * k, 5)])
