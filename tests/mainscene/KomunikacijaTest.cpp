@@ -175,6 +175,8 @@ TEST_F(Hub, FirstSceneLoadedAgainKeepsOneHubAndTheRegistryInMemory) {
   size_t registered = PlayerPrefs::listaItemaPrefs().size();
   // A stored registry that differs from memory must not be read again.
   Store::SetString(PlayerPrefs::StoredKey(0), "drugi###2");
+  // Both copies: the main scene's balance controller stores memory's copy when it goes.
+  Konstante::brojKoina = 500;
   Store::SetInt("brojKoina", 500);
 
   std::string error;
