@@ -31,12 +31,6 @@ float Tabela(int level) {
   return LevelKontroler::MaxPoeniLevel[static_cast<size_t>(std::clamp(level - 1, 0, 29))];
 }
 
-// The navigator is reached by its openers' names so that the level logic
-// runs in scenes and tests without it.
-void Navigator(const char* opener) {
-  if (auto* n = KontrolaProtokaKrozEkrane::instance) n->CallMethod(opener);
-}
-
 void Poruka(const engine::Ref<engine::GameObject>& o, const std::string& metod, const engine::Value& arg = {}) {
   if (o) o->SendMessage(metod, arg);
 }
@@ -165,7 +159,7 @@ void LevelKontroler::Update() {
 
 engine::Routine LevelKontroler::SekvencaLevelUp() {
   Poruka(dnevnaScript, "PrekiniMazenjeZbogLevelUp");
-  Navigator("UpaliPrethodnuSobu");
+  if (auto* n = KontrolaProtokaKrozEkrane::instance) n->UpaliPrethodnuSobu();
   if (EventLogManager::instance && K::FirstTimeUser && K::level <= 1)
     EventLogManager::instance->LogujFirebase("ftu1_level_up_screen_imp");
   DodajKolajdere();
@@ -201,7 +195,10 @@ void LevelKontroler::PovecajLevel() {
   PlayerPrefs::SetInt(kPoeni, 0);
   OdnosTemp = 0;
   PrikaziBar(0);
-  Navigator(K::level > K::maksimalniLevel ? "UpaliLevelUpMaxNivoi" : "UpaliLevelUp");
+  if (auto* n = KontrolaProtokaKrozEkrane::instance) {
+    if (K::level > K::maksimalniLevel) n->UpaliLevelUpMaxNivoi();
+    else n->UpaliLevelUp();
+  }
   if (auto* dugme = engine::GameObject::Find("PregledSobaDugme")) dugme->SendMessage("SetujBojuDugmetaZaPregled");
 }
 
