@@ -12,6 +12,14 @@ namespace {
 
 class MainSceneLevel : public GlavnaScenaFixture {};
 
+TEST_F(MainSceneLevel, CountersShowTheBalancesLevelAndMonth) {
+  auto text = [](const char* path) { return At(path)->GetComponent<engine::Text>()->text; };
+  EXPECT_EQ(text("Balances/Coins"), std::to_string(Konstante::brojKoina));
+  EXPECT_EQ(text("Balances/Diamonds"), std::to_string(Konstante::brojDijamanata));
+  EXPECT_EQ(text("Balances/LevelBar/LevelNumber"), "1");
+  EXPECT_EQ(text("Balances/PregnancyBar/Month"), "Month 1/9");
+}
+
 TEST_F(MainSceneLevel, ALevelUpOpensTheLevelUpScreen) {
   engine::GameObject* o = At("Balances/LevelKontroler");
   ASSERT_NE(o, nullptr);
