@@ -159,10 +159,13 @@ TEST_F(Level, LevelUpSequenceRaisesStoresAndBlocksTapsWhileItPlays) {
 }
 
 TEST_F(Level, AfterTheTutorialTheLevelGoesUpWithoutPoints) {
+  Analytics();
+  K::FirstTimeUser = true;
   Make(1, 1);
   level->PovecavaLevelPosleTutoriala();
   Seconds(1);
   EXPECT_EQ(K::level, 2);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"ftu1_level_up_screen_imp", "Level_002_completed", "Level_Up", "level"}));
 }
 
 struct GateCase {
