@@ -165,7 +165,8 @@ TEST_F(Level, AfterTheTutorialTheLevelGoesUpWithoutPoints) {
   level->PovecavaLevelPosleTutoriala();
   Seconds(1);
   EXPECT_EQ(K::level, 2);
-  EXPECT_EQ(Events(), (std::vector<std::string>{"ftu1_level_up_screen_imp", "Level_002_completed", "Level_Up", "level"}));
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{"ftu1_level_up_screen_imp", "Level_002_completed", "Level_Up", "level"}));
 }
 
 struct GateCase {
