@@ -10,7 +10,7 @@ class Services {
   static void Update(double dtSeconds);
 };
 
-// Adds every service's driver commands (see platform/COMMANDS.md).
+// Adds every service's driver commands (listed in the README).
 void RegisterCommands();
 
 }  // namespace platform
