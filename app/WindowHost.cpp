@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/WindowServices.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "engine/picture/RenderTarget.h"
@@ -24,7 +25,16 @@ int RunWindow(Host& host) {
     host.Quit();
     return 1;
   }
-  window.onPause = [&host](bool paused) { host.Pause(paused); };
+  bool paused = false;
+  window.onPause = [&host, &paused](bool p) {
+    paused = p;
+    host.Pause(p);
+  };
+  // Notifications, web addresses and ads reach the desktop while the window is open.
+  WindowServices services;
+  window.intercept = [&services, &window](const engine::WindowInput& in) {
+    return services.Intercept(in, window.width(), window.height());
+  };
   engine::SceneRenderer::SetPresenting(true);
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
@@ -34,7 +44,9 @@ int RunWindow(Host& host) {
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
     host.Frame(dt);
-    if (auto screen = engine::SceneRenderer::Screen()) window.Present(*screen);
+    // An ad counts down on the real clock, and only while it can be seen.
+    services.Advance(paused ? 0 : dt);
+    if (auto screen = engine::SceneRenderer::Screen()) window.Present(services.Compose(*screen));
     if (o.frames > 0 && ++frames >= o.frames) break;
     // The game asks for a frame rate; the window keeps to it (60 at most).
     int fps = engine::Time::targetFrameRate();

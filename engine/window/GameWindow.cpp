@@ -201,6 +201,14 @@ bool GameWindow::Poll() {
     ox = static_cast<float>(x) * width() / std::max(ww, 1);
     oy = static_cast<float>(height()) - static_cast<float>(y) * height() / std::max(wh, 1);
   };
+  using Kind = WindowInput::Kind;
+  // To the host's intercept first, then to the game's input.
+  auto pointer = [this](Kind kind, float px, float py, int finger) {
+    if (intercept && intercept(WindowInput{kind, px, py, finger})) return;
+    if (kind == Kind::Down) Input::PointerDown(px, py, finger);
+    else if (kind == Kind::Move) Input::PointerMove(px, py, finger);
+    else Input::PointerUp(px, py, finger);
+  };
   while (SDL_PollEvent(&e)) {
     float x, y;
     switch (e.type) {
@@ -214,32 +222,32 @@ bool GameWindow::Poll() {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         scale(e.button.x, e.button.y, x, y);
         impl_->mouseDown = true;
-        Input::PointerDown(x, y);
+        pointer(Kind::Down, x, y, 0);
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
         scale(e.motion.x, e.motion.y, x, y);
-        Input::PointerMove(x, y);
+        pointer(Kind::Move, x, y, 0);
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         scale(e.button.x, e.button.y, x, y);
         impl_->mouseDown = false;
-        Input::PointerUp(x, y);
+        pointer(Kind::Up, x, y, 0);
         break;
       case SDL_FINGERDOWN:
-        Input::PointerDown(e.tfinger.x * width(), h - e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId % 10));
+        pointer(Kind::Down, e.tfinger.x * width(), h - e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId % 10));
         break;
       case SDL_FINGERMOTION:
-        Input::PointerMove(e.tfinger.x * width(), h - e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId % 10));
+        pointer(Kind::Move, e.tfinger.x * width(), h - e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId % 10));
         break;
       case SDL_FINGERUP:
-        Input::PointerUp(e.tfinger.x * width(), h - e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId % 10));
+        pointer(Kind::Up, e.tfinger.x * width(), h - e.tfinger.y * h, static_cast<int>(e.tfinger.fingerId % 10));
         break;
       case SDL_KEYDOWN:
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
-          Input::Back();
+          if (!intercept || !intercept(WindowInput{Kind::Back, 0, 0, 0})) Input::Back();
         } else if (auto name = KeyName(e.key.keysym.sym); !name.empty()) {
           Input::Key(name, true);
         }

@@ -11,6 +11,14 @@ namespace engine {
 
 class RenderTarget;
 
+// A pointer or back-key event of the window; positions in drawable pixels,
+// origin bottom left.
+struct WindowInput {
+  enum class Kind { Down, Move, Up, Back } kind = Kind::Down;
+  float x = 0, y = 0;
+  int finger = 0;
+};
+
 class GameWindow {
  public:
   struct Options {
@@ -38,6 +46,9 @@ class GameWindow {
   bool isOpen() const;
   // Called from Poll when the window is minimised (true) or shown again.
   std::function<void(bool paused)> onPause;
+  // Asked first for every pointer and back-key event; true keeps the event
+  // from the game (the host shows something over it).
+  std::function<bool(const WindowInput&)> intercept;
 
  private:
   struct Impl;
