@@ -1,9 +1,12 @@
 #include "engine/picture/Raster.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "engine/base/ProcessState.h"
 #include "engine/picture/TextureSampler.h"
 
 #ifdef __SSE2__
@@ -16,6 +19,15 @@ namespace {
 constexpr int kSub = 256;          // sub-pixel steps per pixel
 constexpr float kFar = 1e6f;       // vertices beyond this many pixels are refused
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+#ifdef __SSE2__
+constexpr bool kHaveVector = true;
+#else
+constexpr bool kHaveVector = false;
+#endif
+std::atomic<bool> gVector{kHaveVector};
+const bool kVectorReset = ProcessState::Register([] { gVector = kHaveVector; });
+bool UseVector() { return gVector.load(std::memory_order_relaxed); }
 
 // Half-open pixel bounds the state may touch.
 struct Bounds {
@@ -67,6 +79,147 @@ inline void Put(uint32_t* dst, float* depth, uint32_t c, bool depthWrite, float 
   }
 }
 
+#ifdef __SSE2__
+// Four pixels at a time, the same integer sums as the px:: helpers so the
+// vector and scalar paths agree to the bit.
+namespace px4 {
+#define PX4_INLINE inline __attribute__((always_inline))
+PX4_INLINE __m128i Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+PX4_INLINE void Store(void* p, __m128i v) { _mm_storeu_si128(static_cast<__m128i*>(p), v); }
+PX4_INLINE __m128i Word(const void* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return _mm_cvtsi32_si128(int(v));
+}
+PX4_INLINE void PutWord(void* p, __m128i v) {
+  uint32_t w = uint32_t(_mm_cvtsi128_si32(v));
+  std::memcpy(p, &w, 4);
+}
+// The first n (1..4) words at p; the others zero. Nothing past them is read.
+PX4_INLINE __m128i LoadN(const void* p, int n) {
+  if (n == 4) return Load(p);
+  const char* c = static_cast<const char*>(p);
+  __m128i v = n >= 2 ? _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)) : Word(c);
+  return n == 3 ? _mm_unpacklo_epi64(v, Word(c + 8)) : v;
+}
+PX4_INLINE void StoreN(void* p, __m128i v, int n) {
+  if (n == 4) return Store(p, v);
+  char* c = static_cast<char*>(p);
+  if (n >= 2) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(c), v);
+  } else {
+    PutWord(c, v);
+  }
+  if (n == 3) PutWord(c + 8, _mm_unpackhi_epi64(v, v));
+}
+// Lanes below n.
+PX4_INLINE __m128i Lanes(int n) { return _mm_cmpgt_epi32(_mm_set1_epi32(n), _mm_setr_epi32(0, 1, 2, 3)); }
+PX4_INLINE __m128i Gather(const uint32_t* p, int a, int b, int c, int d) {
+  return _mm_setr_epi32(int(p[a]), int(p[b]), int(p[c]), int(p[d]));
+}
+PX4_INLINE __m128i Gather(const Color32* p, int a, int b, int c, int d) {
+  return _mm_setr_epi32(int(px::Load(p + a)), int(px::Load(p + b)), int(px::Load(p + c)), int(px::Load(p + d)));
+}
+PX4_INLINE __m128i Select(__m128i mask, __m128i a, __m128i b) {
+  return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
+}
+// p[i[k]] and p[i[k] + 1] for four pixels, when `next` says they are
+// neighbours (else one load each).
+template <class P>
+PX4_INLINE void GatherPairs(const P* p, const int* i, const int* i1, const uint8_t* next, __m128i& a, __m128i& b) {
+  uint32_t adj;
+  std::memcpy(&adj, next, 4);
+  if (adj != 0x01010101u) {
+    a = Gather(p, i[0], i[1], i[2], i[3]);
+    b = Gather(p, i1[0], i1[1], i1[2], i1[3]);
+    return;
+  }
+  auto pair = [&](int k, int l) {
+    __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i[k])));
+    return _mm_loadh_pi(v, reinterpret_cast<const __m64*>(p + i[l]));
+  };
+  __m128 q01 = pair(0, 1), q23 = pair(2, 3);
+  a = _mm_castps_si128(_mm_shuffle_ps(q01, q23, _MM_SHUFFLE(2, 0, 2, 0)));
+  b = _mm_castps_si128(_mm_shuffle_ps(q01, q23, _MM_SHUFFLE(3, 1, 3, 1)));
+}
+PX4_INLINE __m128i Alpha(__m128i c) { return _mm_srli_epi32(c, 24); }
+// Per-pixel weights (32-bit lanes) spread over the four channels of the
+// two pixels in each half.
+struct Weights {
+  __m128i lo, hi;
+  explicit Weights(__m128i w32) {
+    w32 = _mm_or_si128(w32, _mm_slli_epi32(w32, 16));
+    lo = _mm_unpacklo_epi32(w32, w32);
+    hi = _mm_unpackhi_epi32(w32, w32);
+  }
+  // Pre-spread weights of four pixels.
+  explicit Weights(const uint64_t* w4) : lo(Load(w4)), hi(Load(w4 + 2)) {}
+};
+PX4_INLINE __m128i LerpHalf(__m128i a, __m128i b, __m128i t) {
+  __m128i s = _mm_sub_epi16(_mm_set1_epi16(256), t);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, s), _mm_mullo_epi16(b, t)), 8);
+}
+PX4_INLINE __m128i Lerp(__m128i a, __m128i b, const Weights& t) {
+  const __m128i z = _mm_setzero_si128();
+  __m128i lo = LerpHalf(_mm_unpacklo_epi8(a, z), _mm_unpacklo_epi8(b, z), t.lo);
+  __m128i hi = LerpHalf(_mm_unpackhi_epi8(a, z), _mm_unpackhi_epi8(b, z), t.hi);
+  return _mm_packus_epi16(lo, hi);
+}
+// round(x / 255) per 16-bit lane, x up to 255 * 255.
+PX4_INLINE __m128i Div255(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+PX4_INLINE __m128i Modulate(__m128i c, __m128i m) {
+  const __m128i z = _mm_setzero_si128();
+  __m128i lo = Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(c, z), _mm_unpacklo_epi8(m, z)));
+  __m128i hi = Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(c, z), _mm_unpackhi_epi8(m, z)));
+  return _mm_packus_epi16(lo, hi);
+}
+PX4_INLINE __m128i OverHalf(__m128i s, __m128i d) {
+  __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+  __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+  s = _mm_or_si128(s, _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0));
+  return Div255(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, ia)));
+}
+// px::Over of four pixels; a clear source leaves the pixel as it was.
+PX4_INLINE __m128i Over(__m128i src, __m128i dst) {
+  const __m128i z = _mm_setzero_si128();
+  __m128i lo = OverHalf(_mm_unpacklo_epi8(src, z), _mm_unpacklo_epi8(dst, z));
+  __m128i hi = OverHalf(_mm_unpackhi_epi8(src, z), _mm_unpackhi_epi8(dst, z));
+  return _mm_packus_epi16(lo, hi);
+}
+PX4_INLINE bool AllOpaque(__m128i c) {
+  return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(c, _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(-1))) == 0xFFFF;
+}
+// Writes the first n pixels where `keep` says so: blended ones skip clear
+// sources, and depth follows the colour.
+template <bool Blend, bool Depth>
+PX4_INLINE void Put(uint32_t* dst, float* depth, __m128i c, __m128i keep, bool depthWrite, __m128 z, int n) {
+  __m128i d = LoadN(dst, n);
+  if constexpr (Blend) {
+    keep = _mm_andnot_si128(_mm_cmpeq_epi32(Alpha(c), _mm_setzero_si128()), keep);
+    int mask = _mm_movemask_epi8(keep);
+    if (mask == 0) return;
+    if (!AllOpaque(c)) c = Over(c, d);
+    StoreN(dst, mask == 0xFFFF ? c : Select(keep, c, d), n);
+  } else {
+    StoreN(dst, Select(keep, c, d), n);
+  }
+  if constexpr (Depth) {
+    if (depthWrite) StoreN(depth, Select(keep, _mm_castps_si128(z), LoadN(depth, n)), n);
+  }
+}
+// Of the first n pixels, those whose depth test passes.
+PX4_INLINE __m128i DepthPass(bool test, __m128 z, const float* depth, int n) {
+  __m128i lanes = n == 4 ? _mm_set1_epi32(-1) : Lanes(n);
+  if (!test) return lanes;
+  return _mm_and_si128(lanes, _mm_castps_si128(_mm_cmpngt_ps(z, _mm_castsi128_ps(LoadN(depth, n)))));
+}
+#undef PX4_INLINE
+}  // namespace px4
+#endif
+
 // Asks for the next row's pixels while this one is shaded: rows of the
 // target lie far apart, and short spans otherwise wait on memory.
 inline void PrefetchRow(const void* start, int pixels) {
@@ -90,6 +243,7 @@ struct Span {
   uint32_t colour;   // the constant colour when it does not vary
   bool modulate;     // constant colour is not white
   bool depthTest, depthWrite, perspective, repeat, bilinear;
+  bool vector;       // four pixels at a time
   const Color32* tp;
   int tw, th;
 };
@@ -139,6 +293,36 @@ void PerspectiveRun(Span& s, int m, int64_t& U, int64_t& V, int64_t& dU, int64_t
 
 // Tex: 0 none, 1 point, 2 bilinear, clamped; 3 point, 4 bilinear, repeated.
 // Depth: the depth buffer is used. Vary: the colour is interpolated.
+// The interpolated vertex colour, all four channels stepped together.
+#ifdef __SSE2__
+struct Ramp {
+  __m128 v, d;
+  explicit Ramp(const Span& s) : v(_mm_setr_ps(s.r, s.g, s.b, s.a)), d(_mm_setr_ps(s.dr, s.dg, s.db, s.da)) {}
+  // Truncated and clamped to 0..255, as PackChannels.
+  __m128i Ints() const { return _mm_cvttps_epi32(v); }
+  uint32_t Pack() const {
+    __m128i i = _mm_packs_epi32(Ints(), Ints());
+    return uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(i, i)));
+  }
+  void Step() { v = _mm_add_ps(v, d); }
+};
+#else
+struct Ramp {
+  float r, g, b, a, dr, dg, db, da;
+  explicit Ramp(const Span& s) : r(s.r), g(s.g), b(s.b), a(s.a), dr(s.dr), dg(s.dg), db(s.db), da(s.da) {}
+  uint32_t Pack() const { return PackChannels(r, g, b, a); }
+  void Step() { r += dr, g += dg, b += db, a += da; }
+};
+#endif
+
+// The four texels around a bilinear sample and the weights of the second
+// column and row.
+struct Taps {
+  uint32_t t00, t01, t10, t11, wx, wy;
+};
+
+// Tex: 0 none, 1 point, 2 bilinear, clamped; 3 point, 4 bilinear, repeated.
+// Depth: the depth buffer is used. Vary: the colour is interpolated.
 template <int Tex, bool Blend, bool Depth, bool Vary>
 void ShadeSpan(const Span& in) {
   constexpr bool kPoint = Tex == 1 || Tex == 3, kRepeat = Tex >= 3;
@@ -148,11 +332,48 @@ void ShadeSpan(const Span& in) {
   const int64_t wf = int64_t(tw) << 16, hf = int64_t(th) << 16;
   uint32_t* dst = s.dst;
   float* depth = s.depth;
-  float z = s.z, r = s.r, g = s.g, b = s.b, a = s.a;
+  float z = s.z;
+  Ramp ramp(s);
   int64_t U = s.U, V = s.V, dU = s.dU, dV = s.dV;
   if constexpr (Tex != 0) {
     if (!s.perspective) StartRun(s, U, V, dU, dV);
   }
+  auto stepUV = [&] {
+    if constexpr (Tex != 0) {
+      U += dU;
+      V += dV;
+      if constexpr (kRepeat) {
+        Rewrap(U, wf);
+        Rewrap(V, hf);
+      }
+    }
+  };
+  auto point = [&]() -> uint32_t {
+    int x0 = int(U >> 16), y0 = int(V >> 16);
+    if constexpr (!kRepeat) {
+      x0 = ClampIndex(x0, tw);
+      y0 = ClampIndex(y0, th);
+    }
+    return px::Load(tp + size_t(y0) * size_t(tw) + size_t(x0));
+  };
+  auto taps = [&]() -> Taps {
+    int x0 = int(U >> 16), y0 = int(V >> 16);
+    int x1 = x0 + 1, y1 = y0 + 1;
+    if constexpr (kRepeat) {
+      if (x1 == tw) x1 = 0;
+      if (y1 == th) y1 = 0;
+    } else {
+      x0 = ClampIndex(x0, tw);
+      x1 = ClampIndex(x1, tw);
+      y0 = ClampIndex(y0, th);
+      y1 = ClampIndex(y1, th);
+    }
+    const Color32* r0 = tp + size_t(y0) * size_t(tw);
+    const Color32* r1 = tp + size_t(y1) * size_t(tw);
+    return {px::Load(r0 + x0), px::Load(r0 + x1), px::Load(r1 + x0), px::Load(r1 + x1),
+            uint32_t(U >> 8) & 0xFF, uint32_t(V >> 8) & 0xFF};
+  };
+  const bool modulate = Vary || s.modulate;
   int i = 0;
   while (i < s.n) {
     int m = s.n - i;
@@ -162,61 +383,95 @@ void ShadeSpan(const Span& in) {
         PerspectiveRun(s, m, U, V, dU, dV);
       }
     }
-    for (int end = i + m; i < end; ++i) {
+    const int end = i + m;
+#ifdef __SSE2__
+    // Four pixels at a time; a short last group only ends the span (the
+    // perspective runs before it are whole groups), so stepping past its
+    // end does no harm.
+    for (; s.vector && i < end; i += 4) {
+      const int k = std::min(4, end - i);
+      float z1 = z + s.dz, z2 = z1 + s.dz, z3 = z2 + s.dz;
+      __m128 zv = _mm_setr_ps(z, z1, z2, z3);
+      z = z3 + s.dz;
+      __m128i keep = k == 4 ? _mm_set1_epi32(-1) : px4::Lanes(k);
+      if constexpr (Depth) {
+        keep = px4::DepthPass(s.depthTest, zv, depth + i, k);
+        if (_mm_movemask_epi8(keep) == 0) {
+          for (int k = 0; k < 4; ++k) {
+            if constexpr (Vary) ramp.Step();
+            stepUV();
+          }
+          continue;
+        }
+      }
+      __m128i col;
+      if constexpr (Vary) {
+        __m128i c0 = ramp.Ints();
+        ramp.Step();
+        __m128i c1 = ramp.Ints();
+        ramp.Step();
+        __m128i c2 = ramp.Ints();
+        ramp.Step();
+        __m128i c3 = ramp.Ints();
+        ramp.Step();
+        col = _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
+      } else {
+        col = _mm_set1_epi32(int(s.colour));
+      }
+      __m128i c = col;
+      if constexpr (Tex != 0) {
+        __m128i t;
+        if constexpr (kPoint) {
+          uint32_t p[4];
+          for (int k = 0; k < 4; ++k) {
+            p[k] = point();
+            stepUV();
+          }
+          t = _mm_setr_epi32(int(p[0]), int(p[1]), int(p[2]), int(p[3]));
+        } else {
+          Taps q[4];
+          for (int k = 0; k < 4; ++k) {
+            q[k] = taps();
+            stepUV();
+          }
+          auto gather = [&](uint32_t Taps::*f) {
+            return _mm_setr_epi32(int(q[0].*f), int(q[1].*f), int(q[2].*f), int(q[3].*f));
+          };
+          px4::Weights wx(gather(&Taps::wx));
+          __m128i top = px4::Lerp(gather(&Taps::t00), gather(&Taps::t01), wx);
+          __m128i bot = px4::Lerp(gather(&Taps::t10), gather(&Taps::t11), wx);
+          t = px4::Lerp(top, bot, px4::Weights(gather(&Taps::wy)));
+        }
+        c = modulate ? px4::Modulate(t, col) : t;
+      }
+      px4::Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, keep, s.depthWrite, zv, k);
+    }
+#endif
+    for (; i < end; ++i) {
       bool pass = true;
       if constexpr (Depth) pass = !(s.depthTest && z > depth[i]);
       if (pass) {
         uint32_t c;
         if constexpr (Vary) {
-          c = PackChannels(r, g, b, a);
+          c = ramp.Pack();
         } else {
           c = s.colour;
         }
         if constexpr (Tex != 0) {
-          int x0 = int(U >> 16), y0 = int(V >> 16);
           uint32_t t;
           if constexpr (kPoint) {
-            if constexpr (!kRepeat) {
-              x0 = ClampIndex(x0, tw);
-              y0 = ClampIndex(y0, th);
-            }
-            t = px::Load(tp + size_t(y0) * size_t(tw) + size_t(x0));
+            t = point();
           } else {
-            int x1 = x0 + 1, y1 = y0 + 1;
-            if constexpr (kRepeat) {
-              if (x1 == tw) x1 = 0;
-              if (y1 == th) y1 = 0;
-            } else {
-              x0 = ClampIndex(x0, tw);
-              x1 = ClampIndex(x1, tw);
-              y0 = ClampIndex(y0, th);
-              y1 = ClampIndex(y1, th);
-            }
-            uint32_t wx = uint32_t(U >> 8) & 0xFF, wy = uint32_t(V >> 8) & 0xFF;
-            const Color32* r0 = tp + size_t(y0) * size_t(tw);
-            const Color32* r1 = tp + size_t(y1) * size_t(tw);
-            t = px::Lerp(px::Lerp(px::Load(r0 + x0), px::Load(r0 + x1), wx),
-                         px::Lerp(px::Load(r1 + x0), px::Load(r1 + x1), wx), wy);
+            Taps q = taps();
+            t = px::Lerp(px::Lerp(q.t00, q.t01, q.wx), px::Lerp(q.t10, q.t11, q.wx), q.wy);
           }
-          c = (Vary || s.modulate) ? px::Modulate(t, c) : t;
+          c = modulate ? px::Modulate(t, c) : t;
         }
         Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, s.depthWrite, z);
       }
       z += s.dz;
-      if constexpr (Vary) {
-        r += s.dr;
-        g += s.dg;
-        b += s.db;
-        a += s.da;
-      }
-      if constexpr (Tex != 0) {
-        U += dU;
-        V += dV;
-        if constexpr (kRepeat) {
-          Rewrap(U, wf);
-          Rewrap(V, hf);
-        }
-      }
+      if constexpr (Vary) ramp.Step();
+      stepUV();
     }
   }
 }
@@ -259,13 +514,15 @@ struct Setup {
   Bounds bounds;
   std::optional<TextureSampler> sampler;
   const RasterState* state;
-  bool depth;  // the depth buffer takes part
+  bool depth;   // the depth buffer takes part
+  bool vector;  // four pixels at a time
 };
 
 bool MakeSetup(RenderTarget& t, const RasterState& s, Setup& out) {
   out.bounds = ClipBounds(t, s);
   if (out.bounds.empty()) return false;
   out.state = &s;
+  out.vector = UseVector();
   out.depth = (s.depthTest || s.depthWrite) && t.hasDepth();
   if (s.texture) {
     TextureSampler smp(*s.texture);
@@ -353,6 +610,7 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   sp.modulate = sp.colour != kWhite;
   sp.depthTest = s.depthTest;
   sp.depthWrite = s.depthWrite;
+  sp.vector = st.vector;
   const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
   int texMode = smp ? (smp->bilinear() ? 2 : 1) + (smp->repeat() ? 2 : 0) : 0;
   if (smp) {
@@ -464,23 +722,33 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
 
 // ---- quads ----
 
-struct Tap {
-  int i0, i1;
-  uint32_t w;
+// Texture lookups of a quad's pixel columns, worked out once per quad.
+struct Columns {
+  std::vector<int> i0, i1;     // texel columns (from `first` when rows are pre-blended)
+  std::vector<uint32_t> w;     // weight of i1, 0..256
+  std::vector<uint64_t> w4;    // w in four 16-bit lanes, for the vector path
+  std::vector<uint8_t> next;   // i1 is i0 + 1: both come in one load
+  void resize(size_t n) {
+    i0.resize(n), i1.resize(n), w.resize(n), w4.resize(n), next.resize(n);
+  }
 };
 
 struct QuadRow {
   uint32_t* dst;
   float* depth;
   int n;
-  const Tap* cols;
+  const int* i0;
+  const int* i1;
+  const uint32_t* w;
+  const uint64_t* w4;
+  const uint8_t* next;
   const Color32* r0;
   const Color32* r1;
   const uint32_t* line;  // the row already blended vertically, from texel `first`
-  int first;
   uint32_t ty;
   uint32_t colour;
   bool modulate, depthTest, depthWrite;
+  bool vector;  // four pixels at a time
   float z;
 };
 
@@ -491,7 +759,47 @@ template <int Tex, bool Blend, bool Depth>
 void ShadeQuadRow(const QuadRow& in) {
   const QuadRow q = in;  // a private copy: pixel stores cannot alias it
   uint32_t* dst = q.dst;
-  for (int i = 0; i < q.n; ++i) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i colour = _mm_set1_epi32(int(q.colour));
+  const __m128 z = _mm_set1_ps(q.z);
+  const bool test = Depth && q.depthTest;
+  // Four pixels at a time, the last group short; the column tables are
+  // padded with harmless lookups for its missing pixels.
+  for (; q.vector && i < q.n; i += 4) {
+    const int k = std::min(4, q.n - i);
+    __m128i keep = k == 4 ? _mm_set1_epi32(-1) : px4::Lanes(k);
+    if constexpr (Depth) {
+      keep = px4::DepthPass(test, z, q.depth + i, k);
+      if (_mm_movemask_epi8(keep) == 0) continue;
+    }
+    __m128i c;
+    if constexpr (Tex == 0) {
+      c = colour;
+    } else {
+      const int* i0 = q.i0 + i;
+      if constexpr (Tex == 1) {
+        c = px4::Gather(q.r0, i0[0], i0[1], i0[2], i0[3]);
+      } else {
+        px4::Weights wx(q.w4 + i);
+        __m128i a, b;
+        if constexpr (Tex == 3) {
+          px4::GatherPairs(q.line, i0, q.i1 + i, q.next + i, a, b);
+          c = px4::Lerp(a, b, wx);
+        } else {
+          px4::GatherPairs(q.r0, i0, q.i1 + i, q.next + i, a, b);
+          __m128i top = px4::Lerp(a, b, wx);
+          px4::GatherPairs(q.r1, i0, q.i1 + i, q.next + i, a, b);
+          __m128i bot = px4::Lerp(a, b, wx);
+          c = px4::Lerp(top, bot, px4::Weights(_mm_set1_epi32(int(q.ty))));
+        }
+      }
+      if (q.modulate) c = px4::Modulate(c, colour);
+    }
+    px4::Put<Blend, Depth>(dst + i, Depth ? q.depth + i : nullptr, c, keep, q.depthWrite, z, k);
+  }
+#endif
+  for (; i < q.n; ++i) {
     if constexpr (Depth) {
       if (q.depthTest && q.z > q.depth[i]) continue;
     }
@@ -499,14 +807,14 @@ void ShadeQuadRow(const QuadRow& in) {
     if constexpr (Tex == 0) {
       c = q.colour;
     } else {
-      const Tap& t = q.cols[i];
+      const int i0 = q.i0[i], i1 = q.i1[i];
       if constexpr (Tex == 1) {
-        c = px::Load(q.r0 + t.i0);
+        c = px::Load(q.r0 + i0);
       } else if constexpr (Tex == 3) {
-        c = px::Lerp(q.line[t.i0 - q.first], q.line[t.i1 - q.first], t.w);
+        c = px::Lerp(q.line[i0], q.line[i1], q.w[i]);
       } else {
-        uint32_t top = px::Lerp(px::Load(q.r0 + t.i0), px::Load(q.r0 + t.i1), t.w);
-        uint32_t bot = px::Lerp(px::Load(q.r1 + t.i0), px::Load(q.r1 + t.i1), t.w);
+        uint32_t top = px::Lerp(px::Load(q.r0 + i0), px::Load(q.r0 + i1), q.w[i]);
+        uint32_t bot = px::Lerp(px::Load(q.r1 + i0), px::Load(q.r1 + i1), q.w[i]);
         c = px::Lerp(top, bot, q.ty);
       }
       if (q.modulate) c = px::Modulate(c, q.colour);
@@ -594,44 +902,58 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   q.modulate = q.colour != kWhite;
   q.depthTest = state.depthTest;
   q.depthWrite = state.depthWrite;
+  q.vector = st.vector;
   q.z = z;
   bool blend = state.blend == BlendMode::Alpha;
   if (blend && !st.sampler && (q.colour >> 24) == 0) return;
 
   // Column lookups once per quad; rows pick their texels as they go.
-  thread_local std::vector<Tap> cols;
+  thread_local Columns cols;
   int tex = 0;
   const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
   float dudx = (u1 - u0) / (x1 - x0), dvdy = (v1 - v0) / (y1 - y0);
-  if (smp) {
-    cols.resize(size_t(n));
-    bool exact = true;
-    for (int i = 0; i < n; ++i) {
-      float u = u0 + (float(ax + i) + 0.5f - x0) * dudx;
-      Tap& t = cols[size_t(i)];
-      if (smp->bilinear()) {
-        t.w = smp->PairU(u, t.i0, t.i1);
-        if (t.w != 0) exact = false;
-      } else {
-        t.i0 = t.i1 = smp->TexelU(u);
-        t.w = 0;
-      }
-    }
-    tex = (smp->bilinear() && !exact) ? 2 : 1;
-    q.cols = cols.data();
-  }
-  bool exactCols = tex == 1;
-  // Texel columns the taps touch: when there are not many more of them
-  // than pixels, blend the two texture rows once per texel.
+  // Texel columns the taps touch.
   int first = 0, last = -1;
-  if (tex == 2) {
+  if (smp) {
+    cols.resize(size_t(n) + 4);  // padded for the vector path's look at `next`
+    int* ci0 = cols.i0.data();
+    int* ci1 = cols.i1.data();
+    uint32_t* cw = cols.w.data();
+    bool exact = true;
     first = smp->width();
     for (int i = 0; i < n; ++i) {
-      first = std::min({first, cols[size_t(i)].i0, cols[size_t(i)].i1});
-      last = std::max({last, cols[size_t(i)].i0, cols[size_t(i)].i1});
+      float u = u0 + (float(ax + i) + 0.5f - x0) * dudx;
+      if (smp->bilinear()) {
+        cw[i] = smp->PairU(u, ci0[i], ci1[i]);
+        if (cw[i] != 0) exact = false;
+      } else {
+        ci0[i] = ci1[i] = smp->TexelU(u);
+        cw[i] = 0;
+      }
+      first = std::min({first, ci0[i], ci1[i]});
+      last = std::max({last, ci0[i], ci1[i]});
+    }
+    for (int i = n; i < n + 4; ++i) ci0[i] = ci1[i] = 0, cw[i] = 0;
+    tex = (smp->bilinear() && !exact) ? 2 : 1;
+    q.i0 = ci0;
+    q.i1 = ci1;
+    q.w = cw;
+    q.w4 = cols.w4.data();
+    q.next = cols.next.data();
+  }
+  bool exactCols = tex == 1;
+  // When the columns are not many more than the pixels, blend the two
+  // texture rows once per texel instead of once per pixel.
+  bool rowBlend = tex == 2 && last - first + 1 <= 2 * n;
+  if (rowBlend) {
+    for (int i = 0; i < n; ++i) cols.i0[size_t(i)] -= first, cols.i1[size_t(i)] -= first;
+  }
+  if (tex == 2) {
+    for (int i = 0; i < n + 4; ++i) {
+      cols.w4[size_t(i)] = uint64_t(cols.w[size_t(i)]) * 0x0001000100010001ull;
+      cols.next[size_t(i)] = cols.i1[size_t(i)] == cols.i0[size_t(i)] + 1;
     }
   }
-  bool rowBlend = tex == 2 && last - first + 1 <= 2 * n;
   thread_local std::vector<uint32_t> line;
   if (rowBlend) line.resize(size_t(last - first + 1));
   for (int64_t y = ay; y < by; ++y) {
@@ -654,7 +976,6 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
           tmode = 3;
           BlendRows(q.r0 + first, q.r1 + first, q.ty, line.data(), last - first + 1);
           q.line = line.data();
-          q.first = first;
         }
       }
     }
@@ -678,10 +999,28 @@ void Raster::DrawMask(RenderTarget& target, const RasterState& state, const Cove
   uint32_t c = Tinted(colour, state.tint);
   uint32_t ca = c >> 24, rgb = c & 0x00FFFFFFu;
   if (ca == 0) return;
+  const bool vector = UseVector();
+  const int n = int(tx1 - tx0);
   for (int64_t ty = ty0; ty < ty1; ++ty) {
     const uint8_t* src = mask.data + size_t(mask.height - 1 - (ty - y)) * size_t(mask.pitch) + size_t(tx0 - x);
     uint32_t* dst = target.row(int(ty)) + tx0;
-    for (int64_t i = 0, n = tx1 - tx0; i < n; ++i) {
+    int i = 0;
+#ifdef __SSE2__
+    // Four pixels at a time; a clear coverage blends to the pixel itself.
+    const __m128i colour = _mm_set1_epi32(int(rgb)), alpha = _mm_set1_epi32(int(ca));
+    for (; vector && i < n; i += 4) {
+      const int k = std::min(4, n - i);
+      uint32_t cov4 = 0;
+      std::memcpy(&cov4, src + i, size_t(k));
+      if (cov4 == 0) continue;
+      __m128i z = _mm_setzero_si128();
+      __m128i a = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(cov4)), z), z);
+      if (ca != 255) a = px4::Div255(_mm_mullo_epi16(a, alpha));
+      __m128i c = _mm_or_si128(colour, _mm_slli_epi32(a, 24));
+      px4::StoreN(dst + i, px4::Over(c, px4::LoadN(dst + i, k)), k);
+    }
+#endif
+    for (; i < n; ++i) {
       uint32_t cov = src[i];
       if (cov == 0) continue;
       uint32_t a = ca == 255 ? cov : px::Div255(cov * ca);
@@ -705,5 +1044,8 @@ void Raster::DrawLine(RenderTarget& target, const RasterState& state, Vector3 fr
   static const uint32_t kIdx[6] = {0, 1, 2, 0, 2, 3};
   DrawTriangles(target, state, q, kIdx);
 }
+
+void Raster::SetVectorPaths(bool on) { gVector = on && kHaveVector; }
+bool Raster::VectorPaths() { return UseVector(); }
 
 }  // namespace engine

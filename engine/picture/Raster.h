@@ -79,6 +79,12 @@ class Raster {
   // one end to the other; u runs 0..1 along it, v 0..1 across.
   static void DrawLine(RenderTarget& target, const RasterState& state, Vector3 from, Vector3 to,
                        float width, Color32 fromColour, Color32 toColour);
+
+  // Pixels are shaded four at a time where the machine has the vector
+  // instructions for it. Off, every pixel takes the one-at-a-time path:
+  // tests hold the two to the same result.
+  static void SetVectorPaths(bool on);
+  static bool VectorPaths();
 };
 
 }  // namespace engine

@@ -250,3 +250,84 @@ TEST(Raster, ScaledBilinearMatchesTheTextureSampler) {
     }
   }
 }
+
+namespace {
+
+// Deterministic noise for the path comparison below.
+struct Noise {
+  uint32_t seed;
+  uint32_t Next() { return (seed = seed * 1664525u + 1013904223u) >> 8; }
+  uint8_t Byte() { return uint8_t(Next()); }
+  float In(float lo, float hi) { return lo + (hi - lo) * float(Next() % 10000) / 10000.0f; }
+};
+
+std::shared_ptr<Texture2D> NoiseTexture(Noise& n, int w, int h) {
+  auto t = Texture2D::Create(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      uint8_t a = (x + y) % 3 == 0 ? 0 : ((x * y) % 2 ? 255 : n.Byte());  // clear, solid and in between
+      t->SetPixel32(x, y, {n.Byte(), n.Byte(), n.Byte(), a});
+    }
+  return t;
+}
+
+// Everything the rasteriser can do, over odd sizes, edges and clips.
+void DrawMix(RenderTarget& t, uint32_t seed) {
+  Noise n{seed};
+  auto big = NoiseTexture(n, 9, 7), tiny = NoiseTexture(n, 1, 2);
+  std::vector<uint8_t> cover(23 * 6);
+  for (auto& c : cover) c = n.Next() % 3 == 0 ? 0 : n.Byte();
+  for (int k = 0; k < 120; ++k) {
+    RasterState s;
+    Texture2D* tex = k % 5 == 4 ? nullptr : (k % 7 == 3 ? tiny.get() : big.get());
+    if (tex) {
+      tex->setFilterMode(k % 3 ? FilterMode::Bilinear : FilterMode::Point);
+      tex->setWrapMode(k % 4 < 2 ? WrapMode::Repeat : WrapMode::Clamp);
+      s.texture = tex;
+    }
+    s.blend = k % 6 == 5 ? BlendMode::Opaque : BlendMode::Alpha;
+    s.depthTest = k % 2;
+    s.depthWrite = k % 3 == 1;
+    s.perspective = k % 8 == 2;
+    if (k % 4 == 1) s.clip = PixelRect{int(n.Next() % 20) - 3, int(n.Next() % 14) - 3, int(n.Next() % 20), int(n.Next() % 14)};
+    if (k % 9 == 4) s.tint = Color(0.9f, 0.5f, 1, 0.7f);
+    if (k % 5 == 2) s.uvScale = {n.In(-3, 3), n.In(-2, 2)};
+    Color32 c = k % 3 == 0 ? Color32(255, 255, 255, 255) : Color32(n.Byte(), n.Byte(), n.Byte(), n.Byte());
+    float z = n.In(0, 1);
+    switch (k % 4) {
+      case 0:
+      case 1: {  // magnified, minified and mirrored quads at fractional places
+        Rect r{n.In(-6, 20), n.In(-6, 14), n.In(-25, 25), n.In(-18, 18)};
+        Raster::DrawQuad(t, s, r, {n.In(-1, 1), n.In(-1, 1), n.In(-2, 2), n.In(-2, 2)}, c, z);
+        break;
+      }
+      case 2: {  // triangles with a colour ramp
+        RasterVertex v[3];
+        for (auto& p : v) p = {n.In(-5, 24), n.In(-5, 18), n.In(0, 1), n.In(-1, 2), n.In(-1, 2), {n.Byte(), n.Byte(), n.Byte(), n.Byte()}, n.In(0.5f, 3)};
+        Raster::DrawTriangles(t, s, v);
+        break;
+      }
+      default:
+        Raster::DrawMask(t, s, {23, 6, 23, cover.data()}, int(n.Next() % 24) - 5, int(n.Next() % 16) - 5, c);
+    }
+  }
+}
+
+}  // namespace
+
+TEST(Raster, FourAtATimeMatchesOneAtATime) {
+  for (auto [w, h] : {std::pair{19, 13}, {6, 5}, {1, 3}}) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      SCOPED_TRACE(testing::Message() << w << "x" << h << " seed " << seed);
+      RenderTarget one(w, h, true), four(w, h, true);
+      for (RenderTarget* t : {&one, &four}) {
+        Raster::SetVectorPaths(t == &four);
+        t->Clear(Color32(40, 90, 140, 200), 0.5f);
+        DrawMix(*t, seed);
+      }
+      Raster::SetVectorPaths(true);
+      ASSERT_EQ(one.ReadAll(), four.ReadAll());
+      ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + w * h), std::vector<float>(four.depth(), four.depth() + w * h));
+    }
+  }
+}
