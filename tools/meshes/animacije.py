@@ -178,7 +178,9 @@ def wiggle(t0, t1, per_second=2.0, degrees=6):
     return move("", "rz", lambda t: degrees * wave(t, t0, t1, per_second, 0.2))
 
 
-def paw(side, t0, t1, lift=0.12, reach=0.06, tilt=-30, front=True):
+def paw(side, t0, t1, lift=0.12, reach=0.06, tilt=30, front=True):
+    """Front paws tilt forward out of the chest (positive); hind feet lift
+    their toes (negative)."""
     name = ("Leva" if side == "L" else "Desna") + ("Prednja" if front else "Zadnja") + "Sapa"
     out = merge(move(name, "py", lambda t: lift * hold(t, t0, t1)), move(name, "rx", lambda t: tilt * hold(t, t0, t1)))
     if front:
@@ -188,7 +190,7 @@ def paw(side, t0, t1, lift=0.12, reach=0.06, tilt=-30, front=True):
 
 def paw_wave(side, t0, t1):
     name = ("Leva" if side == "L" else "Desna") + "PrednjaSapa"
-    return merge(paw(side, t0, t1, lift=0.2, reach=0.08, tilt=-45),
+    return merge(paw(side, t0, t1, lift=0.2, reach=0.12, tilt=55),
                  move(name, "rx", lambda t: 12 * wave(t, t0, t1, 3.0, 0.3)))
 
 
@@ -223,13 +225,13 @@ def clips(L):
         "1 Idle Protezanje": lambda: merge(
             breathe(L, 1), move("", "sy", lambda t: 0.08 * hold(t, 0.4, 2.4, 0.6)),
             head("x", lambda t: -14 * hold(t, 0.4, 2.4, 0.6)), mouth(0.9, 2.0, 1.3, 0.35), eyes_closed(0.8, 2.2),
-            paw("L", 0.5, 2.4, 0.1, 0.14, -40), paw("R", 0.5, 2.4, 0.1, 0.14, -40), tail(0.3, 3.2, 0.6, 12)),
+            paw("L", 0.5, 2.4, 0.1, 0.14, 40), paw("R", 0.5, 2.4, 0.1, 0.14, 40), tail(0.3, 3.2, 0.6, 12)),
         "3 Gladna": lambda: merge(
             breathe(L), head("z", lambda t: 12 * hold(t, 0.3, 2.6, 0.4)), mouth(0.8, 1.4, 0.5), mouth(1.8, 2.4, 0.5),
             ears(0.3, 2.6, 10), blink(2.0), tail(0.2, 2.8, 0.4, 6)),
         "4 Jako Gladna": lambda: merge(
             breathe(L), shake(0.3, 1.5, 2.5, 14), mouth(1.5, 3.0, 0.9), ears(0.2, 3.6, 22),
-            paw("R", 1.6, 3.2, 0.08, 0.1, -25), look(0.0, 0, 0), tail(0.2, 3.8, 1.0, 8)),
+            paw("R", 1.6, 3.2, 0.08, 0.1, 25), look(0.0, 0, 0), tail(0.2, 3.8, 1.0, 8)),
         "6 Smorena": lambda: merge(
             breathe(L), head("x", lambda t: 10 * hold(t, 0.3, 3.2, 0.6)), head("z", lambda t: -8 * hold(t, 0.3, 3.2, 0.6)),
             eyes_closed(0.4, 3.1, 0.4, 0.45), ears(0.3, 3.2, 16), tail(0.4, 3.3, 0.35, 14)),
@@ -241,8 +243,8 @@ def clips(L):
             ears(0.3, 2.8, 12, 0.6), wiggle(0.3, 2.7, 0.5, 3)),
         "9 Zeva": lambda: merge(
             breathe(L, 1), head("x", lambda t: -16 * hold(t, 0.4, 2.6, 0.5)), mouth(0.5, 2.5, 1.6, 0.5),
-            eyes_closed(0.5, 2.7, 0.3), ears(0.4, 2.6, 14), paw("L", 0.6, 2.4, 0.06, 0.1, -20),
-            paw("R", 0.6, 2.4, 0.06, 0.1, -20), blink(3.0)),
+            eyes_closed(0.5, 2.7, 0.3), ears(0.4, 2.6, 14), paw("L", 0.6, 2.4, 0.06, 0.1, 20),
+            paw("R", 0.6, 2.4, 0.06, 0.1, 20), blink(3.0)),
         "10 Pishki Se": lambda: merge(
             breathe(L), wiggle(0.2, 2.8, 2.0, 4), paw("L", 0.3, 0.8, 0.06, 0, -20, False),
             paw("R", 0.9, 1.4, 0.06, 0, -20, False), paw("L", 1.5, 2.0, 0.06, 0, -20, False),
@@ -251,7 +253,7 @@ def clips(L):
             wiggle(0.1, 3.4, 3.0, 6), hop(0.4, 2, 0.06, 0.35), hop(2.0, 2, 0.06, 0.35), ears(0.1, 3.4, 12),
             move("Rep", "rz", lambda t: 30 * hold(t, 0.1, 3.4)), eyes_closed(1.0, 2.0, 0.15, 0.5)),
         "12 Prljavi Zubi": lambda: merge(
-            breathe(L), mouth(0.4, 2.4, 0.9), head("z", lambda t: 10 * hold(t, 0.4, 2.4)), paw("R", 0.6, 2.2, 0.2, 0.1, -50),
+            breathe(L), mouth(0.4, 2.4, 0.9), head("z", lambda t: 10 * hold(t, 0.4, 2.4)), paw("R", 0.6, 2.2, 0.2, 0.1, 50),
             blink(2.6)),
         "13 Prljavi Zubi Dva": lambda: merge(
             breathe(L), mouth(0.3, 2.6, 1.0), shake(0.6, 1.8, 2.0, 10), look(0.01, 0.3, 2.6)),
@@ -278,8 +280,8 @@ def clips(L):
             move("Glava/DesnoOko", "sy", lambda t: 0.88 * REST[ch("Glava/DesnoOko", "sy")] * hold(t, 0.5, 2.0, 0.15)),
             shake(0.7, 1.6, 1.5, 14), twitch(0.4), twitch(0.5, "DesnoUvo")),
         "28 Odmorna": lambda: merge(
-            move("", "sy", lambda t: 0.07 * hold(t, 0.2, 1.4, 0.4)), paw("L", 0.2, 1.4, 0.1, 0.14, -40),
-            paw("R", 0.2, 1.4, 0.1, 0.14, -40), mouth(0.3, 1.2, 1.2, 0.3), eyes_closed(0.3, 1.3), hop(1.7, 2),
+            move("", "sy", lambda t: 0.07 * hold(t, 0.2, 1.4, 0.4)), paw("L", 0.2, 1.4, 0.1, 0.14, 40),
+            paw("R", 0.2, 1.4, 0.1, 0.14, 40), mouth(0.3, 1.2, 1.2, 0.3), eyes_closed(0.3, 1.3), hop(1.7, 2),
             tail(1.5, 2.9, 1.5, 12)),
         "29 Neispavana": lambda: merge(
             breathe(L, 1), eyes_closed(0.2, 2.8, 0.5, 0.55), head("x", lambda t: 10 * hold(t, 0.2, 2.8, 0.5)),
@@ -290,7 +292,7 @@ def clips(L):
         "33 Stomak": lambda: merge(
             move("Telo", "sx", lambda t: 0.06 * bump(t, 0.1, 0.7)), move("Telo", "sz", lambda t: 0.06 * bump(t, 0.1, 0.7)),
             head("x", lambda t: 14 * hold(t, 0.2, 1.6)), eyes_closed(0.5, 1.5, 0.15, 0.6),
-            paw("L", 0.3, 1.6, 0.12, 0.05, -15), paw("R", 0.3, 1.6, 0.12, 0.05, -15), tail(0.2, 1.9, 1.2, 10)),
+            paw("L", 0.3, 1.6, 0.12, 0.05, 15), paw("R", 0.3, 1.6, 0.12, 0.05, 15), tail(0.2, 1.9, 1.2, 10)),
         "34 Rep": lambda: merge(
             move("Rep", "rz", lambda t: 22 * wave(t, 0.05, 1.6, 3.0, 0.1)), move("Rep", "ry", lambda t: 15 * hold(t, 0.05, 1.6)),
             head("y", lambda t: 28 * hold(t, 0.2, 1.6, 0.3)), look(0.012, 0.2, 1.6), ears(0.1, 1.6, -10)),
@@ -309,7 +311,7 @@ def clips(L):
         "43 Mazenje Kraj": lambda: merge(blink(0.3), hop(0.6, 1, 0.1), tail(0.4, 1.9, 1.4, 12), ears(0.5, 1.5, -8)),
         "44 Odbija": lambda: merge(
             shake(0.2, 1.6, 2.5, 22), ears(0.1, 1.8, 24), eyes_closed(0.2, 1.6, 0.15, 0.5),
-            paw("R", 0.3, 1.5, 0.15, 0.14, -55), move("Rep", "rz", lambda t: 18 * wave(t, 0.1, 1.8, 2.5))),
+            paw("R", 0.3, 1.5, 0.15, 0.14, 55), move("Rep", "rz", lambda t: 18 * wave(t, 0.1, 1.8, 2.5))),
         "45 Cetvrti Udarac": lambda: merge(
             ears(0.05, 2.8, 35, 0.1), move("", "py", lambda t: 0.08 * bump(t, 0.1, 0.5)),
             move("", "rx", lambda t: -8 * hold(t, 0.1, 2.6)), eyes_closed(0.1, 2.6, 0.1, 0.45), mouth(0.3, 1.6, 0.8, 0.1),
@@ -322,7 +324,7 @@ def clips(L):
         "51 Promenjen Outfit": lambda: merge(move("", "ry", lambda t: 360 * rise(t, 0.3, 1.8)), hop(2.0, 1),
                                               tail(0.2, 2.8, 1.2, 10), blink(2.6)),
         "55 LevelUp": lambda: merge(
-            hop(0.3, 3, 0.16, 0.5), paw("L", 0.3, 1.8, 0.22, 0.08, -70), paw("R", 0.3, 1.8, 0.22, 0.08, -70),
+            hop(0.3, 3, 0.16, 0.5), paw("L", 0.3, 1.8, 0.22, 0.08, 70), paw("R", 0.3, 1.8, 0.22, 0.08, 70),
             mouth(0.3, 1.8, 0.8), eyes_closed(0.3, 1.8, 0.1, 0.5), tail(0.2, 3.8, 1.6, 14), breathe(L)),
         "56 Slusa": lambda: merge(breathe(L, 3), head("z", lambda t: 12 * math.sin(math.pi * t / L) ** 2), ears(0.0, L, -8, 0.8),
                                   blink(3.6), twitch(1.4)),
@@ -334,13 +336,13 @@ def clips(L):
             move("Glava/LevoOko", "sy", lambda t: -0.7 * hold(t, 0.3, 2.7)), mouth(0.4, 2.6, 0.7), move("", "sy", lambda t: 0.06 * wave(t, 0.2, 2.8, 2.0))),
         "62 Raste Stomak": lambda: merge(
             move("Telo", "sx", lambda t: 0.05 * wave(t, 0.3, 3.1, 1.2)), move("Telo", "sz", lambda t: 0.07 * hold(t, 0.3, 3.1)),
-            head("x", lambda t: 20 * hold(t, 0.2, 3.2, 0.4)), look(0, 0, 0), paw("L", 0.5, 3.0, 0.12, 0.06, -15),
-            paw("R", 0.5, 3.0, 0.12, 0.06, -15), blink(2.4)),
-        "63 Stavlja Slusalice": lambda: merge(paw("L", 0.1, 1.4, 0.35, 0.0, -80), paw("R", 0.1, 1.4, 0.35, 0.0, -80), blink(1.2)),
+            head("x", lambda t: 20 * hold(t, 0.2, 3.2, 0.4)), look(0, 0, 0), paw("L", 0.5, 3.0, 0.12, 0.06, 15),
+            paw("R", 0.5, 3.0, 0.12, 0.06, 15), blink(2.4)),
+        "63 Stavlja Slusalice": lambda: merge(paw("L", 0.1, 1.4, 0.35, 0.0, 80), paw("R", 0.1, 1.4, 0.35, 0.0, 80), blink(1.2)),
         "64 Muzika Za Bebe": lambda: merge(
             move("", "rz", lambda t: 6 * wave(t, 0.2, 5.8, 0.5, 0.6)), head("z", lambda t: 10 * wave(t, 0.2, 5.8, 0.5, 0.6)),
             eyes_closed(0.3, 5.7, 0.4), tail(0.2, 5.8, 0.5, 14), breathe(L)),
-        "65 Skida Slusalice": lambda: merge(paw("L", 0.1, 1.4, 0.35, 0.0, -80), paw("R", 0.1, 1.4, 0.35, 0.0, -80), blink(1.3)),
+        "65 Skida Slusalice": lambda: merge(paw("L", 0.1, 1.4, 0.35, 0.0, 80), paw("R", 0.1, 1.4, 0.35, 0.0, 80), blink(1.3)),
         "66 WC Prvi Deo": lambda: merge(
             move("", "sy", lambda t: -0.07 * hold(t, 0.2, 2.8, 0.5)), eyes_closed(0.3, 2.7, 0.3, 0.75), ears(0.2, 2.8, 14),
             move("", "rz", lambda t: 2.5 * wave(t, 0.2, 2.8, 5.0))),
