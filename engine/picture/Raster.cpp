@@ -728,6 +728,7 @@ struct Columns {
   std::vector<uint32_t> w;     // weight of i1, 0..256
   std::vector<uint64_t> w4;    // w in four 16-bit lanes, for the vector path
   std::vector<uint8_t> next;   // i1 is i0 + 1: both come in one load
+  std::vector<int> from, to;   // per texel column, see where they are filled
   void resize(size_t n) {
     i0.resize(n), i1.resize(n), w.resize(n), w4.resize(n), next.resize(n);
   }
@@ -956,6 +957,31 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   }
   thread_local std::vector<uint32_t> line;
   if (rowBlend) line.resize(size_t(last - first + 1));
+  // Where the columns run in order (all but a few pixels that wrap round
+  // at the ends, [core0, core1)), the pixels that see texels lo..hi are
+  // from[lo] .. to[hi] - 1.
+  auto inOrder = [&](int i) {
+    int a = cols.i0[size_t(i)], b = cols.i1[size_t(i)];
+    return a <= b && b <= a + 1;
+  };
+  bool trim = rowBlend && blend;
+  int core0 = 0, core1 = n;
+  while (trim && core0 < n && !inOrder(core0)) ++core0;
+  while (trim && core1 > core0 && !inOrder(core1 - 1)) --core1;
+  trim = trim && core0 < core1 && core0 <= 4 && n - core1 <= 4;
+  for (int i = core0 + 1; trim && i < core1; ++i)
+    trim = inOrder(i) && cols.i0[size_t(i - 1)] <= cols.i0[size_t(i)] && cols.i1[size_t(i - 1)] <= cols.i1[size_t(i)];
+  if (trim) {
+    int texels = last - first + 1;
+    cols.from.resize(size_t(texels));
+    cols.to.resize(size_t(texels));
+    for (int c = 0, p = core0, e = core0; c < texels; ++c) {
+      while (p < core1 && cols.i1[size_t(p)] < c) ++p;
+      while (e < core1 && cols.i0[size_t(e)] <= c) ++e;
+      cols.from[size_t(c)] = p;
+      cols.to[size_t(c)] = e;
+    }
+  }
   for (int64_t y = ay; y < by; ++y) {
     int tmode = tex;
     if (smp) {
@@ -979,13 +1005,40 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
         }
       }
     }
-    q.dst = target.row(int(y)) + ax;
-    q.depth = st.depth ? target.depthRow(int(y)) + ax : nullptr;
     if (y + 1 < by) {
       PrefetchRow(target.row(int(y) + 1) + ax, n);
       if (st.depth) PrefetchRow(target.depthRow(int(y) + 1) + ax, n);
     }
-    Pick<QuadKernel>(tmode, blend, st.depth)(q);
+    // Blending drops clear texels: the pixels at the ends of the row that
+    // see only those (the corners of round sprites) are left out.
+    int from = 0, to = n;
+    if (tmode == 3 && trim) {
+      const uint32_t* l = line.data();
+      int lo = 0, hi = last - first;
+      while (lo <= hi && (l[lo] >> 24) == 0) ++lo;
+      while (hi >= lo && (l[hi] >> 24) == 0) --hi;
+      if (lo > hi) continue;
+      from = cols.from[size_t(lo)];
+      to = cols.to[size_t(hi)];
+      auto sees = [&](int p) {
+        int a = cols.i0[size_t(p)], b = cols.i1[size_t(p)];
+        return (a >= lo && a <= hi) || (b >= lo && b <= hi);
+      };
+      for (int p = 0; p < core0; ++p)
+        if (sees(p)) from = 0;
+      for (int p = core1; p < n; ++p)
+        if (sees(p)) to = n;
+      if (from >= to) continue;
+    }
+    QuadRow r = q;
+    r.n = to - from;
+    r.dst = target.row(int(y)) + ax + from;
+    r.depth = st.depth ? target.depthRow(int(y)) + ax + from : nullptr;
+    if (smp) {
+      r.i0 += from, r.i1 += from, r.w += from;
+      r.w4 += from, r.next += from;
+    }
+    Pick<QuadKernel>(tmode, blend, st.depth)(r);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/picture/Raster.h"
 
 using namespace engine;
@@ -328,6 +330,48 @@ TEST(Raster, FourAtATimeMatchesOneAtATime) {
       Raster::SetVectorPaths(true);
       ASSERT_EQ(one.ReadAll(), four.ReadAll());
       ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + w * h), std::vector<float>(four.depth(), four.depth() + w * h));
+    }
+  }
+}
+
+TEST(Raster, ClearTexelsLeaveColourAndDepthAlone) {
+  // A magnified sprite, clear on its left and right texels: those pixels
+  // keep colour and depth, the middle is drawn and writes depth.
+  Texture2D tex(4, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) tex.SetPixel32(x, y, {255, 0, 0, uint8_t(x == 1 || x == 2 ? 255 : 0)});
+  RenderTarget t(12, 4, true);
+  t.Clear(kBlack, 1.0f);
+  RasterState s;
+  s.texture = &tex;
+  s.depthTest = s.depthWrite = true;
+  Raster::DrawQuad(t, s, {0, 0, 12, 4}, {0, 0, 1, 1}, {255, 255, 255, 255}, 0.5f);
+  for (int x = 0; x < 12; ++x) {
+    bool drawn = x >= 2 && x <= 9;  // pixels that mix in a solid texel
+    EXPECT_EQ(t.GetPixel(x, 1).r != 0, drawn) << x;
+    EXPECT_EQ(t.depth()[12 + x], drawn ? 0.5f : 1.0f) << x;
+  }
+
+  // Repeat wrap: pixels near u = 0 or 1 mix the last texel with the first,
+  // and show when the solid one is on the far side of the texture.
+  struct Case {
+    int solid, width;
+    Rect uv;
+    std::vector<int> drawn;
+  };
+  for (const Case& c : {Case{0, 2, {-0.02f, 0, 0.16f, 1}, {0, 1}}, Case{3, 8, {0, 0, 1, 1}, {0, 5, 6, 7}}}) {
+    SCOPED_TRACE(c.solid);
+    Texture2D edge(4, 1);
+    for (int x = 0; x < 4; ++x) edge.SetPixel32(x, 0, {255, 0, 0, uint8_t(x == c.solid ? 255 : 0)});
+    edge.setWrapMode(WrapMode::Repeat);
+    RenderTarget u(c.width, 1, false);
+    u.Clear(kBlack);
+    s = RasterState{};
+    s.texture = &edge;
+    Raster::DrawQuad(u, s, {0, 0, float(c.width), 1}, c.uv);
+    for (int x = 0; x < c.width; ++x) {
+      bool drawn = std::find(c.drawn.begin(), c.drawn.end(), x) != c.drawn.end();
+      EXPECT_EQ(u.GetPixel(x, 0).r != 0, drawn) << x;
     }
   }
 }
