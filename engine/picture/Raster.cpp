@@ -848,6 +848,32 @@ void BlendRows(const Color32* a, const Color32* b, uint32_t t, uint32_t* out, in
   for (; i < n; ++i) out[i] = px::Lerp(px::Load(a + i), px::Load(b + i), t);
 }
 
+// The first and last texels of a row that are not clear; false when all are.
+bool SolidSpan(const uint32_t* l, int n, int& lo, int& hi) {
+  int i = 0, j = n;
+#ifdef __SSE2__
+  auto solid4 = [&](int k) {  // a bit for each of l[k..k+3] that is not clear
+    __m128i a = _mm_srli_epi32(px4::Load(l + k), 24);
+    return ~_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(a, _mm_setzero_si128()))) & 0xF;
+  };
+  for (; i + 4 <= n; i += 4)
+    if (int m = solid4(i)) {
+      i += __builtin_ctz(unsigned(m));
+      break;
+    }
+  for (; j - 4 >= i; j -= 4)
+    if (int m = solid4(j - 4)) {
+      j = j - 4 + 32 - __builtin_clz(unsigned(m));
+      break;
+    }
+#endif
+  while (i < j && (l[i] >> 24) == 0) ++i;
+  while (j > i && (l[j - 1] >> 24) == 0) --j;
+  lo = i;
+  hi = j - 1;
+  return i < j;
+}
+
 // First pixel whose centre is at or right of `edge`.
 int64_t FirstCentre(float edge) { return int64_t(std::ceil(double(edge) - 0.5)); }
 
@@ -920,17 +946,30 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
     int* ci0 = cols.i0.data();
     int* ci1 = cols.i1.data();
     uint32_t* cw = cols.w.data();
-    bool exact = true;
-    first = smp->width();
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+#ifdef __SSE2__
+    if (st.vector && smp->bilinear()) {
+      const __m128 vu0 = _mm_set1_ps(u0), vx0 = _mm_set1_ps(x0), vd = _mm_set1_ps(dudx), half = _mm_set1_ps(0.5f);
+      for (; i + 4 <= n; i += 4) {
+        int c = int(ax) + i;
+        __m128 x = _mm_cvtepi32_ps(_mm_setr_epi32(c, c + 1, c + 2, c + 3));
+        smp->PairU4(_mm_add_ps(vu0, _mm_mul_ps(_mm_sub_ps(_mm_add_ps(x, half), vx0), vd)), ci0 + i, ci1 + i, cw + i);
+      }
+    }
+#endif
+    for (; i < n; ++i) {
       float u = u0 + (float(ax + i) + 0.5f - x0) * dudx;
       if (smp->bilinear()) {
         cw[i] = smp->PairU(u, ci0[i], ci1[i]);
-        if (cw[i] != 0) exact = false;
       } else {
         ci0[i] = ci1[i] = smp->TexelU(u);
         cw[i] = 0;
       }
+    }
+    bool exact = true;
+    first = smp->width();
+    for (i = 0; i < n; ++i) {
+      exact = exact && cw[i] == 0;
       first = std::min({first, ci0[i], ci1[i]});
       last = std::max({last, ci0[i], ci1[i]});
     }
@@ -1013,11 +1052,8 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
     // see only those (the corners of round sprites) are left out.
     int from = 0, to = n;
     if (tmode == 3 && trim) {
-      const uint32_t* l = line.data();
-      int lo = 0, hi = last - first;
-      while (lo <= hi && (l[lo] >> 24) == 0) ++lo;
-      while (hi >= lo && (l[hi] >> 24) == 0) --hi;
-      if (lo > hi) continue;
+      int lo, hi;
+      if (!SolidSpan(line.data(), last - first + 1, lo, hi)) continue;
       from = cols.from[size_t(lo)];
       to = cols.to[size_t(hi)];
       auto sees = [&](int p) {

@@ -7,6 +7,10 @@
 
 #include "engine/picture/Texture2D.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 static_assert(sizeof(Color32) == 4, "pixels are packed 32-bit words");
@@ -102,6 +106,44 @@ class TextureSampler {
   int TexelV(float v) const { return Texel(v, fh_, h_); }
   uint32_t PairU(float u, int& i0, int& i1) const { return Pair(u, fw_, w_, i0, i1); }
   uint32_t PairV(float v, int& i0, int& i1) const { return Pair(v, fh_, h_, i0, i1); }
+#ifdef __SSE2__
+  // PairU of four coordinates, step for step in vector registers.
+  void PairU4(__m128 u, int* i0, int* i1, uint32_t* w) const {
+    const __m128i n = _mm_set1_epi32(w_), last = _mm_set1_epi32(w_ - 1), zero = _mm_setzero_si128();
+    auto floorInt = [](__m128 v) {  // px::FloorToInt
+      __m128i i = _mm_cvttps_epi32(v);
+      return _mm_add_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(i), v)));
+    };
+    // Wrap: tamed (NaN to the low end), then wrapped or clamped to [0, 1].
+    u = _mm_min_ps(_mm_max_ps(u, _mm_set1_ps(-1e6f)), _mm_set1_ps(1e6f));
+    if (repeat_) {
+      u = _mm_sub_ps(u, _mm_cvtepi32_ps(floorInt(u)));
+    } else {
+      u = _mm_min_ps(_mm_set1_ps(1), _mm_max_ps(_mm_setzero_ps(), u));
+    }
+    __m128 t = _mm_sub_ps(_mm_mul_ps(u, _mm_set1_ps(fw_)), _mm_set1_ps(0.5f));
+    __m128i i = floorInt(t);
+    __m128 f = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(t, _mm_cvtepi32_ps(i)), _mm_set1_ps(256.0f)), _mm_set1_ps(0.5f));
+    __m128i wt = _mm_cvttps_epi32(f), k256 = _mm_set1_epi32(256);
+    __m128i over = _mm_cmpgt_epi32(wt, k256);
+    wt = _mm_or_si128(_mm_and_si128(over, k256), _mm_andnot_si128(over, wt));
+    __m128i a = i, b = _mm_add_epi32(i, _mm_set1_epi32(1));
+    if (repeat_) {
+      a = _mm_add_epi32(a, _mm_and_si128(_mm_cmplt_epi32(a, zero), n));
+      b = _mm_sub_epi32(b, _mm_and_si128(_mm_cmpgt_epi32(b, last), n));
+      a = _mm_sub_epi32(a, _mm_and_si128(_mm_cmpgt_epi32(a, last), n));
+    } else {
+      a = _mm_andnot_si128(_mm_cmplt_epi32(a, zero), a);
+      __m128i bo = _mm_cmpgt_epi32(b, last);
+      b = _mm_or_si128(_mm_and_si128(bo, last), _mm_andnot_si128(bo, b));
+      __m128i ao = _mm_cmpgt_epi32(a, last);
+      a = _mm_or_si128(_mm_and_si128(ao, last), _mm_andnot_si128(ao, a));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(i0), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(i1), b);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(w), wt);
+  }
+#endif
 
  private:
   // Wrapped or clamped coordinate in [0, 1].
