@@ -874,6 +874,17 @@ bool SolidSpan(const uint32_t* l, int n, int& lo, int& hi) {
   return i < j;
 }
 
+// The quad tables kept between calls. Fetched once per call: in a shared
+// library each touch of a thread_local is a function call.
+struct QuadScratch {
+  Columns cols;
+  std::vector<uint32_t> line;
+};
+__attribute__((noinline)) QuadScratch& Scratch() {
+  thread_local QuadScratch s;
+  return s;
+}
+
 // First pixel whose centre is at or right of `edge`.
 int64_t FirstCentre(float edge) { return int64_t(std::ceil(double(edge) - 0.5)); }
 
@@ -935,7 +946,9 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   if (blend && !st.sampler && (q.colour >> 24) == 0) return;
 
   // Column lookups once per quad; rows pick their texels as they go.
-  thread_local Columns cols;
+  QuadScratch& scratch = Scratch();
+  Columns& cols = scratch.cols;
+  std::vector<uint32_t>& line = scratch.line;
   int tex = 0;
   const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
   float dudx = (u1 - u0) / (x1 - x0), dvdy = (v1 - v0) / (y1 - y0);
@@ -994,7 +1007,6 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
       cols.next[size_t(i)] = cols.i1[size_t(i)] == cols.i0[size_t(i)] + 1;
     }
   }
-  thread_local std::vector<uint32_t> line;
   if (rowBlend) line.resize(size_t(last - first + 1));
   // Where the columns run in order (all but a few pixels that wrap round
   // at the ends, [core0, core1)), the pixels that see texels lo..hi are
