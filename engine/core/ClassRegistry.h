@@ -26,6 +26,9 @@ namespace engine {
 class Component;
 using Json = nlohmann::json;
 
+// Fields and methods take a component as its Component* (passed as void*;
+// a holder of statics as itself) and cast it to their own class, which
+// need not sit at the start of a class derived from it.
 struct FieldInfo {
   std::string name;
   // Scene value to field; false (with `error`) when the value does not fit.
@@ -98,11 +101,11 @@ class ClassBuilder {
     FieldInfo f;
     f.name = name;
     f.set = [member](void* o, const Json& v, LoadContext& ctx, std::string& err) {
-      return FieldCodec<F>::Read(v, static_cast<T*>(o)->*member, ctx, err);
+      return FieldCodec<F>::Read(v, Self(o)->*member, ctx, err);
     };
-    f.get = [member](const void* o) { return FieldCodec<F>::Write(static_cast<const T*>(o)->*member); };
+    f.get = [member](const void* o) { return FieldCodec<F>::Write(Self(o)->*member); };
     f.copy = [member](const void* s, void* d, const RefMap& map) {
-      FieldCodec<F>::Copy(static_cast<const T*>(s)->*member, static_cast<T*>(d)->*member, map);
+      FieldCodec<F>::Copy(Self(s)->*member, Self(d)->*member, map);
     };
     info_->fields.push_back(std::move(f));
     return *this;
@@ -110,14 +113,14 @@ class ClassBuilder {
 
   template <class R>
   ClassBuilder& Method(const char* name, R (T::*fn)()) {
-    info_->methods.push_back({name, [fn](void* o, const Value&) { (static_cast<T*>(o)->*fn)(); }});
+    info_->methods.push_back({name, [fn](void* o, const Value&) { (Self(o)->*fn)(); }});
     return *this;
   }
   template <class R, class A>
   ClassBuilder& Method(const char* name, R (T::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
     info_->methods.push_back({name, [fn](void* o, const Value& v) {
-                                (static_cast<T*>(o)->*fn)(ValueAs<Arg>(v));
+                                (Self(o)->*fn)(ValueAs<Arg>(v));
                               }});
     return *this;
   }
@@ -139,6 +142,14 @@ class ClassBuilder {
   ClassInfo& info() { return *info_; }
 
  private:
+  static T* Self(void* o) {
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(static_cast<Component*>(o));
+    else return static_cast<T*>(o);
+  }
+  static const T* Self(const void* o) {
+    if constexpr (std::is_base_of_v<Component, T>) return static_cast<const T*>(static_cast<const Component*>(o));
+    else return static_cast<const T*>(o);
+  }
   template <class Arg>
   static Arg ValueAs(const Value& v) {
     if constexpr (std::is_same_v<Arg, bool>) return v.AsBool();

@@ -32,7 +32,7 @@ void Component::setEnabled(bool on) {
 }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && owner_ && owner_->activeInHierarchy() && !destroyed();
+  return !destroyed() && enabled_ && owner_ && owner_->activeInHierarchy();
 }
 
 const ClassInfo* Component::classInfo() const {
@@ -90,7 +90,7 @@ bool Component::CallMethod(const std::string& method, const Value& arg) {
   if (!ci) return false;
   const MethodInfo* m = ci->FindMethod(method);
   if (!m) return false;
-  m->call(ci->self(this), arg);
+  m->call(static_cast<Component*>(this), arg);
   return true;
 }
 

@@ -77,6 +77,7 @@ class Component : public Object {
   bool enabled_ = true;
   bool awoken_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+  bool destroyCalled_ = false;  // OnDestroy ran
   bool started_ = false;
 };
 

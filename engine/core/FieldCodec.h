@@ -179,8 +179,16 @@ struct FieldCodec<Ref<T>> {
     return codec::PathOf(r.get());
   }
   static void Copy(const Ref<T>& s, Ref<T>& d, const RefMap& map) {
-    auto it = map.find(static_cast<const void*>(s.get()));
-    d = it == map.end() ? s : Ref<T>(static_cast<T*>(it->second));
+    if constexpr (std::is_base_of_v<Component, T>) {
+      // Copies are known by their Component base, which need not be at
+      // the start of T.
+      const Component* src = s.get();
+      auto it = src ? map.find(src) : map.end();
+      d = it == map.end() ? s : Ref<T>(static_cast<T*>(static_cast<Component*>(it->second)));
+    } else {
+      auto it = map.find(static_cast<const void*>(s.get()));
+      d = it == map.end() ? s : Ref<T>(static_cast<T*>(it->second));
+    }
   }
 };
 

@@ -74,11 +74,15 @@ void GameObject::CollectInChildren(std::vector<Component*>& out, bool includeIna
   for (auto& k : transform_.children_) k->CollectInChildren(out, includeInactive);
 }
 
+// Messages hold what they call: a receiver may load a scene (at once when
+// outside the frame), which frees this object and the receivers after it.
 bool GameObject::SendMessage(const std::string& method, const Value& arg, bool requireReceiver) {
   if (!activeInHierarchy_ || destroyed()) return false;
+  auto self = SharedFromThis();
+  std::vector<std::shared_ptr<Component>> comps = components_;
   bool any = false;
-  for (auto* c : RawComponents())
-    if (c->CallMethod(method, arg)) any = true;
+  for (auto& c : comps)
+    if (!c->destroyed() && c->CallMethod(method, arg)) any = true;
   if (!any) {
     std::string line = "SendMessage " + method + " has no receiver on " + name_ + "!";
     if (requireReceiver) Log::Error(line);
@@ -89,20 +93,23 @@ bool GameObject::SendMessage(const std::string& method, const Value& arg, bool r
 
 bool GameObject::BroadcastMessage(const std::string& method, const Value& arg, bool requireReceiver) {
   if (!activeInHierarchy_ || destroyed()) return false;
-  std::vector<GameObject*> all;
-  std::vector<GameObject*> stack{this};
+  auto self = std::static_pointer_cast<GameObject>(SharedFromThis());
+  std::vector<std::shared_ptr<GameObject>> all;
+  std::vector<std::shared_ptr<GameObject>> stack{self};
   while (!stack.empty()) {
-    GameObject* g = stack.back();
+    auto g = stack.back();
     stack.pop_back();
     if (!g->activeInHierarchy_) continue;
     all.push_back(g);
     for (auto it = g->transform_.children_.rbegin(); it != g->transform_.children_.rend(); ++it)
-      stack.push_back(it->get());
+      stack.push_back(*it);
   }
   bool any = false;
-  for (auto* g : all)
-    for (auto* c : g->RawComponents())
-      if (g->activeInHierarchy_ && c->CallMethod(method, arg)) any = true;
+  for (auto& g : all) {
+    std::vector<std::shared_ptr<Component>> comps = g->components_;
+    for (auto& c : comps)
+      if (!c->destroyed() && g->activeInHierarchy_ && c->CallMethod(method, arg)) any = true;
+  }
   if (!any) {
     std::string line = "BroadcastMessage " + method + " has no receiver on " + name_ + "!";
     if (requireReceiver) Log::Error(line);
@@ -227,27 +234,19 @@ std::shared_ptr<GameObject> CloneTree(GameObject* src, RefMap& map,
 namespace {
 // The copy, detached, with its fields set; references inside the copied
 // tree point at the copies.
-std::shared_ptr<GameObject> CopyOf(GameObject* original) {
-  RefMap map;
+std::shared_ptr<GameObject> CopyOf(GameObject* original, RefMap& map) {
   std::vector<std::pair<Component*, Component*>> pairs;
   auto copy = CloneTree(original, map, pairs);
   copy->setName(original->name() + "(Clone)");
-  for (auto& [s, d] : pairs) {
-    const ClassInfo* ci = s->classInfo();
-    void* sp = ci->self(s);
-    void* dp = ci->self(d);
-    for (const FieldInfo* f : ci->AllFields()) f->copy(sp, dp, map);
-  }
+  for (auto& [s, d] : pairs)
+    for (const FieldInfo* f : s->classInfo()->AllFields()) f->copy(s, d, map);
   return copy;
 }
 }  // namespace
 
-GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
-  if (!original) {
-    Log::Error("Instantiate: the object to copy is null");
-    return nullptr;
-  }
-  auto copy = CopyOf(original);
+namespace {
+GameObject* Place(GameObject* original, Transform* parent, bool worldPositionStays, RefMap& map) {
+  auto copy = CopyOf(original, map);
   GameObject* raw = copy.get();
   Vector3 pos = original->transform().position();
   Quaternion rot = original->transform().rotation();
@@ -256,13 +255,35 @@ GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPosit
   World::Get().Refresh(*raw);
   return raw;
 }
+}  // namespace
+
+GameObject* Instantiate(GameObject* original, Transform* parent, bool worldPositionStays) {
+  if (!original) {
+    Log::Error("Instantiate: the object to copy is null");
+    return nullptr;
+  }
+  RefMap map;
+  return Place(original, parent, worldPositionStays, map);
+}
+
+Component* InstantiateComponent(Component* original, Transform* parent) {
+  if (!original) {
+    Log::Error("Instantiate: the component to copy is null");
+    return nullptr;
+  }
+  RefMap map;
+  Place(&original->gameObject(), parent, false, map);
+  auto it = map.find(original);
+  return it == map.end() ? nullptr : static_cast<Component*>(it->second);
+}
 
 GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
   if (!original) {
     Log::Error("Instantiate: the object to copy is null");
     return nullptr;
   }
-  auto copy = CopyOf(original);
+  RefMap map;
+  auto copy = CopyOf(original, map);
   GameObject* raw = copy.get();
   World::Get().Attach(std::move(copy), parent, nullptr);
   raw->transform().SetPositionAndRotation(position, rotation);

@@ -109,6 +109,8 @@ void DontDestroyOnLoad(GameObject* o);
 // steps run inside this call.
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr, bool worldPositionStays = false);
 GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+// The copy of a component: the same component of a copy of its object.
+Component* InstantiateComponent(Component* original, Transform* parent = nullptr);
 template <class T> T* Instantiate(T* originalComponent, Transform* parent = nullptr);
 
 }  // namespace engine
@@ -174,16 +176,7 @@ std::vector<T*> GameObject::FindObjectsOfType() {
 }
 template <class T>
 T* Instantiate(T* originalComponent, Transform* parent) {
-  if (!originalComponent) return nullptr;
-  GameObject* src = &originalComponent->gameObject();
-  int index = 0;
-  for (auto& c : src->components()) {
-    if (c.get() == originalComponent) break;
-    ++index;
-  }
-  GameObject* copy = Instantiate(src, parent, false);
-  if (!copy || index >= static_cast<int>(copy->components().size())) return nullptr;
-  return dynamic_cast<T*>(copy->components()[index].get());
+  return dynamic_cast<T*>(InstantiateComponent(originalComponent, parent));
 }
 
 }  // namespace engine

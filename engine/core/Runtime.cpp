@@ -127,10 +127,16 @@ void Runtime::Step(double realSeconds) {
 }
 
 namespace {
+// Held, not pointed at: a step here runs outside the frame, where a scene
+// load happens at once and frees the components after it.
 void ForActive(const std::function<void(Component&)>& f) {
-  auto comps = GameObject::AllActiveComponents();
-  for (Component* c : comps)
+  std::vector<std::shared_ptr<Object>> comps;
+  for (Component* c : GameObject::AllActiveComponents()) comps.push_back(c->SharedFromThis());
+  for (auto& o : comps) {
+    auto* c = static_cast<Component*>(o.get());
+    if (!c) continue;
     if (!c->destroyed() && c->isActiveAndEnabled()) f(*c);
+  }
 }
 }  // namespace
 

@@ -156,7 +156,6 @@ struct Builder {
     }
     c->setEnabled(enabled);
     engine::Component* raw = o.AddComponent(std::move(c));
-    void* self = ci->self(raw);
     for (auto& [k, v] : spec.items()) {
       if (k == "type" || k == "enabled") continue;
       const FieldInfo* f = ci->FindField(k);
@@ -165,7 +164,7 @@ struct Builder {
         continue;
       }
       std::string err;
-      if (!f->set(self, v, ctx, err)) Fail(at, "field \"" + k + "\": " + err);
+      if (!f->set(raw, v, ctx, err)) Fail(at, "field \"" + k + "\": " + err);
     }
   }
 
@@ -221,6 +220,7 @@ bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, 
     if (!doc.contains(key)) continue;
     if (!doc[key].is_array()) {
       error = file + ": \"" + key + "\" must be a list";
+      b.Discard();  // what the first list built
       return false;
     }
     bool isTemplate = std::string(key) == "templates";

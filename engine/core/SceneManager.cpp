@@ -16,6 +16,7 @@ struct State {
   std::vector<std::string> names;
   std::string folder = "scenes";
   int pendingIndex = -1;  // a synchronous load asked for in this frame
+  bool loading = false;   // inside Load: the steps of the old and new scene run
   std::vector<std::shared_ptr<SceneLoadOperation>> async;
   Event<int> loaded;
 };
@@ -51,6 +52,7 @@ bool Load(int index, std::string* errorOut) {
     if (errorOut) *errorOut = e;
     return false;
   };
+  if (S().loading) return fail("a scene load is already running");
   const auto& names = Names();
   if (index < 0 || index >= static_cast<int>(names.size()) || names[index].empty())
     return fail("no scene with build index " + std::to_string(index));
@@ -63,6 +65,10 @@ bool Load(int index, std::string* errorOut) {
   if (doc.is_discarded()) return fail(path.string() + ": not valid JSON");
 
   World& w = World::Get();
+  struct Busy {
+    Busy() { S().loading = true; }
+    ~Busy() { S().loading = false; }
+  } busy;
   // Built apart first, so that a fault changes nothing.
   auto fresh = std::make_unique<Scene>();
   fresh->name = names[index];
@@ -123,7 +129,9 @@ Event<int>& SceneManager::sceneLoaded() { return S().loaded; }
 bool SceneManager::LoadNow(int buildIndex, std::string* error) { return Load(buildIndex, error); }
 
 void SceneManager::LoadScene(int buildIndex) {
-  if (!World::Get().inFrame) {
+  // A load asked for by a step of a load (an Awake of the new scene, an
+  // OnDestroy of the old) waits for the end of the next frame.
+  if (!World::Get().inFrame && !S().loading) {
     Load(buildIndex, nullptr);
     return;
   }

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -116,7 +117,10 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   auto* list = parent_ ? &parent_->transform_.children_ : (owner_->scene() ? &owner_->scene()->roots : nullptr);
   if (!list) return;
-  int cur = GetSiblingIndex();
+  // A template is in no list of siblings.
+  auto at = std::find_if(list->begin(), list->end(), [this](auto& p) { return p.get() == owner_; });
+  if (at == list->end()) return;
+  int cur = static_cast<int>(at - list->begin());
   if (index < 0) index = 0;
   if (index >= static_cast<int>(list->size())) index = static_cast<int>(list->size()) - 1;
   auto held = (*list)[cur];

@@ -11,7 +11,13 @@ bool Value::AsBool() const {
 }
 int Value::AsInt() const {
   if (auto* i = std::get_if<int>(&v)) return *i;
-  if (auto* f = std::get_if<float>(&v)) return static_cast<int>(*f);
+  if (auto* f = std::get_if<float>(&v)) {
+    // Out of range or not a number would be undefined as an int.
+    if (std::isnan(*f)) return 0;
+    if (*f >= 2147483647.0f) return 2147483647;
+    if (*f <= -2147483648.0f) return -2147483647 - 1;
+    return static_cast<int>(*f);
+  }
   if (auto* b = std::get_if<bool>(&v)) return *b ? 1 : 0;
   return 0;
 }

@@ -21,6 +21,23 @@ void ForSubtree(GameObject& o, F&& f) {
 }
 }  // namespace
 
+void World::MarkDestroyed(GameObject& o) {
+  ForSubtree(o, [](GameObject& x) {
+    x.destroyed_ = true;
+    for (auto& c : x.components_) c->destroyed_ = true;
+  });
+  needCompact_ = true;
+}
+
+void World::Bury(GameObject& o) {
+  MarkDestroyed(o);
+  ForSubtree(o, [this](GameObject& x) {
+    x.activeInHierarchy_ = false;
+    StopRoutinesOf(&x);
+    CancelInvocations(&x);
+  });
+}
+
 World& World::Get() {
   if (!gWorld) gWorld = std::make_unique<World>();
   return *gWorld;
@@ -109,7 +126,7 @@ std::shared_ptr<GameObject> World::Detach(GameObject* o) {
 // ---------------------------------------------------------------- activity
 
 void World::Awaken(Component& c) {
-  if (c.awoken_) return;
+  if (c.awoken_) return;  // stays set after the destroy step: never twice
   c.awoken_ = true;
   c.Awake();
 }
@@ -124,6 +141,13 @@ void World::Disable(Component& c) {
   if (!c.enabledCalled_) return;
   c.enabledCalled_ = false;
   c.OnDisable();
+}
+
+bool World::RunDestroyStep(Component& c) {
+  if (!c.awoken_ || c.destroyCalled_) return false;
+  c.destroyCalled_ = true;
+  c.OnDestroy();
+  return true;
 }
 
 void World::Refresh(GameObject& o) {
@@ -148,8 +172,13 @@ void World::Refresh(GameObject& o) {
       if (k->transform_.parent_ == &o) Refresh(*k);
     }
   } else {
+    // A disable step that switches the object on again leaves the rest
+    // enabled, as the object now is.
     std::vector<std::shared_ptr<Component>> comps = o.components_;
-    for (auto& c : comps) Disable(*c);
+    for (auto& c : comps) {
+      Disable(*c);
+      if (o.activeInHierarchy_) return;
+    }
     StopRoutinesOf(&o);
     CancelInvocations(&o);
     std::vector<std::shared_ptr<GameObject>> kids = o.transform_.children_;
@@ -166,41 +195,38 @@ void World::Destroy(Object* o, float delay) {
     pendingDestroy_.push_back({o->weak_from_this(), Time::time() + delay});
     return;
   }
-  if (auto* g = dynamic_cast<GameObject*>(o)) {
-    ForSubtree(*g, [](GameObject& x) {
-      x.destroyed_ = true;
-      for (auto& c : x.components_) c->destroyed_ = true;
-    });
-  } else {
-    o->destroyed_ = true;
-  }
+  if (auto* g = dynamic_cast<GameObject*>(o)) MarkDestroyed(*g);
+  else o->destroyed_ = true;
   pendingDestroy_.push_back({o->weak_from_this(), -std::numeric_limits<double>::infinity()});
 }
 
 void World::Free(GameObject* o) {
-  // Steps first, over the whole subtree, then the memory.
-  std::vector<GameObject*> all;
-  ForSubtree(*o, [&](GameObject& x) { all.push_back(&x); });
-  for (GameObject* x : all) {
-    x->destroyed_ = true;
-    std::vector<std::shared_ptr<Component>> comps = x->components_;
-    for (auto& c : comps) {
-      c->destroyed_ = true;
-      Disable(*c);
-    }
-    x->activeInHierarchy_ = false;
-    StopRoutinesOf(x);
-    CancelInvocations(x);
-  }
-  for (GameObject* x : all) {
-    std::vector<std::shared_ptr<Component>> comps = x->components_;
-    for (auto& c : comps)
-      if (c->awoken_) {
-        c->awoken_ = false;
-        c->OnDestroy();
+  // Steps first, over the whole subtree, then the memory. A step may add
+  // children or components to the dying tree: they take the same steps in
+  // another round.
+  for (int round = 0; round < 8; ++round) {
+    std::vector<GameObject*> all;
+    ForSubtree(*o, [&](GameObject& x) { all.push_back(&x); });
+    bool ran = false;
+    for (GameObject* x : all) {
+      x->destroyed_ = true;
+      std::vector<std::shared_ptr<Component>> comps = x->components_;
+      for (auto& c : comps) {
+        c->destroyed_ = true;
+        ran |= c->enabledCalled_;
+        Disable(*c);
       }
+      x->activeInHierarchy_ = false;
+      StopRoutinesOf(x);
+      CancelInvocations(x);
+    }
+    for (GameObject* x : all) {
+      std::vector<std::shared_ptr<Component>> comps = x->components_;
+      for (auto& c : comps) ran |= RunDestroyStep(*c);
+    }
+    if (!ran) break;
   }
-  needCompact_ = true;
+  Bury(*o);
 }
 
 void World::FlushDestroyed() {
@@ -215,14 +241,8 @@ void World::FlushDestroyed() {
       if (p.due <= now) {
         if (!sp->destroyed_ || p.due != -std::numeric_limits<double>::infinity()) {
           // A delayed destroy that came due.
-          if (auto* g = dynamic_cast<GameObject*>(sp.get())) {
-            ForSubtree(*g, [](GameObject& x) {
-              x.destroyed_ = true;
-              for (auto& c : x.components_) c->destroyed_ = true;
-            });
-          } else {
-            sp->destroyed_ = true;
-          }
+          if (auto* g = dynamic_cast<GameObject*>(sp.get())) MarkDestroyed(*g);
+          else sp->destroyed_ = true;
         }
         due.push_back(sp);
       } else {
@@ -245,10 +265,7 @@ void World::FlushDestroyed() {
           for (auto& inv : invocations)
             if (inv.owner == c) inv.cancelled = true;
         }
-        if (c->awoken_) {
-          c->awoken_ = false;
-          c->OnDestroy();
-        }
+        RunDestroyStep(*c);
         if (owner) {
           auto& list = owner->components_;
           std::shared_ptr<Component> hold;
@@ -260,27 +277,29 @@ void World::FlushDestroyed() {
         }
       }
     }
+    // Whatever a step hung on a freed tree after its own steps goes with it.
+    for (auto& f : freed) Bury(*f);
     Compact();
     freed.clear();  // memory goes here, after every list forgot it
   }
 }
 
 void World::DestroyScene(Scene* s) {
-  std::vector<std::shared_ptr<GameObject>> roots = s->roots;
-  for (auto& r : roots) {
-    ForSubtree(*r, [](GameObject& x) {
-      x.destroyed_ = true;
-      for (auto& c : x.components_) c->destroyed_ = true;
-    });
+  // The scene stays active while its objects take their steps, so that
+  // objects those steps make land in it and go in the next round.
+  std::vector<std::shared_ptr<GameObject>> roots;
+  for (int round = 0; round < 8 && !s->roots.empty(); ++round) {
+    std::vector<std::shared_ptr<GameObject>> now = std::move(s->roots);
+    s->roots.clear();
+    for (auto& r : now) MarkDestroyed(*r);
+    for (auto& r : now) Free(r.get());
+    roots.insert(roots.end(), now.begin(), now.end());
   }
-  for (auto& r : roots) Free(r.get());
-  std::vector<std::shared_ptr<GameObject>> templates = std::move(s->templates);
+  for (auto& r : s->roots) roots.push_back(r);
   s->roots.clear();
-  for (auto& t : templates)
-    ForSubtree(*t, [](GameObject& x) {
-      x.destroyed_ = true;
-      for (auto& c : x.components_) c->destroyed_ = true;
-    });
+  for (auto& r : roots) Bury(*r);
+  std::vector<std::shared_ptr<GameObject>> templates = std::move(s->templates);
+  for (auto& t : templates) MarkDestroyed(*t);
   Compact();
   roots.clear();
   templates.clear();
@@ -290,11 +309,7 @@ void World::DestroyScene(Scene* s) {
 
 void World::Discard(std::shared_ptr<GameObject>& o) {
   if (!o) return;
-  ForSubtree(*o, [](GameObject& x) {
-    x.destroyed_ = true;
-    for (auto& c : x.components_) c->destroyed_ = true;
-  });
-  needCompact_ = true;
+  MarkDestroyed(*o);
   Compact();
   o.reset();
 }
@@ -348,14 +363,13 @@ bool World::RoutineRunning(long id) const {
 
 void World::Step(RoutineEntry& e) {
   if (e.done) return;
+  // Running until its wait is set up: a nested routine started there may
+  // stop this one, which must not free the frame under it.
   e.running = true;
   e.h.resume();
+  if (!e.stopped && !e.h.done()) BeginWait(e);
   e.running = false;
-  if (e.stopped || e.h.done()) {
-    Finish(e);
-    return;
-  }
-  BeginWait(e);
+  if (e.stopped || e.h.done()) Finish(e);
 }
 
 void World::BeginWait(RoutineEntry& e) {
@@ -403,7 +417,13 @@ void World::ResumeDue(Routine::Wait::Kind phase) {
   for (long id : ids) {
     RoutineEntry* e = FindRoutine(id);
     if (!e || e->done || e->running) continue;
-    if (Due(*e, phase)) Step(*e);
+    // A wait's predicate is game code and may stop this routine: the frame
+    // holding the predicate stays until it has returned.
+    e->running = true;
+    bool due = Due(*e, phase);
+    e->running = false;
+    if (e->stopped) Finish(*e);
+    else if (due) Step(*e);
   }
 }
 
@@ -424,14 +444,20 @@ void World::StopRoutine(long id) {
   if (!e->running) Finish(*e);
 }
 
+// Ids first: freeing a routine's frame runs its locals' destructors, which
+// may start routines.
 void World::StopRoutines(Component* owner, const std::string* name) {
+  std::vector<long> ids;
   for (auto& r : routines_)
-    if (r->owner == owner && !r->done && (!name || r->name == *name)) StopRoutine(r->id);
+    if (r->owner == owner && !r->done && (!name || r->name == *name)) ids.push_back(r->id);
+  for (long id : ids) StopRoutine(id);
 }
 
 void World::StopRoutinesOf(GameObject* o) {
+  std::vector<long> ids;
   for (auto& r : routines_)
-    if (!r->done && r->owner->owner_ == o) StopRoutine(r->id);
+    if (!r->done && r->owner->owner_ == o) ids.push_back(r->id);
+  for (long id : ids) StopRoutine(id);
 }
 
 // ------------------------------------------------------------- invocations

@@ -42,12 +42,17 @@ class World {
   void Enable(Component& c);
   void Disable(Component& c);
   void Awaken(Component& c);
+  bool RunDestroyStep(Component& c);  // OnDestroy once, for one that woke
 
   // Destruction.
   void Destroy(Object* o, float delay);
   void FlushDestroyed();             // end of frame
   void DestroyScene(Scene* s);       // unload
   void Free(GameObject* o);          // OnDisable/OnDestroy below o and drop it
+  void MarkDestroyed(GameObject& o);  // o's subtree and its components
+  // Marked, inactive, its routines and invocations stopped: o's tree
+  // runs nothing more.
+  void Bury(GameObject& o);
   void Compact();
   // Forgets a detached tree that never ran a step (a scene file that
   // failed part way).
