@@ -661,36 +661,46 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   sp.da = pa.dx;
   float half = sp.bilinear ? 0.5f : 0.0f;
 
-  // Span ends per row: estimated in floating point, then settled exactly
-  // on the integer edge functions (a divide per row costs too much).
-  double invA[3];
-  for (int k = 0; k < 3; ++k) invA[k] = A[k] != 0 ? 1.0 / double(A[k] * kSub) : 0.0;
-  const double loLimit = double(px0 - 1), hiLimit = double(px1 + 1);
+  // Span ends per row, exact on the integer edge functions without a
+  // divide per row: a left edge's first inside pixel q = ceil(-c / a) and
+  // a right edge's last one floor(c / -a) step by a whole part and a
+  // remainder as c grows by B * kSub a row.
+  struct Edge {
+    int side;          // 1 left (a > 0), -1 right, 0 level (inside while c >= 0)
+    int64_t q, r, a;   // pixel, remainder 0 <= r < |a|, |a|
+    int64_t m, e;      // per row: q moves by m (and one more when r passes |a|)
+    int64_t c, dc;     // level edges: the edge function and its step
+  } edges[3];
+  for (int k = 0; k < 3; ++k) {
+    Edge& E = edges[k];
+    int64_t a = A[k] * kSub, c = K[k], dc = B[k] * kSub;
+    E = {0, 0, 0, 0, 0, 0, c, dc};
+    if (a == 0) continue;
+    E.side = a > 0 ? 1 : -1;
+    E.a = a > 0 ? a : -a;
+    E.q = a > 0 ? CeilDiv(-c, E.a) : FloorDiv(c, E.a);
+    E.r = a > 0 ? E.a * E.q + c : c - E.a * E.q;
+    E.m = FloorDiv(dc, E.a);
+    E.e = dc - E.a * E.m;
+  }
   for (int64_t py = py0; py <= py1; ++py) {
     int64_t lo = px0, hi = px1;
     bool empty = false;
-    for (int k = 0; k < 3; ++k) {
-      int64_t a = A[k] * kSub, c = K[k];
-      K[k] += B[k] * kSub;
-      if (a == 0) {
-        empty |= c < 0;
+    for (Edge& E : edges) {
+      if (E.side == 0) {
+        empty |= E.c < 0;
+        E.c += E.dc;
         continue;
       }
-      // Inside: a*x + c >= 0.
-      double est = std::clamp(-double(c) * invA[k], loLimit, hiLimit);
-      if (a > 0) {
-        int64_t x = int64_t(est);  // est is small here: truncation then round up
-        x += double(x) < est;
-        while (x <= px1 && a * x + c < 0) ++x;
-        while (x > px0 && a * (x - 1) + c >= 0) --x;
-        lo = std::max(lo, x);
+      if (E.side > 0) {
+        lo = std::max(lo, E.q);
       } else {
-        int64_t x = int64_t(est);
-        x -= double(x) > est;
-        while (x >= px0 && a * x + c < 0) --x;
-        while (x < px1 && a * (x + 1) + c >= 0) ++x;
-        hi = std::min(hi, x);
+        hi = std::min(hi, E.q);
       }
+      E.r += E.e;
+      int64_t carry = E.r >= E.a;
+      E.r -= carry * E.a;
+      E.q += E.side > 0 ? -E.m - carry : E.m + carry;
     }
     if (empty || lo > hi) continue;
     int x = int(lo), y = int(py);
