@@ -1110,8 +1110,10 @@ void Raster::DrawMask(RenderTarget& target, const RasterState& state, const Cove
   uint32_t c = Tinted(colour, state.tint);
   uint32_t ca = c >> 24, rgb = c & 0x00FFFFFFu;
   if (ca == 0) return;
-  const bool vector = UseVector();
   const int n = int(tx1 - tx0);
+#ifdef __SSE2__
+  const bool vector = UseVector();
+#endif
   for (int64_t ty = ty0; ty < ty1; ++ty) {
     const uint8_t* src = mask.data + size_t(mask.height - 1 - (ty - y)) * size_t(mask.pitch) + size_t(tx0 - x);
     uint32_t* dst = target.row(int(ty)) + tx0;
@@ -1122,7 +1124,11 @@ void Raster::DrawMask(RenderTarget& target, const RasterState& state, const Cove
     for (; vector && i < n; i += 4) {
       const int k = std::min(4, n - i);
       uint32_t cov4 = 0;
-      std::memcpy(&cov4, src + i, size_t(k));
+      if (k == 4) {
+        std::memcpy(&cov4, src + i, 4);
+      } else {
+        for (int j = 0; j < k; ++j) cov4 |= uint32_t(src[i + j]) << (8 * j);
+      }
       if (cov4 == 0) continue;
       __m128i z = _mm_setzero_si128();
       __m128i a = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(cov4)), z), z);
