@@ -43,15 +43,19 @@ World& World::Get() {
   return *gWorld;
 }
 
-void World::Reset() {
-  if (!gWorld) return;
-  // Free without running steps: a reset is a new process, not an unload.
-  std::unique_ptr<World> old = std::move(gWorld);
-  for (auto& e : old->routines_)
+World::~World() {
+  // Frees without running steps (a reset, the process ending): routine
+  // frames first, while what they point at is still there, then the
+  // objects.
+  for (auto& e : routines_)
     if (e->h && !e->running) e->h.destroy();
-  old->routines_.clear();
-  old->objects.clear();
-  old->components.clear();
+  routines_.clear();
+  objects.clear();
+  components.clear();
+}
+
+void World::Reset() {
+  std::unique_ptr<World> old = std::move(gWorld);
 }
 
 Scene* World::persistentScene() {

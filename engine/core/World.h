@@ -19,6 +19,10 @@ class World {
  public:
   static World& Get();
   static void Reset();  // frees everything; a fresh process
+  World() = default;
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
 
   // Objects and components in creation order (destroyed ones drop out at
   // the end of the frame).

@@ -103,6 +103,25 @@ TEST_F(Callbacks, ResetWhileRoutinesInvocationsAndDestroysArePending) {
   (void)r;
 }
 
+struct Holder : Component {
+  Routine Hold(std::shared_ptr<int> token) {
+    co_await WaitForSeconds{10};
+    (void)token;
+  }
+};
+
+TEST_F(Callbacks, AWorldGoingAwayFreesTheFramesOfItsWaitingRoutines) {
+  auto* h = GameObject::Create("H")->AddComponent<Holder>();
+  auto token = std::make_shared<int>(1);
+  std::weak_ptr<int> seen = token;
+  {
+    World w;  // as the process's own goes when the program ends
+    EXPECT_TRUE(w.Start(h, "", h->Hold(std::move(token))));
+    EXPECT_FALSE(seen.expired());
+  }
+  EXPECT_TRUE(seen.expired());
+}
+
 // ------------------------------------------------------------- destruction
 
 // Makes things while its object is being destroyed.
