@@ -195,6 +195,14 @@ void World::Refresh(GameObject& o) {
 
 void World::Destroy(Object* o, float delay) {
   if (!o || o->destroyed_) return;
+  // Templates are assets: a copy may go, the template stays for later copies.
+  GameObject* owner = dynamic_cast<GameObject*>(o);
+  if (!owner)
+    if (auto* c = dynamic_cast<Component*>(o)) owner = c->owner_;
+  if (owner && owner->transform_.root()->gameObject().template_) {
+    Log::Error("Destroying a template is not permitted: " + owner->name());
+    return;
+  }
   if (delay > 0) {
     pendingDestroy_.push_back({o->weak_from_this(), Time::time() + delay});
     return;

@@ -424,3 +424,23 @@ TEST_F(Callbacks, CopiedReferencesPointIntoTheCopyForEveryComponentLayout) {
 }
 
 }  // namespace
+
+namespace {
+TEST(TemplateAssets, DestroyingATemplateIsRefusedAndCopiesStayWhole) {
+  engine::Log::Clear();
+  auto tmpl = engine::GameObject::MakeDetached("Plate");
+  engine::World::Get().MarkTemplate(*tmpl);
+  engine::GameObject* food = engine::GameObject::Create("Food");
+  engine::World::Get().Attach(engine::World::Get().Detach(food), &tmpl->transform(), nullptr);
+  engine::Destroy(tmpl.get());
+  engine::Destroy(food);
+  engine::Runtime::Step(1.0 / 60);
+  EXPECT_FALSE(tmpl->destroyed());
+  EXPECT_FALSE(food->destroyed());
+  EXPECT_TRUE(engine::Log::Contains("Destroying a template is not permitted"));
+  engine::GameObject* copy = engine::Instantiate(tmpl.get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->transform().Find("Food"), nullptr);
+  engine::World::Get().Discard(tmpl);
+}
+}  // namespace
