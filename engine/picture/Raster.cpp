@@ -260,13 +260,13 @@ int64_t ModFx(int64_t v, int64_t span) {
 }
 // After one step of less than a whole texture.
 inline void Rewrap(int64_t& v, int64_t span) {
-  if (v >= span) v -= span;
-  else if (v < 0) v += span;
+  v -= span & -int64_t(v >= span);
+  v += span & -int64_t(v < 0);
 }
 inline int ClampIndex(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
 
 // Starting values of a run; repeat coordinates kept inside one texture.
-inline void StartRun(Span& s, int64_t& U, int64_t& V, int64_t& dU, int64_t& dV) {
+inline void StartRun(const Span& s, int64_t& U, int64_t& V, int64_t& dU, int64_t& dV) {
   if (!s.repeat) return;
   int64_t wf = int64_t(s.tw) << 16, hf = int64_t(s.th) << 16;
   // Divisions only when a value left the usual range.
@@ -326,7 +326,16 @@ struct Taps {
 template <int Tex, bool Blend, bool Depth, bool Vary>
 void ShadeSpan(const Span& in) {
   constexpr bool kPoint = Tex == 1 || Tex == 3, kRepeat = Tex >= 3;
-  Span s = in;  // a private copy: pixel stores cannot alias it
+  // Everything the loops read is held locally (pixel and depth stores could
+  // otherwise alias the span); only perspective runs need a copy to update.
+  const Span& s = in;
+  const int n = s.n;
+  const float dz = s.dz;
+  const uint32_t colour = s.colour;
+  const bool depthTest = s.depthTest, depthWrite = s.depthWrite;
+  const bool perspective = Tex != 0 && s.perspective;
+  Span run;
+  if (perspective) run = in;
   const Color32* tp = s.tp;
   const int tw = s.tw, th = s.th;
   const int64_t wf = int64_t(tw) << 16, hf = int64_t(th) << 16;
@@ -336,7 +345,7 @@ void ShadeSpan(const Span& in) {
   Ramp ramp(s);
   int64_t U = s.U, V = s.V, dU = s.dU, dV = s.dV;
   if constexpr (Tex != 0) {
-    if (!s.perspective) StartRun(s, U, V, dU, dV);
+    if (!perspective) StartRun(s, U, V, dU, dV);
   }
   auto stepUV = [&] {
     if constexpr (Tex != 0) {
@@ -356,7 +365,13 @@ void ShadeSpan(const Span& in) {
     }
     return px::Load(tp + size_t(y0) * size_t(tw) + size_t(x0));
   };
-  auto taps = [&]() -> Taps {
+  // The texel offsets of a bilinear sample: rows y0 and y1, columns x0
+  // and x1.
+  struct Offsets {
+    size_t r0, r1;
+    int x0, x1;
+  };
+  auto offsets = [&]() -> Offsets {
     int x0 = int(U >> 16), y0 = int(V >> 16);
     int x1 = x0 + 1, y1 = y0 + 1;
     if constexpr (kRepeat) {
@@ -368,19 +383,23 @@ void ShadeSpan(const Span& in) {
       y0 = ClampIndex(y0, th);
       y1 = ClampIndex(y1, th);
     }
-    const Color32* r0 = tp + size_t(y0) * size_t(tw);
-    const Color32* r1 = tp + size_t(y1) * size_t(tw);
-    return {px::Load(r0 + x0), px::Load(r0 + x1), px::Load(r1 + x0), px::Load(r1 + x1),
+    return {size_t(y0) * size_t(tw), size_t(y1) * size_t(tw), x0, x1};
+  };
+  auto taps = [&]() -> Taps {
+    Offsets o = offsets();
+    const Color32* r0 = tp + o.r0;
+    const Color32* r1 = tp + o.r1;
+    return {px::Load(r0 + o.x0), px::Load(r0 + o.x1), px::Load(r1 + o.x0), px::Load(r1 + o.x1),
             uint32_t(U >> 8) & 0xFF, uint32_t(V >> 8) & 0xFF};
   };
   const bool modulate = Vary || s.modulate;
   int i = 0;
-  while (i < s.n) {
-    int m = s.n - i;
+  while (i < n) {
+    int m = n - i;
     if constexpr (Tex != 0) {
-      if (s.perspective) {
+      if (perspective) {
         m = std::min(m, kPerspectiveRun);
-        PerspectiveRun(s, m, U, V, dU, dV);
+        PerspectiveRun(run, m, U, V, dU, dV);
       }
     }
     const int end = i + m;
@@ -390,12 +409,12 @@ void ShadeSpan(const Span& in) {
     // end does no harm.
     for (; s.vector && i < end; i += 4) {
       const int k = std::min(4, end - i);
-      float z1 = z + s.dz, z2 = z1 + s.dz, z3 = z2 + s.dz;
+      float z1 = z + dz, z2 = z1 + dz, z3 = z2 + dz;
       __m128 zv = _mm_setr_ps(z, z1, z2, z3);
-      z = z3 + s.dz;
+      z = z3 + dz;
       __m128i keep = k == 4 ? _mm_set1_epi32(-1) : px4::Lanes(k);
       if constexpr (Depth) {
-        keep = px4::DepthPass(s.depthTest, zv, depth + i, k);
+        keep = px4::DepthPass(depthTest, zv, depth + i, k);
         if (_mm_movemask_epi8(keep) == 0) {
           for (int k = 0; k < 4; ++k) {
             if constexpr (Vary) ramp.Step();
@@ -416,7 +435,7 @@ void ShadeSpan(const Span& in) {
         ramp.Step();
         col = _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
       } else {
-        col = _mm_set1_epi32(int(s.colour));
+        col = _mm_set1_epi32(int(colour));
       }
       __m128i c = col;
       if constexpr (Tex != 0) {
@@ -429,33 +448,60 @@ void ShadeSpan(const Span& in) {
           }
           t = _mm_setr_epi32(int(p[0]), int(p[1]), int(p[2]), int(p[3]));
         } else {
-          Taps q[4];
+          Offsets o[4];
+          uint32_t wx4[4], wy4[4];
+          bool pairs = true;  // x1 is x0 + 1 each time: both texels in one load
           for (int k = 0; k < 4; ++k) {
-            q[k] = taps();
+            o[k] = offsets();
+            wx4[k] = uint32_t(U >> 8) & 0xFF;
+            wy4[k] = uint32_t(V >> 8) & 0xFF;
+            pairs &= o[k].x1 == o[k].x0 + 1;
             stepUV();
           }
-          auto gather = [&](uint32_t Taps::*f) {
-            return _mm_setr_epi32(int(q[0].*f), int(q[1].*f), int(q[2].*f), int(q[3].*f));
-          };
-          px4::Weights wx(gather(&Taps::wx));
-          __m128i top = px4::Lerp(gather(&Taps::t00), gather(&Taps::t01), wx);
-          __m128i bot = px4::Lerp(gather(&Taps::t10), gather(&Taps::t11), wx);
-          t = px4::Lerp(top, bot, px4::Weights(gather(&Taps::wy)));
+          __m128i t00, t01, t10, t11;
+          if (pairs) {
+            auto row = [&](size_t Offsets::*r, __m128i& a, __m128i& b) {
+              auto two = [&](int k, int l) {
+                const Color32* p = tp + o[k].*r + size_t(o[k].x0);
+                const Color32* q = tp + o[l].*r + size_t(o[l].x0);
+                return _mm_loadh_pi(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))),
+                                    reinterpret_cast<const __m64*>(q));
+              };
+              __m128 p01 = two(0, 1), p23 = two(2, 3);
+              a = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+              b = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+            };
+            row(&Offsets::r0, t00, t01);
+            row(&Offsets::r1, t10, t11);
+          } else {
+            auto four = [&](size_t Offsets::*r, int Offsets::*x) {
+              auto at = [&](int k) { return int(px::Load(tp + o[k].*r + size_t(o[k].*x))); };
+              return _mm_setr_epi32(at(0), at(1), at(2), at(3));
+            };
+            t00 = four(&Offsets::r0, &Offsets::x0);
+            t01 = four(&Offsets::r0, &Offsets::x1);
+            t10 = four(&Offsets::r1, &Offsets::x0);
+            t11 = four(&Offsets::r1, &Offsets::x1);
+          }
+          px4::Weights wx(_mm_setr_epi32(int(wx4[0]), int(wx4[1]), int(wx4[2]), int(wx4[3])));
+          __m128i top = px4::Lerp(t00, t01, wx);
+          __m128i bot = px4::Lerp(t10, t11, wx);
+          t = px4::Lerp(top, bot, px4::Weights(_mm_setr_epi32(int(wy4[0]), int(wy4[1]), int(wy4[2]), int(wy4[3]))));
         }
         c = modulate ? px4::Modulate(t, col) : t;
       }
-      px4::Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, keep, s.depthWrite, zv, k);
+      px4::Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, keep, depthWrite, zv, k);
     }
 #endif
     for (; i < end; ++i) {
       bool pass = true;
-      if constexpr (Depth) pass = !(s.depthTest && z > depth[i]);
+      if constexpr (Depth) pass = !(depthTest && z > depth[i]);
       if (pass) {
         uint32_t c;
         if constexpr (Vary) {
           c = ramp.Pack();
         } else {
-          c = s.colour;
+          c = colour;
         }
         if constexpr (Tex != 0) {
           uint32_t t;
@@ -467,9 +513,9 @@ void ShadeSpan(const Span& in) {
           }
           c = modulate ? px::Modulate(t, c) : t;
         }
-        Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, s.depthWrite, z);
+        Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, depthWrite, z);
       }
-      z += s.dz;
+      z += dz;
       if constexpr (Vary) ramp.Step();
       stepUV();
     }
