@@ -15,7 +15,7 @@
 //     else copied:  "00", "0.00", "#,##0", "0.#"
 // Fractions are rounded half away from zero, after cutting doubles to 15
 // significant digits and floats to 7 (so 1.005 with "0.00" gives "1.01").
-// Texts, chars and bools ignore the spec; bools read "True" / "False".
+// Texts, chars and bools ignore the format; bools read "True" / "False".
 // Arguments are only viewed, so a FormatArg lives no longer than the call.
 #include <array>
 #include <cstdint>
@@ -45,7 +45,7 @@ class FormatArg {
   FormatArg(const std::string& v) : type_(Type::Text), text_(v) {}
   FormatArg(const char* v) : type_(Type::Text), text_(v ? v : "") {}
 
-  // The value's text under `spec`; nullopt when the spec does not apply.
+  // The value's text under the format `spec`; nullopt when that format does not apply.
   std::optional<std::string> ToText(std::string_view spec) const;
 
  private:
