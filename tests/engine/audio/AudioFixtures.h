@@ -110,6 +110,8 @@ inline void WriteFile(const std::filesystem::path& file, const std::vector<uint8
                                               static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::filesystem::path DataDir() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+// Tests run from the source folder; __FILE__ may be relative to the build
+// folder when a compiler cache rewrites paths.
+inline std::filesystem::path DataDir() { return std::filesystem::path("tests/engine/audio/data"); }
 
 }  // namespace audio_test
