@@ -53,7 +53,16 @@ void Component::StopCoroutine(RoutineHandle h) { World::Get().StopRoutine(h.id);
 void Component::StopCoroutine(const std::string& name) { World::Get().StopRoutines(this, &name); }
 void Component::StopAllCoroutines() { World::Get().StopRoutines(this, nullptr); }
 
-void Component::Invoke(const std::string& method, float delay) { InvokeRepeating(method, delay, 0); }
+void Component::Invoke(const std::string& method, float delay, InvokeLife life) {
+  bool outlives = life == InvokeLife::OutlivesSwitchOff;
+  // A template is an asset, not a live object: nothing of it runs.
+  if (!owner_ || destroyed() || (outlives ? owner_->transform().root()->gameObject().isTemplate()
+                                          : !owner_->activeInHierarchy())) {
+    Log::Debug("Invoke of " + method + " on an inactive object is dropped");
+    return;
+  }
+  World::Get().invocations.push_back({this, method, Time::time() + delay, 0, outlives});
+}
 
 void Component::InvokeRepeating(const std::string& method, float delay, float rate) {
   if (!owner_ || !owner_->activeInHierarchy() || destroyed()) {

@@ -1,7 +1,7 @@
 #pragma once
 // A behaviour attached to an object. The frame loop calls the steps a
-// class overrides; routines and invocations run on it while its object is
-// active.
+// class overrides; routines and (by default) invocations run on it while
+// its object is active.
 #include <memory>
 #include <string>
 
@@ -55,8 +55,13 @@ class Component : public Object {
   void StopCoroutine(const std::string& name);
   void StopAllCoroutines();
 
-  // Invocations of registered methods by name, on scaled time.
-  void Invoke(const std::string& method, float delay);
+  // Invocations of registered methods by name, on scaled time. A pending
+  // call ends when its object goes inactive, unless it was asked for
+  // with OutlivesSwitchOff: that one may be asked for and fires while the
+  // object is off, and ends only on destroy, cancel or the scene's unload.
+  // A repeating call shorter than a frame fires as often as it came due.
+  enum class InvokeLife { WhileActive, OutlivesSwitchOff };
+  void Invoke(const std::string& method, float delay, InvokeLife life = InvokeLife::WhileActive);
   void InvokeRepeating(const std::string& method, float delay, float rate);
   void CancelInvoke();
   void CancelInvoke(const std::string& method);

@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -83,6 +84,27 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path
 }
 
 bool Resources::Exists(const std::string& path) { return !Resolve(path, TextExtensions()).empty(); }
+
+std::vector<std::string> Resources::PathsIn(const std::string& folder, const std::vector<std::string>& extensions) {
+  std::string base = folder;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  if (!Plain(base)) return {};
+  fs::path dir = AssetsFolder::Path() / base;
+  std::error_code ec;
+  std::vector<std::string> inside;
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string ext = it->path().extension().string();
+    if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) continue;
+    fs::path rel = it->path().lexically_relative(dir);
+    rel.replace_extension();
+    inside.push_back(rel.generic_string());
+  }
+  std::sort(inside.begin(), inside.end());
+  inside.erase(std::unique(inside.begin(), inside.end()), inside.end());  // x.png beside x.jpg
+  for (auto& p : inside) p = base + "/" + p;
+  return inside;
+}
 
 GameObject* Resources::LoadTemplate(const std::string& path) {
   auto& s = S();

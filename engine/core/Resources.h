@@ -22,6 +22,10 @@ class Resources {
   static std::optional<std::string> LoadText(const std::string& path);
   static std::optional<std::vector<uint8_t>> LoadBytes(const std::string& path);
   static bool Exists(const std::string& path);
+  // The resource paths of the files under `folder` (its subfolders too)
+  // that have one of `extensions`, each once, in name order (byte order
+  // of the path inside the folder); empty for a missing folder.
+  static std::vector<std::string> PathsIn(const std::string& folder, const std::vector<std::string>& extensions);
   // A template object from "<path>.json" (the scene object form), loaded
   // once and kept until unused assets are released; never active.
   static GameObject* LoadTemplate(const std::string& path);

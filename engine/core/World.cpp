@@ -184,7 +184,7 @@ void World::Refresh(GameObject& o) {
       if (o.activeInHierarchy_) return;
     }
     StopRoutinesOf(&o);
-    CancelInvocations(&o);
+    CancelInvocations(&o, true);
     std::vector<std::shared_ptr<GameObject>> kids = o.transform_.children_;
     for (auto& k : kids)
       if (k->transform_.parent_ == &o) Refresh(*k);
@@ -476,30 +476,44 @@ void World::StopRoutinesOf(GameObject* o) {
 
 void World::RunInvocations() {
   if (Time::timeScale() == 0) return;
+  // A call that came due several times since the last frame fires that many
+  // times, up to a bound that keeps an absurdly short rate from freezing
+  // the frame (the rest of that backlog is dropped).
+  constexpr long kMostPerFrame = 100000;
   size_t n = invocations.size();
   for (size_t i = 0; i < n && i < invocations.size(); ++i) {
-    Invocation inv = invocations[i];
-    if (inv.cancelled || Time::time() < inv.due) continue;
-    if (inv.rate > 0) {
-      invocations[i].due += inv.rate;
-    } else {
-      invocations[i].cancelled = true;
-      needCompact_ = true;
-    }
-    Component* c = inv.owner;
-    if (c->destroyed_ || !c->owner_->activeInHierarchy_) continue;
-    if (!c->CallMethod(inv.method)) {
-      Log::Debug("Trying to Invoke method: " + c->className() + "." + inv.method + " couldn't be called.");
-      for (auto& x : invocations)
-        if (x.owner == c && x.method == inv.method) x.cancelled = true;
-      needCompact_ = true;
+    for (long calls = 0; i < invocations.size(); ++calls) {
+      // By index: a call may ask for more and move the list.
+      Invocation& inv = invocations[i];
+      if (inv.cancelled || Time::time() < inv.due()) break;
+      if (calls == kMostPerFrame) {
+        Log::Warning("Invoke of " + inv.method + " fell behind; skipping to now");
+        inv.fired += static_cast<long>((Time::time() - inv.due()) / inv.rate) + 1;
+        break;
+      }
+      Component* c = inv.owner;
+      std::string method = inv.method;
+      bool runs = !c->destroyed_ && (inv.outlivesSwitchOff || c->owner_->activeInHierarchy_);
+      if (inv.rate > 0) {
+        ++inv.fired;
+      } else {
+        inv.cancelled = true;
+        needCompact_ = true;
+      }
+      if (!runs) continue;
+      if (!c->CallMethod(method)) {
+        Log::Debug("Trying to Invoke method: " + c->className() + "." + method + " couldn't be called.");
+        for (auto& x : invocations)
+          if (x.owner == c && x.method == method) x.cancelled = true;
+        needCompact_ = true;
+      }
     }
   }
 }
 
-void World::CancelInvocations(GameObject* o) {
+void World::CancelInvocations(GameObject* o, bool switchOff) {
   for (auto& inv : invocations)
-    if (inv.owner->owner_ == o) {
+    if (inv.owner->owner_ == o && !(switchOff && inv.outlivesSwitchOff)) {
       inv.cancelled = true;
       needCompact_ = true;
     }

@@ -75,13 +75,18 @@ class World {
   struct Invocation {
     Component* owner;
     std::string method;
-    double due;
-    float rate;  // <= 0: once
+    double first;  // when it is first due
+    float rate;    // <= 0: once
+    bool outlivesSwitchOff = false;
     bool cancelled = false;
+    long fired = 0;  // of a repeating one
+    // Counted from the first, so that a long run does not drift.
+    double due() const { return first + static_cast<double>(fired) * rate; }
   };
   std::vector<Invocation> invocations;
   void RunInvocations();
-  void CancelInvocations(GameObject* o);
+  // o's pending invocations; a switch-off keeps those that outlive it.
+  void CancelInvocations(GameObject* o, bool switchOff = false);
 
   bool inFrame = false;
   static bool StartedOf(const Component& c) { return c.started_; }

@@ -69,6 +69,24 @@ std::shared_ptr<Sprite> TextureResources::LoadSprite(const std::string& path) {
   return s;
 }
 
+namespace {
+template <class T, class LoadFn>
+std::vector<std::shared_ptr<T>> LoadEach(const std::string& folder, LoadFn load) {
+  std::vector<std::shared_ptr<T>> out;
+  for (const std::string& path : Resources::PathsIn(folder, TextureResources::Extensions()))
+    if (auto x = load(path)) out.push_back(std::move(x));
+  return out;
+}
+}  // namespace
+
+std::vector<std::shared_ptr<Texture2D>> TextureResources::LoadAll(const std::string& folder) {
+  return LoadEach<Texture2D>(folder, [](const std::string& p) { return Load(p); });
+}
+
+std::vector<std::shared_ptr<Sprite>> TextureResources::LoadAllSprites(const std::string& folder) {
+  return LoadEach<Sprite>(folder, [](const std::string& p) { return LoadSprite(p); });
+}
+
 std::string TextureResources::PathOf(const Texture2D* texture) { return Textures().PathOf(texture); }
 std::string TextureResources::PathOf(const Sprite* sprite) { return Sprites().PathOf(sprite); }
 

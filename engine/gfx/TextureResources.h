@@ -17,6 +17,7 @@
 // the scene still loads.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/picture/Sprite.h"
@@ -31,6 +32,10 @@ class TextureResources {
   // A sprite of the whole texture, pivot in the centre, 100 pixels per
   // unit; shared per path like the texture it shows.
   static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
+  // Every picture under a resource folder (its subfolders too), in name
+  // order, shared like single loads; one that cannot be read is left out.
+  static std::vector<std::shared_ptr<Texture2D>> LoadAll(const std::string& folder);
+  static std::vector<std::shared_ptr<Sprite>> LoadAllSprites(const std::string& folder);
   // Whether a picture file exists under `path` (without decoding it).
   static bool Exists(const std::string& path);
   // The resource path a texture or sprite was loaded from, or empty.

@@ -15,7 +15,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/RichText.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 
@@ -178,18 +177,13 @@ void DrawText(const RenderView& v, const Painter& p, const Text& t, Vector2 offs
   auto font = t.fontAsset();
   if (!font) return;
   TextLayout layout = t.Layout();
-  if (layout.lines.empty()) return;
-  std::u32string shown = RichText::Parse(t.text, t.supportRichText).shown;
   LineMetrics lm = font->Line(layout.fontSize);
   Matrix4x4 plane = t.transform().localToWorldMatrix();
   for (const auto& line : layout.lines) {
-    int end = line.end;
-    while (end > line.begin && (shown[size_t(end - 1)] == U' ' || shown[size_t(end - 1)] == U'\t')) --end;
-    if (end <= line.begin || size_t(line.begin) >= layout.quads.size()) continue;
-    const Rect& q = layout.quads[size_t(line.begin)];
-    std::string utf8 = Utf8::Encode(std::u32string_view(shown).substr(size_t(line.begin), size_t(end - line.begin)));
-    Vector2 origin{q.x + offset.x, q.y + layout.lineHeight - lm.ascent + offset.y};
-    TextPainter::DrawLine(v, p.state(), *font, utf8, float(layout.fontSize), plane, origin, colour);
+    if (line.display.empty()) continue;
+    Vector2 origin{line.x + offset.x, line.y + layout.lineHeight - lm.ascent + offset.y};
+    TextPainter::DrawLine(v, p.state(), *font, Utf8::Encode(line.display), float(layout.fontSize), plane, origin,
+                          colour);
   }
 }
 

@@ -20,7 +20,8 @@ ENGINE_CLASS(Canvas, Component)
     .Field("worldCamera", &Canvas::worldCamera)
     .Field("planeDistance", &Canvas::planeDistance)
     .Field("overrideSorting", &Canvas::overrideSorting)
-    .Field("scaleFactor", &Canvas::scaleFactor);
+    .Field("scaleFactor", &Canvas::scaleFactor)
+    .Field("receivesTaps", &Canvas::receivesTaps);
 
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform().parent(); t; t = t->parent())

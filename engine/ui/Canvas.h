@@ -9,7 +9,8 @@
 // Scene fields: "renderMode" (0 over the screen, 1 in front of a camera,
 // 2 in the world), "sortingOrder", "sortingLayerName", "worldCamera"
 // (a camera, by object path), "planeDistance", "overrideSorting"
-// (a nested canvas that sorts by its own order), "scaleFactor".
+// (a nested canvas that sorts by its own order), "scaleFactor",
+// "receivesTaps".
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ class Canvas : public Component {
   float planeDistance = 100;
   bool overrideSorting = false;
   float scaleFactor = 1;
+  // Off: pointer events pass through this canvas and the canvases nested
+  // in it, which stay shown. A press taken before ends where it began,
+  // without a click.
+  bool receivesTaps = true;
 
   bool isRootCanvas() const;
   // The outermost canvas above (or this one).

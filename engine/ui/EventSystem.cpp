@@ -43,6 +43,17 @@ GameObject* Live(const Ref<GameObject>& r) {
   return g && !g->destroyed() ? g : nullptr;
 }
 
+// Every canvas from the graphic up to its root is switched on and takes
+// taps: a nested canvas that is off is not shown, so it takes nothing.
+bool TapsReach(const Graphic& g, const Canvas& root) {
+  for (Transform* t = &g.transform(); t; t = t->parent())
+    if (auto* c = t->gameObject().GetComponent<Canvas>()) {
+      if (!c->enabled() || !c->receivesTaps) return false;
+      if (c == &root) break;
+    }
+  return true;
+}
+
 }  // namespace
 
 int EventSystem::DragThreshold() {
@@ -55,9 +66,10 @@ std::vector<Graphic*> EventSystem::RaycastAll(Vector2 p) {
   std::vector<Graphic*> hits;
   auto canvases = Canvas::RootCanvasesBackToFront();
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+    if (!(*it)->receivesTaps) continue;
     auto graphics = (*it)->gameObject().GetComponentsInChildren<Graphic>();
     for (auto g = graphics.rbegin(); g != graphics.rend(); ++g)
-      if ((*g)->raycastTarget && (*g)->enabled() && (*g)->Raycast(p)) hits.push_back(*g);
+      if ((*g)->raycastTarget && (*g)->enabled() && (*g)->Raycast(p) && TapsReach(**g, **it)) hits.push_back(*g);
   }
   return hits;
 }

@@ -4,9 +4,11 @@
 // top-most raycast target under the pointer: canvases from the front
 // (screen overlays over camera canvases, then higher sorting order, then
 // later created), and within a canvas later siblings and children over
-// earlier ones. It then sends press, release, click and drag events (see
-// PointerEvents.h). A click needs the release over the object that took
-// the press, and is dropped once the pointer drags something else.
+// earlier ones; a canvas whose taps are off (Canvas::receivesTaps) is
+// passed over with the canvases nested in it. It then sends press,
+// release, click and drag events (see PointerEvents.h). A click needs the
+// release over the object that took the press, and is dropped once the
+// pointer drags something else.
 //
 // Scenes may carry an "EventSystem" component to set "pixelDragThreshold"
 // (how far the pointer moves before a press becomes a drag, 10 pixels by

@@ -5,6 +5,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/BidiParagraph.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 
@@ -22,7 +23,8 @@ ENGINE_CLASS(Text, Graphic)
     .Field("lineSpacing", &Text::lineSpacing)
     .Field("supportRichText", &Text::supportRichText)
     .Field("horizontalOverflow", &Text::horizontalOverflow)
-    .Field("verticalOverflow", &Text::verticalOverflow);
+    .Field("verticalOverflow", &Text::verticalOverflow)
+    .Field("rightToLeft", &Text::rightToLeft);
 
 namespace {
 
@@ -39,7 +41,7 @@ std::shared_ptr<Font> Text::fontAsset() const {
 
 std::string Text::shownText() const { return RichText::Parse(text, supportRichText).ShownUtf8(); }
 
-TextLayout Text::LayoutAt(int size, bool cut) const {
+TextLayout Text::LayoutAt(int size, bool cut, bool wrap) const {
   TextLayout out;
   out.fontSize = size;
   RichText rich = RichText::Parse(text, supportRichText);
@@ -50,16 +52,25 @@ TextLayout Text::LayoutAt(int size, bool cut) const {
   Rect box = rt ? rt->rect() : Rect{};
   out.lineHeight = (f ? f->Line(size).lineHeight : float(size)) * lineSpacing;
 
+  // Right to left, each paragraph is shaped before it is measured: `shown`
+  // is what each character shows as.
+  struct Paragraph {
+    int begin;
+    std::unique_ptr<BidiParagraph> bidi;
+  };
+  std::vector<Paragraph> paragraphs;
+  std::vector<int> paragraphOf;  // per line
+  std::u32string shown = s;
   std::vector<float> adv(s.size(), 0.0f);
-  if (f)
-    for (size_t i = 0; i < s.size(); ++i) adv[i] = s[i] == U'\n' ? 0.0f : f->Advance(s[i], size);
-  bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  auto trimmed = [&](int b, int e) {
+    while (e > b && (s[e - 1] == U' ' || s[e - 1] == U'\t')) --e;
+    return e;
+  };
   auto emit = [&](int b, int e) {
     float w = 0;
-    int last = e;
-    while (last > b && (s[last - 1] == U' ' || s[last - 1] == U'\t')) --last;
-    for (int i = b; i < last; ++i) w += adv[i];
-    out.lines.push_back({b, e, w});
+    for (int i = b; i < trimmed(b, e); ++i) w += adv[i];
+    out.lines.push_back({b, e, w, {}});
+    paragraphOf.push_back(static_cast<int>(paragraphs.size()) - 1);
   };
 
   int n = static_cast<int>(s.size());
@@ -67,6 +78,13 @@ TextLayout Text::LayoutAt(int size, bool cut) const {
   while (p <= n) {
     int pe = p;
     while (pe < n && s[pe] != U'\n') ++pe;
+    if (rightToLeft) {
+      auto bidi = std::make_unique<BidiParagraph>(std::u32string_view(s).substr(p, pe - p));
+      std::copy(bidi->shaped().begin(), bidi->shaped().end(), shown.begin() + p);
+      paragraphs.push_back({p, std::move(bidi)});
+    }
+    if (f)
+      for (int i = p; i < pe; ++i) adv[i] = shown[i] == BidiParagraph::kFiller ? 0.0f : f->Advance(shown[i], size);
     int lineStart = p, lastBreak = -1;
     float width = 0;
     for (int i = p; i < pe; ++i) {
@@ -99,14 +117,34 @@ TextLayout Text::LayoutAt(int size, bool cut) const {
 
   int a = static_cast<int>(alignment);
   float col = (a % 3) * 0.5f, row = (a / 3) * 0.5f;
+  if (rightToLeft) col = 1 - col;
   float top = box.yMax() - (box.height - out.height()) * row;
   for (size_t li = 0; li < out.lines.size(); ++li) {
-    const auto& line = out.lines[li];
-    float x = box.xMin() + (box.width - line.width) * col;
-    float y = top - out.lineHeight * float(li + 1);
-    for (int i = line.begin; i < line.end; ++i) {
-      if (s[i] != U'\n') out.quads[i] = {x, y, adv[i], out.lineHeight};
+    auto& line = out.lines[li];
+    line.x = box.xMin() + (box.width - line.width) * col;
+    line.y = top - out.lineHeight * float(li + 1);
+    int last = trimmed(line.begin, line.end);
+    std::vector<int> order;
+    if (rightToLeft) {
+      Paragraph& para = paragraphs[size_t(paragraphOf[li])];
+      for (int k : para.bidi->DisplayOrder(line.begin - para.begin, last - para.begin)) order.push_back(para.begin + k);
+    } else {
+      for (int i = line.begin; i < last; ++i) order.push_back(i);
+    }
+    float x = line.x;
+    for (int i : order) {
+      out.quads[i] = {x, line.y, adv[i], out.lineHeight};
       x += adv[i];
+      if (shown[i] != BidiParagraph::kFiller) line.display.push_back(shown[i]);
+    }
+    // The blanks the line was broken at come after its last character:
+    // to its right, or to its left when it reads right to left.
+    float bx = rightToLeft ? line.x : x;
+    for (int i = last; i < line.end; ++i) {
+      if (s[i] == U'\n') continue;
+      if (rightToLeft) bx -= adv[i];
+      out.quads[i] = {bx, line.y, adv[i], out.lineHeight};
+      if (!rightToLeft) bx += adv[i];
     }
   }
   return out;
@@ -119,7 +157,7 @@ int Text::fontSizeUsedForBestFit() const {
   auto* rt = rectTransform();
   Rect box = rt ? rt->rect() : Rect{};
   auto fits = [&](int size) {
-    TextLayout l = LayoutAt(size, false);
+    TextLayout l = LayoutAt(size, false, wraps());
     if (l.brokeWord || l.height() > box.height + kSlack) return false;
     if (horizontalOverflow == HorizontalWrapMode::Overflow)
       for (auto& line : l.lines)
@@ -137,14 +175,20 @@ int Text::fontSizeUsedForBestFit() const {
   return best;
 }
 
-TextLayout Text::Layout() const { return LayoutAt(fontSizeUsedForBestFit(), true); }
+TextLayout Text::Layout() const { return LayoutAt(fontSizeUsedForBestFit(), true, wraps()); }
 
 float Text::preferredWidth() const {
+  if (rightToLeft) {
+    // Measured in the letters' contextual forms.
+    float widest = 0;
+    for (auto& line : LayoutAt(ValidSize(fontSize), false, false).lines) widest = std::max(widest, line.width);
+    return widest;
+  }
   auto f = fontAsset();
   return f ? f->TextWidth(shownText(), ValidSize(fontSize)) : 0.0f;
 }
 
-float Text::preferredHeight() const { return LayoutAt(ValidSize(fontSize), false).height(); }
+float Text::preferredHeight() const { return LayoutAt(ValidSize(fontSize), false, wraps()).height(); }
 
 int Text::FindCharacterAt(Vector2 screenPoint) const {
   auto* rt = rectTransform();

@@ -10,8 +10,14 @@
 // "resizeTextForBestFit", "resizeTextMinSize", "resizeTextMaxSize",
 // "alignment" (0..8: upper left, upper centre, upper right, middle ...,
 // lower right), "lineSpacing", "supportRichText", "horizontalOverflow"
-// (0 wrap, 1 overflow), "verticalOverflow" (0 truncate, 1 overflow), and
-// from Graphic "color", "raycastTarget".
+// (0 wrap, 1 overflow), "verticalOverflow" (0 truncate, 1 overflow),
+// "rightToLeft", and from Graphic "color", "raycastTarget".
+//
+// Right to left, the text is given as written (not shaped beforehand):
+// its Arabic letters take their contextual forms, it is broken into lines
+// in the order it reads, each line is shown right to left (digits and Latin
+// words inside keep their order), and the alignment is mirrored, so that
+// an upper-left text starts at the right edge.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +34,10 @@ struct TextLayout {
   struct Line {
     int begin = 0, end = 0;  // shown characters [begin, end)
     float width = 0;         // without trailing blanks
+    // What is drawn, left to right as it is shown (without trailing
+    // blanks), from (x, y): its left end at the bottom of the line.
+    std::u32string display;
+    float x = 0, y = 0;
   };
   int fontSize = 0;
   float lineHeight = 0;
@@ -57,6 +67,7 @@ class Text : public Graphic {
   bool supportRichText = true;
   HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
   VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  bool rightToLeft = false;
 
   // The font (the standard one when the named font cannot be loaded).
   std::shared_ptr<Font> fontAsset() const;
@@ -78,7 +89,8 @@ class Text : public Graphic {
   std::string FindLinkAt(Vector2 screenPoint) const;
 
  private:
-  TextLayout LayoutAt(int size, bool cut) const;
+  TextLayout LayoutAt(int size, bool cut, bool wrap) const;
+  bool wraps() const { return horizontalOverflow == HorizontalWrapMode::Wrap; }
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "CoreFixture.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using coretest::Trace;
@@ -170,6 +171,90 @@ TEST_F(Routines, InvocationsFireOnScaledTimeAndAreCancelled) {
   Frames(2);
   EXPECT_TRUE(Log::Contains("Missing couldn't be called"));
   EXPECT_FALSE(t->IsInvoking("Missing"));
+}
+
+// Rebuilds on a timer, switching its own object off each time and asking
+// for the same delayed call again.
+struct SelfOff : Component {
+  InvokeLife life = InvokeLife::WhileActive;
+  int rebuilt = 0;
+  void Start() override { Invoke("Rebuild", 0.125f, life); }
+  void Rebuild() {
+    ++rebuilt;
+    gameObject().SetActive(false);
+    Invoke("Rebuild", 0.125f, life);
+  }
+};
+ENGINE_CLASS(SelfOff, Component).Method("Rebuild", &SelfOff::Rebuild);
+
+TEST_F(Routines, ACallAskedToOutliveASwitchOffKeepsFiringWhileTheDefaultOneEnds) {
+  Write("scenes/a.json", R"({"objects": []})");
+  Write("scenes/b.json", R"({"objects": []})");
+  Scenes({"a", "b"});
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  using Life = Component::InvokeLife;
+  auto make = [](const char* name, Life life) {
+    auto* s = GameObject::Create(name)->AddComponent<SelfOff>();
+    s->life = life;
+    return s;
+  };
+  SelfOff* plain = make("Plain", Life::WhileActive);
+  SelfOff* kept = make("Kept", Life::OutlivesSwitchOff);
+  SelfOff* cancelled = make("Cancelled", Life::OutlivesSwitchOff);
+  SelfOff* destroyed = make("Destroyed", Life::OutlivesSwitchOff);
+  const double dt = 1.0 / 64;  // exact steps: every 0.125 s lands on a frame
+  Frames(1, dt);               // starts, asking for the first call
+  Frames(63, dt);              // to one second: seven calls of 0.125 s
+  EXPECT_EQ(plain->rebuilt, 1);  // its second request came while off: dropped
+  EXPECT_FALSE(plain->IsInvoking());
+  for (SelfOff* s : {kept, cancelled, destroyed}) {
+    EXPECT_EQ(s->rebuilt, 7) << s->name();
+    EXPECT_FALSE(s->gameObject().activeSelf());
+    EXPECT_TRUE(s->IsInvoking("Rebuild"));
+  }
+  // Switching it on and off again does not end it either.
+  kept->gameObject().SetActive(true);
+  kept->gameObject().SetActive(false);
+  cancelled->CancelInvoke("Rebuild");
+  Destroy(&destroyed->gameObject());
+  Frames(8, dt);
+  EXPECT_EQ(kept->rebuilt, 8);
+  EXPECT_EQ(cancelled->rebuilt, 7);
+  EXPECT_TRUE(kept->IsInvoking());
+  EXPECT_FALSE(cancelled->IsInvoking());
+
+  // The scene's unload ends it.
+  SceneManager::LoadScene(1);
+  Frames(1, dt);
+  EXPECT_EQ(GameObject::Find("Kept"), nullptr);
+  EXPECT_TRUE(World::Get().invocations.empty());
+}
+
+TEST_F(Routines, ARepeatingCallShorterThanAFrameFiresEveryTimeItCameDue) {
+  struct Case {
+    double frame;
+    float delay, rate;
+    int frames;
+    int expected;
+  };
+  // Exact binary fractions, so the count is plain arithmetic: calls at
+  // delay + k * rate up to the last frame's time.
+  const Case cases[] = {
+      {1.0 / 64, 0, 1.0f / 256, 6400, 25601},            // four a frame for 100 s
+      {1.0 / 64, 0.5f, 1.0f / 1024, 640, 9729},          // 16 a frame after half a second
+      {1.0 / 64, 0, 3.0f / 256, 6400, 8534},             // 1.33 a frame: 1 or 2
+      {1.0 / 32, 0.25f, 1.0f / 16, 3200, 1597},          // slower than a frame: once at most
+  };
+  for (const Case& c : cases) {
+    auto* o = GameObject::Create("Ticker")->AddComponent<Timer>();
+    Trace().clear();
+    o->InvokeRepeating("Tick", c.delay, c.rate);
+    Frames(c.frames, c.frame);
+    EXPECT_EQ(std::count(Trace().begin(), Trace().end(), std::string("tick")), c.expected)
+        << "rate " << c.rate << " frame " << c.frame;
+    Destroy(&o->gameObject());
+    Frames(1, c.frame);
+  }
 }
 
 }  // namespace

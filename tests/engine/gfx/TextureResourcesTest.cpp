@@ -47,6 +47,29 @@ TEST_F(Pictures, SpritesShowTheSharedTextureWhole) {
   EXPECT_EQ(s->size(), (Vector2{2, 1}));
 }
 
+TEST_F(Pictures, AFolderLoadsWholeInNameOrder) {
+  for (const char* name : {"b", "a", "10", "2", "Sub/c"})
+    WritePicture(std::string("Album/") + name, 2, 2, {9, 9, 9, 255});
+  Write("Album/a.jpg", "the PNG of the same name is the one loaded");
+  Write("Album/broken.png", "not a picture");
+  Write("Album/notes.txt", "not a picture either");
+  WritePicture("Albums/z", 2, 2, {9, 9, 9, 255});  // a neighbour whose name starts the same
+
+  EXPECT_EQ(Resources::PathsIn("Album/", TextureResources::Extensions()),
+            (std::vector<std::string>{"Album/10", "Album/2", "Album/Sub/c", "Album/a", "Album/b", "Album/broken"}));
+  auto all = TextureResources::LoadAll("Album");
+  std::vector<std::string> names;
+  for (auto& t : all) names.push_back(t->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"10", "2", "c", "a", "b"}));  // the broken one is left out
+  EXPECT_EQ(all[3], TextureResources::Load("Album/a"));
+  auto sprites = TextureResources::LoadAllSprites("Album");
+  ASSERT_EQ(sprites.size(), 5u);
+  EXPECT_EQ(sprites[4], TextureResources::LoadSprite("Album/b"));
+
+  for (const char* folder : {"Nowhere", "../Album", "", "/tmp"})
+    EXPECT_TRUE(TextureResources::LoadAll(folder).empty()) << folder;
+}
+
 TEST_F(Pictures, MissingOrBrokenPicturesAnswerNullWithOneWarning) {
   Write("Broken/NotAPicture.png", "this is text");
   for (const char* path : {"Nowhere/Missing", "Broken/NotAPicture", "../escape", ""}) {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Commands.h"
 #include "engine/picture/ImageCodec.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -102,6 +103,32 @@ TEST_F(ScreenRender, TextsShowInTheirColourInsideTheirRectangleWithTheirShadow) 
   shadow->effectDistance = {3, -3};
   screen = SceneRenderer::RenderScreen();
   EXPECT_GT(count(*screen, blue, 20, 5, 185, 50), 10);
+}
+
+TEST_F(ScreenRender, ARightToLeftTextDrawsEachLineWhereItsLayoutPutsIt) {
+  Screen::Set(200, 120);
+  auto* text = Make<Text>("consent", {180, 100});
+  text->text = "نحن نحترم خصوصيتك ولا نشارك بياناتك مع أحد";
+  text->fontSize = 20;
+  text->rightToLeft = true;
+  auto rtl = SceneRenderer::RenderScreen();
+  // The same lines, already in display order, set right-aligned without wrapping.
+  std::string lines;
+  for (const auto& line : text->Layout().lines) lines += (lines.empty() ? "" : "\n") + Utf8::Encode(line.display);
+  ASSERT_NE(lines.find('\n'), std::string::npos);
+  text->rightToLeft = false;
+  text->text = lines;
+  text->alignment = TextAnchor::UpperRight;
+  text->horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+  auto ltr = SceneRenderer::RenderScreen();
+  int ink = 0, differ = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 200; ++x) {
+      ink += rtl->GetPixel(x, y) != kBlack;
+      differ += rtl->GetPixel(x, y) != ltr->GetPixel(x, y);
+    }
+  EXPECT_GT(ink, 100);
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(ScreenRender, AScreenshotIsWrittenAfterTheFrameAndHasTheScreensSize) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/text/BidiParagraph.h"
 #include "engine/text/Shaping.h"
 #include "engine/text/Utf8.h"
 
@@ -51,6 +52,37 @@ TEST(Shaping, ArabicToDisplayOrderWithContextualForms) {
     std::u32string got = Utf8::Decode(Shaping::RightToLeft(std::string(c.logical)));
     EXPECT_EQ(Hex(got), Hex(c.display)) << c.logical;
   }
+}
+
+// What a paragraph's line shows, left to right.
+std::u32string Shown(BidiParagraph& p, int begin, int end) {
+  std::u32string out;
+  for (int i : p.DisplayOrder(begin, end))
+    if (p.shaped()[i] != BidiParagraph::kFiller) out.push_back(p.shaped()[i]);
+  return out;
+}
+
+TEST(Shaping, AParagraphBrokenIntoLinesShowsEachLineAsItReads) {
+  // Whole, a line shows as the line shaper shows it.
+  for (const char* line : {"سلام", "لديك 25 قطعة", "[1] سلام", "مرحبا Purr 3", "پیشی", "Purr سلام!", "(قطة)"}) {
+    std::u32string text = Utf8::Decode(line);
+    BidiParagraph p(text);
+    EXPECT_EQ(Hex(Shown(p, 0, int(text.size()))), Hex(Utf8::Decode(Shaping::RightToLeft(line)))) << line;
+  }
+  // A paragraph reads right to left even without Arabic letters in it.
+  BidiParagraph latin(U"Hello, cat 42!");
+  EXPECT_EQ(Shown(latin, 0, 14), U"!Hello, cat 42");
+
+  // Broken after shaping, each line shows what it would alone, and the
+  // first line holds the first words.
+  std::u32string text = Utf8::Decode("لا تنس أن تطعم القطة 3 مرات");
+  BidiParagraph p(text);
+  size_t cut = text.find(U"القطة");
+  EXPECT_EQ(Hex(Shown(p, 0, int(cut) - 1)), Hex(Utf8::Decode(Shaping::RightToLeft("لا تنس أن تطعم"))));
+  EXPECT_EQ(Hex(Shown(p, int(cut), int(text.size()))), Hex(Utf8::Decode(Shaping::RightToLeft("القطة 3 مرات"))));
+  // The lam-alef at the start is one ligature; the other letter shows nothing.
+  EXPECT_EQ(p.shaped().substr(0, 2), (std::u32string{BidiParagraph::kFiller, 0xFEFB}));
+  EXPECT_TRUE(BidiParagraph(U"").DisplayOrder(0, 3).empty());
 }
 
 TEST(Shaping, InvalidUtf8IsShapedSafely) {

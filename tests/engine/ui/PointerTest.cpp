@@ -51,6 +51,53 @@ TEST_F(PointerEvents, ClickReachesTheTopMostRaycastTargetOnly) {
   EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
 }
 
+TEST_F(PointerEvents, ACanvasWithItsTapsOffIsPassedOverWithTheCanvasesInIt) {
+  GameObject* back = MakeCanvas("Back");
+  Probe* floor = Target(MakeBox("Floor", back, {400, 300}));
+  GameObject* front = MakeCanvas("Front", 5);
+  Probe* board = Target(MakeBox("Board", front, {400, 300}));
+  GameObject* inner = MakeCanvas("Inner");
+  inner->transform().SetParent(&front->transform(), false);
+  Probe* piece = Target(MakeBox("Piece", inner, {100, 100}));
+  auto* frontCanvas = front->GetComponent<Canvas>();
+  auto* innerCanvas = inner->GetComponent<Canvas>();
+  auto last = [](Probe* p) { return p->events.empty() ? "" : p->events.back(); };
+
+  struct Case {
+    bool frontTaps, innerTaps, innerOn;
+    Probe* centre;  // what a tap in the middle (over the piece) reaches
+    Probe* corner;  // what a tap beside the piece reaches
+  };
+  const Case cases[] = {
+      {true, true, true, piece, board},
+      {true, false, true, board, board},  // the inner canvas only
+      {true, true, false, board, board},  // a switched-off inner canvas is not shown: nothing of it
+      {false, true, true, floor, floor},  // the whole front tree, nested canvas too
+      {true, true, true, piece, board},   // and back on
+  };
+  for (const Case& c : cases) {
+    frontCanvas->receivesTaps = c.frontTaps;
+    innerCanvas->receivesTaps = c.innerTaps;
+    innerCanvas->setEnabled(c.innerOn);
+    for (auto [x, y, want] : {std::tuple{200.f, 150.f, c.centre}, std::tuple{20.f, 20.f, c.corner}}) {
+      for (Probe* p : {floor, board, piece}) p->events.clear();
+      Tap(x, y);
+      EXPECT_EQ(EventSystem::RaycastTop({x, y}), &want->gameObject()) << x << "," << y;
+      for (Probe* p : {floor, board, piece}) EXPECT_EQ(last(p), p == want ? "click" : "") << p->name();
+    }
+  }
+
+  // Taps switched off during a press: the press is let go without a click.
+  for (Probe* p : {floor, board, piece}) p->events.clear();
+  Input::PointerDown(20, 20);
+  Frames();
+  frontCanvas->receivesTaps = false;
+  Input::PointerUp(20, 20);
+  Frames();
+  EXPECT_EQ(board->events, (std::vector<std::string>{"down", "up"}));
+  EXPECT_TRUE(floor->events.empty());
+}
+
 TEST_F(PointerEvents, ButtonClicksOnlyWhenReleasedOverItself) {
   GameObject* canvas = MakeCanvas("Canvas");
   RectTransform* okRect = MakeBox("Ok", canvas, {100, 50}, {-100, 0});

@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 #include "engine/base/Commands.h"
 #include "engine/gfx/TextMesh.h"
+#include "engine/text/Shaping.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCommands.h"
 
@@ -79,6 +81,50 @@ TEST_F(InterfaceText, LinkIdUnderAScreenPoint) {
     EXPECT_EQ(t->FindLinkAt(pointOf(i)), c.link) << c.at;
   }
   EXPECT_EQ(t->FindLinkAt({2, 2}), "");  // outside the text
+}
+
+TEST_F(InterfaceText, ARightToLeftParagraphBreaksInReadingOrderAndStartsAtTheRightEdge) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  // As written: not shaped beforehand.
+  const std::string written = "نحن نحترم خصوصيتك ولا نشارك بياناتك مع أحد، ونستخدمها خلال 30 يوما لتحسين اللعبة فقط.";
+  Text* t = MakeText(canvas, "Consent", {200, 200}, written);
+  t->fontSize = 20;
+  t->rightToLeft = true;
+  const std::u32string logical = Utf8::Decode(written);
+  const float left = -100, right = 100;  // the box, centred on the canvas
+
+  TextLayout l = t->Layout();
+  ASSERT_GE(l.lines.size(), 3u);
+  std::string reassembled;
+  for (const auto& line : l.lines) {
+    // Each line holds the next words, and shows them as they would show alone.
+    std::u32string words = logical.substr(size_t(line.begin), size_t(line.end - line.begin));
+    while (!words.empty() && words.back() == U' ') words.pop_back();
+    reassembled += Utf8::Encode(words) + (&line == &l.lines.back() ? "" : " ");
+    EXPECT_EQ(Utf8::Encode(line.display), Shaping::RightToLeft(Utf8::Encode(words)));
+    EXPECT_NEAR(line.x + line.width, right, 0.01f);  // upper left reads as "from the start": the right edge
+    EXPECT_LE(line.width, 200.01f);
+  }
+  EXPECT_EQ(reassembled, written);
+  // The first letter stands at the right edge, the next ones to its left.
+  EXPECT_NEAR(l.quads[0].xMax(), right, 0.01f);
+  EXPECT_LT(l.quads[2].x, l.quads[1].x);
+  EXPECT_LT(l.quads[1].x, l.quads[0].x);
+  EXPECT_FLOAT_EQ(t->preferredWidth(), t->fontAsset()->TextWidth(Shaping::RightToLeft(written), 20));
+
+  // Mirrored alignment: upper right starts at the left edge, centre stays centred.
+  t->alignment = TextAnchor::UpperRight;
+  for (const auto& line : t->Layout().lines) EXPECT_NEAR(line.x, left, 0.01f);
+  t->alignment = TextAnchor::MiddleCenter;
+  for (const auto& line : t->Layout().lines) EXPECT_NEAR(line.x - left, right - (line.x + line.width), 0.01f);
+
+  // Shaped beforehand and laid out left to right, the same paragraph would
+  // start with its last words.
+  t->rightToLeft = false;
+  t->alignment = TextAnchor::UpperLeft;
+  t->text = Shaping::RightToLeft(written);
+  TextLayout ltr = t->Layout();
+  EXPECT_NE(Utf8::Encode(ltr.lines[0].display).find(Shaping::RightToLeft("فقط.")), std::string::npos);
 }
 
 TEST_F(InterfaceText, TextCommandReportsWhatAnObjectShows) {
