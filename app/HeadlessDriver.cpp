@@ -69,16 +69,18 @@ void HeadlessDriver::RegisterCommands() {
 
 int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
   std::string line;
+  bool failed = false;
   while (!done_ && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;  // blank lines and comments
     engine::Json answer = engine::Commands::Run(line);
+    failed = failed || answer["ok"] != true;
     out << answer.dump(-1, ' ', false, engine::Json::error_handler_t::replace) << "\n";
     out.flush();
   }
   if (!done_) host_.Quit();  // end of input is quit
-  return 0;
+  return failed ? 1 : 0;
 }
 
 }  // namespace app

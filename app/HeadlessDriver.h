@@ -11,7 +11,8 @@ namespace app {
 class HeadlessDriver {
  public:
   explicit HeadlessDriver(Host& host) : host_(host) {}
-  // Runs commands until `quit` or the end of input; answers the exit code.
+  // Runs commands until `quit` or the end of input; answers the exit code:
+  // 0 when every command answered ok, 1 when any answered an error.
   int Run(std::istream& in, std::ostream& out);
   // Adds the driver's own commands (step, wait, pause, resume, quit, clock).
   void RegisterCommands();

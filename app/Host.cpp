@@ -1,5 +1,7 @@
 #include "app/Host.h"
 
+#include <filesystem>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
 #include "engine/base/DataFolder.h"
@@ -33,9 +35,16 @@ void RegisterAllCommands() {
 
 bool Host::Start(const Options& o, std::string& error) {
   options_ = o;
+  engine::Log::SetKeepOutput(o.log);
   if (!o.data.empty()) engine::DataFolder::Set(o.data);
   if (!o.assets.empty()) engine::AssetsFolder::Set(o.assets);
-  engine::DataFolder::Path();  // made now, so a bad folder shows at once
+  // Made now, so a bad folder stops the launch instead of a session in memory.
+  const std::filesystem::path& folder = engine::DataFolder::Path();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) {
+    error = "no data folder at " + folder.string();
+    return false;
+  }
 
   // The wall clock runs on with the frames, from --now or from the
   // system's time at launch.

@@ -1,8 +1,13 @@
 #include "app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/formats/JsonFormat.h"
 
 namespace app {
 namespace {
@@ -20,12 +25,50 @@ long long DaysFromCivil(long long y, unsigned m, unsigned d) {
   unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
   return era * 146097 + static_cast<long long>(doe) - 719468;
 }
+
+int DaysInMonth(int y, int m) {
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return m == 2 && leap ? 29 : days[m - 1];
+}
+// The files the options name, checked before the launch so that a typing
+// slip does not start a session that silently runs on something else.
+bool CheckFiles(const Options& o, std::string& error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!o.script.empty() && (!fs::is_regular_file(o.script, ec) || !std::ifstream(o.script))) {
+    error = "--script " + o.script + ": not a readable file";
+    return false;
+  }
+  if (!o.remoteConfig.empty()) {
+    std::ifstream in(o.remoteConfig, std::ios::binary);
+    if (!fs::is_regular_file(o.remoteConfig, ec) || !in) {
+      error = "--remote-config " + o.remoteConfig + ": not a readable file";
+      return false;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::JsonParseResult parsed = engine::ParseJson(text);
+    if (!parsed) {
+      error = "--remote-config " + parsed.error.In(o.remoteConfig);
+      return false;
+    }
+    if (!parsed.value->is_object()) {
+      error = "--remote-config " + o.remoteConfig + ": not a JSON object";
+      return false;
+    }
+  }
+  if (!o.data.empty() && fs::exists(fs::symlink_status(o.data, ec)) && !fs::is_directory(o.data, ec)) {
+    error = "--data " + o.data + ": not a folder";
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 std::string Usage() {
   return "usage: purrnova [--headless] [--script FILE] [--data DIR] [--assets DIR]\n"
          "                [--now ISO-8601] [--seed N] [--fps N] [--size WxH] [--dev]\n"
-         "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N]\n"
+         "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--log]\n"
          "Without --headless the game opens its window.\n";
 }
 
@@ -44,6 +87,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     long long n = 0;
     if (a == "--headless") o.headless = true;
     else if (a == "--dev") o.dev = true;
+    else if (a == "--log") o.log = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--script") { if (!value(o.script)) return false; }
     else if (a == "--data") { if (!value(o.data)) return false; }
@@ -84,20 +128,32 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     int64_t t;
     std::optional<int64_t> off;
     if (!ParseIsoTime(o.now, t, off)) {
-      error = "--now takes an ISO-8601 time such as 2026-12-26T10:00:00+01:00";
+      error = "--now takes a real ISO-8601 time such as 2026-12-26T10:00:00+01:00, not " + o.now;
       return false;
     }
   }
-  return true;
+  return CheckFiles(o, error);
 }
 
 bool ParseIsoTime(const std::string& s, int64_t& utcMicros, std::optional<int64_t>& offset) {
-  int y, mo, d, h = 0, mi = 0, sec = 0, n = 0;
-  if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &sec, &n) < 6) {
-    n = 0;
-    if (std::sscanf(s.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &n) < 3) return false;
+  // Fixed places: "YYYY-MM-DD", then optionally "Thh:mm:ss".
+  auto digits = [&s](size_t at, size_t count, int& out) {
+    if (at + count > s.size()) return false;
+    out = 0;
+    for (size_t i = at; i < at + count; ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+      out = out * 10 + (s[i] - '0');
+    }
+    return true;
+  };
+  int y, mo, d, h = 0, mi = 0, sec = 0;
+  size_t n = 10;
+  if (!digits(0, 4, y) || s[4] != '-' || !digits(5, 2, mo) || s[7] != '-' || !digits(8, 2, d)) return false;
+  if (s.size() > 10 && s[10] == 'T') {
+    if (!digits(11, 2, h) || s[13] != ':' || !digits(14, 2, mi) || s[16] != ':' || !digits(17, 2, sec)) return false;
+    n = 19;
   }
-  if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || sec > 60) return false;
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo) || h > 23 || mi > 59 || sec > 60) return false;
   std::string rest = s.substr(n);
   long long frac = 0;
   if (!rest.empty() && rest[0] == '.') {
@@ -115,8 +171,13 @@ bool ParseIsoTime(const std::string& s, int64_t& utcMicros, std::optional<int64_
   } else if (rest == "Z") {
     offset = 0;
   } else if ((rest[0] == '+' || rest[0] == '-') && rest.size() == 6 && rest[3] == ':') {
-    int oh = 0, om = 0;
-    if (std::sscanf(rest.c_str() + 1, "%2d:%2d", &oh, &om) != 2 || oh > 14 || om > 59) return false;
+    auto two = [&rest](size_t at) {
+      return std::isdigit(static_cast<unsigned char>(rest[at])) && std::isdigit(static_cast<unsigned char>(rest[at + 1]))
+                 ? (rest[at] - '0') * 10 + (rest[at + 1] - '0')
+                 : -1;
+    };
+    int oh = two(1), om = two(4);
+    if (oh < 0 || om < 0 || oh > 14 || om > 59) return false;
     offset = (rest[0] == '-' ? -1 : 1) * (oh * 3600 + om * 60);
   } else {
     return false;

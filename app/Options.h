@@ -20,10 +20,12 @@ struct Options {
   std::string remoteConfig; // --remote-config FILE
   std::string database;     // --database FILE
   int frames = 0;           // --frames N: the window quits after N frames (0: never)
+  bool log = false;         // --log: the log stays on whatever the version name
   bool help = false;
 };
 
-// False with `error` on a bad command line.
+// False with `error` on a bad command line, also when a file it names
+// cannot be used (the script, the remote settings, the data folder).
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
 std::string Usage();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 #include "core/Konstante.h"
@@ -137,7 +138,7 @@ const bool kCommands = [] {
       "tekst FOLDER N", "text N of a localisation folder (Interfejs, Items, ...) in the stored language, with its font",
       [](const engine::CommandArgs& a) -> engine::Json {
         engine::Commands::NeedArgs(a, 2, "tekst FOLDER N");
-        int n = static_cast<int>(engine::Commands::Integer(a[1]));
+        int n = static_cast<int>(engine::Commands::Integer(a[1], INT_MIN, INT_MAX));
         std::string jezik = Lokalizacija::TrenutniJezik();
         std::string folder = "Lokalizacija/" + a[0] + "/";
         if (!Lokalizacija::Dokument::Postoji(folder, jezik)) throw engine::CommandError("no document " + folder + jezik);

@@ -143,12 +143,12 @@ void AddDeviceCommands() {
         if (key == "language") { need(2); d.SetLanguage(a[1]); return {{"language", d.LanguageName()}}; }
         if (key == "volume") {
           need(2);
-          d.SetVolume(static_cast<int>(engine::Commands::Integer(a[1])));
+          d.SetVolume(static_cast<int>(engine::Commands::Integer(a[1], 0, d.MusicVolumeMax())));
           return {{"volume", d.MusicVolume()}};
         }
         if (key == "sdk") {
           need(2);
-          d.SetSdkLevel(static_cast<int>(engine::Commands::Integer(a[1])));
+          d.SetSdkLevel(static_cast<int>(engine::Commands::Integer(a[1], 1, 99)));
           return {{"sdk", d.SdkLevel()}};
         }
         if (key == "installed") {

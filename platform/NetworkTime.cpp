@@ -50,7 +50,7 @@ void AddNetworkTimeCommands() {
                           engine::Commands::NeedArgs(a, 1, "nettime off|now|S");
                           if (a[0] == "off") t.SetAnswers(std::nullopt);
                           else if (a[0] == "now") t.SetAnswers(0);
-                          else t.SetAnswers(engine::Commands::Integer(a[0]));
+                          else t.SetAnswers(engine::Commands::Integer(a[0], -1000000000, 1000000000));
                           return {{"mode", a[0]}};
                         });
 }

@@ -1,5 +1,7 @@
 #include "platform/Notifications.h"
 
+#include <climits>
+
 #include "engine/base/Log.h"
 #include "engine/values/WallClock.h"
 #include "platform/ServiceCommands.h"
@@ -77,7 +79,7 @@ void AddNotificationCommands() {
                         [](const engine::CommandArgs& a) -> engine::Json {
                           auto& n = NeedOffline(OfflineNotificationsOrNull(), "notifications");
                           if (a.size() == 2 && a[0] == "tap") {
-                            int id = static_cast<int>(engine::Commands::Integer(a[1]));
+                            int id = static_cast<int>(engine::Commands::Integer(a[1], INT_MIN, INT_MAX));
                             if (!n.TapToOpen(id)) throw engine::CommandError("no delivered notification " + a[1]);
                             return {{"opened_by", id}};
                           }

@@ -10,7 +10,16 @@ constexpr size_t kKeep = 4096;
 std::mutex gMutex;
 std::deque<LogLine> gLines;
 bool gEnabled = true;
+bool gKeep = false;
 bool gEcho = true;
+
+void Record(LogLevel level, std::string_view text, bool shown) {
+  if (gLines.size() >= kKeep) gLines.pop_front();
+  gLines.push_back({level, std::string(text)});
+  if (shown && gEcho) {
+    std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
+  }
+}
 }  // namespace
 
 const char* ToString(LogLevel level) {
@@ -24,14 +33,16 @@ const char* ToString(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(gMutex);
-  if (gLines.size() >= kKeep) gLines.pop_front();
-  gLines.push_back({level, std::string(text)});
-  if (gEnabled && gEcho) {
-    std::fprintf(stderr, "[%s] %.*s\n", ToString(level), static_cast<int>(text.size()), text.data());
-  }
+  Record(level, text, gEnabled || gKeep);
+}
+
+void Log::Alert(std::string_view text) {
+  std::lock_guard lock(gMutex);
+  Record(LogLevel::Error, text, true);
 }
 
 void Log::SetEnabled(bool on) { std::lock_guard lock(gMutex); gEnabled = on; }
+void Log::SetKeepOutput(bool on) { std::lock_guard lock(gMutex); gKeep = on; }
 bool Log::Enabled() { std::lock_guard lock(gMutex); return gEnabled; }
 void Log::SetEcho(bool on) { std::lock_guard lock(gMutex); gEcho = on; }
 

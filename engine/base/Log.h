@@ -22,9 +22,15 @@ class Log {
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
+  // An error an author must see (a scene that does not load): it reaches
+  // standard error even while the game's switch has output off.
+  static void Alert(std::string_view text);
+
   // The game's switch for its output (it keeps recording either way).
   static void SetEnabled(bool on);
   static bool Enabled();
+  // The launch's --log: output stays on whatever the game's switch says.
+  static void SetKeepOutput(bool on);
   // Whether output goes to standard error at all (tests turn it off).
   static void SetEcho(bool on);
 

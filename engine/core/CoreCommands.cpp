@@ -32,7 +32,7 @@ void RegisterCoreCommands() {
     if (!o) return Json{{"exists", false}, {"active", false}};
     return Json{{"exists", true}, {"active", o->activeInHierarchy()}, {"activeSelf", o->activeSelf()},
                 {"path", o->Path()}};
-  });
+  }, CommandForm::RestOfLine);
   Commands::Add("objects", "paths of the active objects", [](const CommandArgs& a) {
     Commands::NeedArgs(a, 0, "objects");
     Json list = Json::array();

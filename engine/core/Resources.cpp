@@ -113,12 +113,12 @@ GameObject* Resources::LoadTemplate(const std::string& path) {
   if (p.empty()) return nullptr;
   auto bytes = ReadFile(p);
   if (!bytes) return nullptr;
-  auto doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  if (doc.is_discarded()) {
-    Log::Error(p.string() + ": not valid JSON");
+  nlohmann::json doc;
+  std::string error;
+  if (!SceneLoader::Parse(std::string(bytes->begin(), bytes->end()), p.string(), doc, error)) {
+    Log::Error(error);
     return nullptr;
   }
-  std::string error;
   auto o = SceneLoader::BuildObject(doc, p.string(), error);
   if (!o) {
     Log::Error(error);

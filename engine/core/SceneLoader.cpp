@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "engine/formats/JsonFormat.h"
 
 namespace engine {
 namespace {
@@ -50,12 +51,17 @@ struct Builder {
       return false;
     }
     auto text = Resources::LoadText(path);
-    Json base = text ? Json::parse(*text, nullptr, false) : Json();
+    Json base;
+    std::string parseError;
     bool ok = true;
     if (!text) {
       Fail(where, "no template file \"" + path + "\"");
       ok = false;
-    } else if (base.is_discarded() || !base.is_object()) {
+    } else if (!SceneLoader::Parse(*text, Resources::Resolve(path, Resources::TextExtensions()).string(), base,
+                                   parseError)) {
+      Fail(where, "template " + parseError);
+      ok = false;
+    } else if (!base.is_object()) {
       Fail(where, "template \"" + path + "\" is not a JSON object");
       ok = false;
     } else {
@@ -207,6 +213,16 @@ struct Builder {
   }
 };
 }  // namespace
+
+bool SceneLoader::Parse(const std::string& text, const std::string& file, Json& doc, std::string& error) {
+  JsonParseResult parsed = ParseJson(text);
+  if (!parsed) {
+    error = parsed.error.In(file);
+    return false;
+  }
+  doc = std::move(*parsed.value);
+  return true;
+}
 
 bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, std::string& error) {
   if (!doc.is_object()) {

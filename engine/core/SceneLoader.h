@@ -26,6 +26,9 @@ struct Scene;
 
 class SceneLoader {
  public:
+  // Reads the JSON text of a scene or template file; a fault is named as
+  // "FILE:LINE:COLUMN: what" in `error`.
+  static bool Parse(const std::string& text, const std::string& file, nlohmann::json& doc, std::string& error);
   // Builds the file's objects into `scene`, all still inactive; on a fault
   // answers false with the file and the fault in `error` and adds nothing.
   static bool Build(const nlohmann::json& doc, const std::string& file, Scene& scene, std::string& error);

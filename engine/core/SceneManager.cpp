@@ -48,7 +48,7 @@ const std::vector<std::string>& Names() {
 bool Load(int index, std::string* errorOut) {
   std::string error;
   auto fail = [&](const std::string& e) {
-    Log::Error("scene load failed: " + e);
+    Log::Alert("scene load failed: " + e);
     if (errorOut) *errorOut = e;
     return false;
   };
@@ -59,10 +59,11 @@ bool Load(int index, std::string* errorOut) {
   std::string rel = S().folder + "/" + names[index];
   auto path = Resources::Resolve(rel, {".json"});
   if (path.empty()) return fail("missing scene file " + rel + ".json");
-  std::ifstream in(path);
+  std::ifstream in(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return fail(path.string() + ": not valid JSON");
+  if (!in.good() && !in.eof()) return fail(path.string() + ": cannot be read");
+  nlohmann::json doc;
+  if (!SceneLoader::Parse(text, path.string(), doc, error)) return fail(error);
 
   World& w = World::Get();
   struct Busy {
@@ -141,7 +142,7 @@ void SceneManager::LoadScene(int buildIndex) {
 void SceneManager::LoadScene(const std::string& name) {
   int i = BuildIndexOf(name);
   if (i < 0) {
-    Log::Error("scene load failed: no scene named " + name + " in the build list");
+    Log::Alert("scene load failed: no scene named " + name + " in the build list");
     return;
   }
   LoadScene(i);
@@ -159,7 +160,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
   if (i < 0) {
     auto op = std::make_shared<SceneLoadOperation>();
     op->error = "no scene named " + name;
-    Log::Error("scene load failed: " + op->error);
+    Log::Alert("scene load failed: " + op->error);
     op->Finish();
     return op;
   }

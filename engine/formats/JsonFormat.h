@@ -34,6 +34,14 @@ namespace engine {
 struct JsonError {
   std::string reason;
   size_t offset = 0;  // byte offset in the text where reading stopped
+  // Where that is as an editor shows it, from 1 (columns count characters,
+  // not bytes); 0 when the fault is not at a place in the text.
+  size_t line = 0, column = 0;
+  // "FILE:LINE:COLUMN: reason", as compilers and editors name a place.
+  std::string In(const std::string& file) const {
+    if (line == 0) return file + ": " + reason;
+    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + reason;
+  }
 };
 
 struct JsonParseResult {

@@ -187,6 +187,13 @@ bool Input::GetKeyUp(const std::string& name) {
 
 void Input::SetDevKeys(bool on) { S().devKeys = on; }
 bool Input::devKeys() { return S().devKeys; }
+bool Input::IsKeyName(const std::string& name) {
+  std::string k = KeyName(name);
+  if (k.size() == 1) return std::isalnum(static_cast<unsigned char>(k[0])) != 0;
+  for (const char* known : {"escape", "space", "return", "left", "right", "up", "down"})
+    if (k == known) return true;
+  return false;
+}
 
 void Input::PointerDown(float x, float y, int finger) { Feed({RawEvent::Down, finger, {x, y}, {}}); }
 void Input::PointerMove(float x, float y, int finger) { Feed({RawEvent::Move, finger, {x, y}, {}}); }
@@ -203,7 +210,11 @@ void Input::Back() {
 size_t Input::pendingEvents() { return S().queue.size(); }
 
 namespace {
-float Coordinate(const std::string& text) { return static_cast<float>(Commands::Number(text)); }
+float Coordinate(const std::string& text) {
+  double v = Commands::Number(text);
+  if (v < -1e6 || v > 1e6) throw CommandError(text + " is out of range (-1000000 to 1000000 pixels)");
+  return static_cast<float>(v);
+}
 int Finger(const CommandArgs& a, size_t at) {
   if (a.size() <= at) return 0;
   long long f = Commands::Integer(a[at]);
@@ -238,6 +249,8 @@ void Input::RegisterCommands() {
   Commands::Add("key NAME", "press a key now and release it on the next frame (back: the device back key)",
                 [](const CommandArgs& a) {
                   Commands::NeedArgs(a, 1, "key NAME");
+                  if (!IsKeyName(a[0]))
+                    throw CommandError("no key named " + a[0] + " (back, space, return, arrows, letters, digits)");
                   std::string k = KeyName(a[0]);
                   Key(k, true);
                   Key(k, false);

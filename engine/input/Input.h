@@ -54,6 +54,9 @@ class Input {
 
   static void SetDevKeys(bool on);
   static bool devKeys();
+  // Whether a phone or the desktop window has this key: "escape" (also
+  // "back", "esc"), "space", "return", the arrows, letters and digits.
+  static bool IsKeyName(const std::string& name);
 
   // Raw events from the host, on the main thread. Non-finite positions are
   // dropped with a log line.

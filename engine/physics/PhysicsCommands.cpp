@@ -65,7 +65,8 @@ void RegisterPhysicsCommands() {
                   Input::PointerDown(p.x, p.y);
                   Input::PointerUp(p.x, p.y);
                   return Json{{"x", p.x}, {"y", p.y}, {"camera", cam->gameObject().name()}};
-                });
+                },
+                CommandForm::RestOfLine);
 }
 
 }  // namespace engine

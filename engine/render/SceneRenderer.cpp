@@ -1,9 +1,12 @@
 #include "engine/render/SceneRenderer.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/base/Commands.h"
 #include "engine/base/DataFolder.h"
@@ -111,28 +114,58 @@ const int kRenderHook = Runtime::AddHook(FramePhase::Render, [](double) {
 });
 const int kAfterRenderHook = Runtime::AddHook(FramePhase::AfterRender, [](double) { WriteShots(); });
 
-// Whole or nothing: a temporary file beside the target, renamed over it.
-void WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  fs::path tmp = path;
-  tmp += ".tmp-" + std::to_string(::getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) throw CommandError("cannot write " + path.string());
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(tmp, ec);
-      throw CommandError("cannot write " + path.string());
-    }
-  }
+// Only a regular file is replaced: the rename below would put the picture
+// in place of a device, a link or whatever else holds the name.
+void NeedRegularFileOrNothing(const fs::path& path) {
   std::error_code ec;
-  fs::rename(tmp, path, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
-    throw CommandError("cannot write " + path.string());
+  fs::file_status st = fs::symlink_status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory)
+    throw CommandError("cannot write " + path.string() + ": " + ec.message());
+  if (st.type() == fs::file_type::not_found || st.type() == fs::file_type::regular) return;
+  const char* what = st.type() == fs::file_type::directory ? "a folder"
+                     : st.type() == fs::file_type::symlink ? "a link"
+                                                            : "not a regular file";
+  throw CommandError("screenshot writes only a regular file: " + path.string() + " is " + what);
+}
+
+// Whole or nothing: a new temporary file beside the target, renamed over it.
+void WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  NeedRegularFileOrNothing(path);
+  // Made new here (never an existing name, never through a link), with the
+  // permissions the user's mask gives any new file.
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    tmp = (path.parent_path() / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                                 std::to_string(attempt)))
+              .string();
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
   }
+  if (fd < 0) throw CommandError("cannot write " + path.string() + ": " + std::strerror(errno));
+  auto abandon = [&](int err) {
+    ::unlink(tmp.c_str());
+    throw CommandError("cannot write " + path.string() + ": " + std::strerror(err));
+  };
+  for (size_t done = 0; done < bytes.size();) {
+    ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) {
+      int err = errno;
+      ::close(fd);
+      abandon(err);
+    }
+    done += static_cast<size_t>(w);
+  }
+  if (::close(fd) != 0) abandon(errno);
+  // Asked again just before: the name may have changed while the file was written.
+  try {
+    NeedRegularFileOrNothing(path);
+  } catch (...) {
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) abandon(errno);
 }
 
 }  // namespace
@@ -199,16 +232,18 @@ bool SceneRenderer::CaptureScreenshot(const std::string& path) {
 int SceneRenderer::pendingScreenshots() { return int(S().shots.size()); }
 
 void SceneRenderer::RegisterCommands() {
-  Commands::Add("screenshot FILE", "save the current screen as a PNG at FILE (relative to the working folder)",
-                [](const CommandArgs& a) {
-                  Commands::NeedArgs(a, 1, "screenshot FILE");
-                  auto t = RenderScreen();
-                  auto png = ImageCodec::EncodePNG(t->width(), t->height(), t->pixels(), false);
-                  if (png.empty()) throw CommandError("the screen could not be encoded");
-                  fs::path path = fs::absolute(fs::path(a[0]));
-                  WriteFileAtomically(path, png);
-                  return Json{{"file", path.string()}, {"width", t->width()}, {"height", t->height()}};
-                });
+  Commands::Add(
+      "screenshot FILE", "save the current screen as a PNG at FILE (relative to the working folder)",
+      [](const CommandArgs& a) {
+        Commands::NeedArgs(a, 1, "screenshot FILE");
+        fs::path path = fs::absolute(fs::path(a[0]));
+        auto t = RenderScreen();
+        auto png = ImageCodec::EncodePNG(t->width(), t->height(), t->pixels(), false);
+        if (png.empty()) throw CommandError("the screen could not be encoded");
+        WriteFileAtomically(path, png);
+        return Json{{"file", path.string()}, {"width", t->width()}, {"height", t->height()}};
+      },
+      CommandForm::RestOfLine);
 }
 
 }  // namespace engine

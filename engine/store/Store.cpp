@@ -458,7 +458,7 @@ void Store::RegisterCommands() {
     });
     if (!found) throw CommandError("no preference: " + args[0]);
     return ToJson(e);
-  });
+  }, CommandForm::RestOfLine);
 }
 
 }  // namespace engine

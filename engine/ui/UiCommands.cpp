@@ -48,7 +48,7 @@ Json Keyboard(const CommandArgs&) {
 }  // namespace
 
 void UiCommands::Register() {
-  Commands::Add("text PATH", "the text an object shows, its font and size", TextOf);
+  Commands::Add("text PATH", "the text an object shows, its font and size", TextOf, CommandForm::RestOfLine);
   Commands::Add("type TEXT", "type into the focused text field (--submit ends the edit)", TypeInto);
   Commands::Add("keyboard", "whether a text field asks for the on-screen keyboard", Keyboard);
 }

@@ -1,6 +1,7 @@
 #include "engine/window/GameWindow.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <cstring>
 #include <map>
@@ -75,6 +76,10 @@ class SdlMicrophone : public MicrophoneBackend {
   std::map<std::string, Capture*> open_;
 };
 
+// ALSA prints its own lines on standard error while SDL looks for a sound
+// card; the window says in one line of its own when there is none.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 void MixCallback(void*, Uint8* stream, int len) {
   auto* out = reinterpret_cast<float*>(stream);
   int frames = len / static_cast<int>(sizeof(float) * 2);
@@ -112,6 +117,7 @@ GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
 GameWindow::~GameWindow() { Close(); }
 
 bool GameWindow::Open(const Options& o, std::string& error) {
+  if (o.audio) snd_lib_error_set_handler(&QuietAlsa);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.audio ? SDL_INIT_AUDIO : 0)) != 0) {
     error = std::string("no window: ") + SDL_GetError();
     return false;
@@ -145,7 +151,7 @@ bool GameWindow::Open(const Options& o, std::string& error) {
       Audio::SetDeviceDriven(true);
       SDL_PauseAudioDevice(impl_->audio, 0);
     } else {
-      Log::Warning(std::string("no sound device: ") + SDL_GetError());
+      Log::Warning(std::string("no sound card: the game plays without sound (") + SDL_GetError() + ")");
     }
     Microphone::SetBackend(std::make_shared<SdlMicrophone>());
   }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -19,6 +20,7 @@ using Json = nlohmann::json;
 struct Session {
   int code = -1;
   std::vector<Json> lines;
+  std::string err;  // standard error
 };
 
 class Driver : public ::testing::Test {
@@ -35,8 +37,9 @@ class Driver : public ::testing::Test {
   Session Launch(const std::string& script, const std::string& extra = "") {
     fs::path in = dir / "script.txt";
     std::ofstream(in) << script;
+    fs::path err = dir / "stderr.txt";
     std::string cmd = std::string(PURRNOVA_EXE) + " --headless --data " + (dir / "data").string() + " " + extra +
-                      " < " + in.string() + " 2>/dev/null";
+                      " < " + in.string() + " 2>" + err.string();
     Session r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -49,6 +52,8 @@ class Driver : public ::testing::Test {
     std::istringstream ss(out);
     std::string line;
     while (std::getline(ss, line)) r.lines.push_back(Json::parse(line, nullptr, false));
+    std::ifstream e(err);
+    r.err.assign(std::istreambuf_iterator<char>(e), std::istreambuf_iterator<char>());
     return r;
   }
 };
@@ -69,7 +74,7 @@ TEST_F(Driver, AnswersEveryLineAndKeepsGoingAfterErrors) {
       "clock +3600\n"
       "quit\n"
       "scene\n");  // after quit nothing more runs
-  ASSERT_EQ(r.code, 0);
+  ASSERT_EQ(r.code, 1);  // some commands answered an error
   ASSERT_EQ(r.lines.size(), 12u);
   for (auto& l : r.lines) ASSERT_FALSE(l.is_discarded());
   EXPECT_EQ(r.lines[0]["ok"], true);
@@ -97,11 +102,122 @@ TEST_F(Driver, VirtualClockStartsAtNowAndMovesWithFramesAndClockCommand) {
 }
 
 TEST_F(Driver, BadCommandLineIsRefused) {
-  for (std::string extra : {"--fps 0", "--now yesterday", "--size 10", "--frobnicate"}) {
-    Session r = Launch("quit\n", extra);
-    EXPECT_EQ(r.code, 2) << extra;
-    EXPECT_TRUE(r.lines.empty()) << extra;
+  std::ofstream(dir / "file.txt") << "a file";
+  std::ofstream(dir / "broken.json") << "{\n  \"ads\": [1,,2]\n}";
+  std::ofstream(dir / "list.json") << "[1, 2]";
+  fs::create_directories(dir / "folder");
+  const std::string d = dir.string() + "/";
+  struct Case {
+    std::string extra, error;
+    int code;
+  } cases[] = {
+      {"--fps 0", "--fps takes 1 to 1000", 2},
+      {"--now yesterday", "--now takes a real ISO-8601 time", 2},
+      {"--now 2026-02-30T10:00:00+01:00", "not 2026-02-30T10:00:00+01:00", 2},
+      {"--now 2026-12-26T24:00:00Z", "--now takes", 2},
+      {"--now 2026-12-26T10:00:00+1:00", "--now takes", 2},
+      {"--size 10", "--size takes WxH", 2},
+      {"--frobnicate", "unknown option --frobnicate", 2},
+      {"--script " + d + "folder", "--script " + d + "folder: not a readable file", 2},
+      {"--script " + d + "missing.txt", "not a readable file", 2},
+      {"--remote-config " + d + "missing.json", "--remote-config " + d + "missing.json: not a readable file", 2},
+      {"--remote-config " + d + "broken.json", "broken.json:2:13: syntax error", 2},
+      {"--remote-config " + d + "list.json", "list.json: not a JSON object", 2},
+      {"--remote-config " + d + "folder", "not a readable file", 2},
+      {"--data " + d + "file.txt", "--data " + d + "file.txt: not a folder", 2},
+      {"--data " + d + "file.txt/inside", "no data folder at " + d + "file.txt/inside", 1},
+  };
+  for (const Case& c : cases) {
+    Session r = Launch("quit\n", c.extra);  // the later --data wins over the fixture's
+    EXPECT_EQ(r.code, c.code) << c.extra;
+    EXPECT_TRUE(r.lines.empty()) << c.extra;
+    EXPECT_NE(r.err.find("purrnova: "), std::string::npos) << c.extra << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.error), std::string::npos) << c.extra << "\n" << r.err;
   }
+  // A leap day is a real date.
+  EXPECT_EQ(Launch("clock\n", "--now 2028-02-29T10:00:00Z").code, 0);
+}
+
+TEST_F(Driver, ArgumentsOutOfRangeOrUnknownAreAnsweredWithErrors) {
+  fs::create_directories(dir / "folder");
+  std::ofstream(dir / "target.txt") << "kept";
+  fs::create_symlink(dir / "target.txt", dir / "link.png");
+  struct Case {
+    std::string command, error;
+  } cases[] = {
+      {"device volume 2147483648", "out of range (0 to 15)"},
+      {"device volume -1", "out of range (0 to 15)"},
+      {"device sdk 4294967329", "out of range (1 to 99)"},
+      {"key nosuchkey", "no key named nosuchkey"},
+      {"nettime 9223372036854775807", "out of range"},
+      {"notifications tap 4294967297", "out of range"},
+      {"tekst Interfejs 99999999999", "out of range"},
+      {"down 1e39 10", "out of range"},
+      {"step 99999999999999999999", "out of range"},
+      {"screenshot /dev/null", "/dev/null is not a regular file"},
+      {"screenshot " + (dir / "link.png").string(), "link.png is a link"},
+      {"screenshot " + (dir / "folder").string(), "folder is a folder"},
+  };
+  std::string script;
+  for (const Case& c : cases) script += c.command + "\n";
+  Session r = Launch(script + "device\nquit\n");
+  EXPECT_EQ(r.code, 1);
+  ASSERT_EQ(r.lines.size(), std::size(cases) + 2);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(r.lines[i]["ok"], false) << cases[i].command;
+    EXPECT_NE(r.lines[i].value("error", "").find(cases[i].error), std::string::npos)
+        << cases[i].command << ": " << r.lines[i].dump();
+  }
+  EXPECT_EQ(r.lines[std::size(cases)]["volume"], 10);  // the refused values changed nothing
+  EXPECT_EQ(r.lines[std::size(cases)]["sdk"], 33);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_symlink(dir / "link.png"));
+  std::ifstream kept(dir / "target.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "kept");
+}
+
+TEST_F(Driver, PathsMayHoldBlanks) {
+  fs::path shot = dir / "my shots" / "first shot.png";
+  fs::create_directories(shot.parent_path());
+  Session r = Launch("wait 3\n"
+                     "find Kamere/Main Camera\n"
+                     "find   \"Kamere/Main Camera\"  \n"
+                     "screenshot " + shot.string() + "\n"
+                     "pref Sesija\n");
+  ASSERT_EQ(r.lines.size(), 5u);
+  r.lines.erase(r.lines.begin());
+  for (auto& l : r.lines) EXPECT_EQ(l["ok"], true) << l.dump();
+  EXPECT_EQ(r.code, 0);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(r.lines[i]["exists"], true) << i;
+    EXPECT_EQ(r.lines[i]["path"], "Kamere/Main Camera") << i;
+  }
+  EXPECT_EQ(r.lines[2]["file"], shot.string());
+  EXPECT_GT(fs::file_size(shot), 0u);
+  EXPECT_EQ(r.lines[3]["value"], 1);
+}
+
+// A scene file that does not parse is named with its line and column on
+// standard error, also after the game has turned its own log off; --log
+// keeps that log on.
+TEST_F(Driver, SceneSyntaxErrorsNameTheirPlaceEvenWithTheLogOff) {
+  const char* source = std::getenv("PURRNOVA_ASSETS");
+  if (!source) GTEST_SKIP() << "PURRNOVA_ASSETS is not set";
+  fs::path assets = dir / "assets";
+  fs::copy(source, assets, fs::copy_options::recursive);
+  std::ofstream(assets / "scenes" / "2.GlavnaScena.json", std::ios::trunc)
+      << "{\n  \"objects\": [\n    {\"name\": \"Soba\",}\n  ]\n}\n";
+  Session broken = Launch("wait 3\nscene\n", "--assets " + assets.string());
+  EXPECT_EQ(broken.code, 0);
+  ASSERT_EQ(broken.lines.size(), 2u);
+  EXPECT_NE(broken.lines[1]["index"], 2);
+  EXPECT_EQ(broken.err.find("LOG DISABLED"), std::string::npos) << "the game's log was not off";
+  std::string place = (assets / "scenes" / "2.GlavnaScena.json").string() + ":3:21: syntax error";
+  EXPECT_NE(broken.err.find("scene load failed: " + place), std::string::npos) << broken.err;
+
+  Session logged = Launch("wait 3\n", "--log");
+  EXPECT_EQ(logged.code, 0);
+  EXPECT_NE(logged.err.find("LOG DISABLED"), std::string::npos);
 }
 
 }  // namespace

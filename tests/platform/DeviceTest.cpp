@@ -84,6 +84,7 @@ TEST_F(HostTest, DriverCommandsSetThePhone) {
       {"device installed com.twitter.android yes", true}, {"device sdk 30", true},
       {"device permission android.permission.RECORD_AUDIO denied", true},
       {"device online maybe", false}, {"device volume loud", false}, {"device colour red", false},
+      {"device volume 2147483648", false}, {"device volume 16", false}, {"device sdk 0", false},
       {"device permission X never", false}};
   for (auto c : cases) EXPECT_EQ(engine::Commands::Run(c.line)["ok"], c.ok) << c.line;
   EXPECT_FALSE(Device().IsNetworkAvailable());

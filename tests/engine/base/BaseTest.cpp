@@ -60,4 +60,23 @@ TEST(Commands, AnswersAndErrors) {
   EXPECT_FALSE(Commands::Run("")["ok"]);
   EXPECT_THROW(Commands::Number("1x"), CommandError);
   EXPECT_EQ(Commands::Integer("-42"), -42);
+  EXPECT_EQ(Commands::Integer("7", 0, 7), 7);
+  for (const char* text : {"8", "-1", "99999999999999999999"}) EXPECT_THROW(Commands::Integer(text, 0, 7), CommandError);
+}
+
+TEST(Commands, RestOfLineIsOneArgument) {
+  Commands::Add("path PATH", "echoes the rest of the line", [](const CommandArgs& a) {
+    Commands::NeedArgs(a, 1, "path PATH");
+    return Json{{"path", a[0]}};
+  }, CommandForm::RestOfLine);
+  struct Case {
+    const char* line;
+    const char* path;
+  } cases[] = {{"path Kamere/Main Camera", "Kamere/Main Camera"},
+               {"  path \t Two  blanks kept \r", "Two  blanks kept"},
+               {"path \"Quoted Whole\"", "Quoted Whole"},
+               {"path say \"hi\" there", "say \"hi\" there"}};
+  for (const Case& c : cases) EXPECT_EQ(Commands::Run(c.line)["path"], c.path) << c.line;
+  EXPECT_FALSE(Commands::Run("path")["ok"]);
+  EXPECT_FALSE(Commands::Run("path   ")["ok"]);
 }

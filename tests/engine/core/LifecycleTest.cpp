@@ -218,7 +218,7 @@ TEST_F(Lifecycle, SceneFileFaultsAreClearErrorsAndChangeNothing) {
     const char* text;
     const char* fault;
   } cases[] = {
-      {"{", "not valid JSON"},
+      {"{\n  \"objects\": [,]\n}", "bad.json:2:15: syntax error while parsing value - unexpected ','"},
       {"[]", "must hold a JSON object"},
       {R"({"objects": {}})", "\"objects\" must be a list"},
       {R"({"objects": [{"active": true}]})", "without a \"name\""},

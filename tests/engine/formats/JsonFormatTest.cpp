@@ -90,6 +90,14 @@ TEST(JsonFormat, InvalidJsonIsAnErrorAndLeavesTheRecord) {
   JsonParseResult parsed = ParseJson("{\"a\": [1, 2,, 3]}");
   ASSERT_FALSE(parsed);
   EXPECT_EQ(parsed.error.offset, 13u);
+  EXPECT_EQ(parsed.error.line, 1u);
+  EXPECT_EQ(parsed.error.column, 13u);
+  // Lines from 1; columns count characters, so "é" is one.
+  parsed = ParseJson("{\n  \"caf\xC3\xA9\": tru,\n}");
+  ASSERT_FALSE(parsed);
+  EXPECT_EQ(parsed.error.line, 2u);
+  EXPECT_EQ(parsed.error.column, 14u);
+  EXPECT_EQ(parsed.error.reason.find("[json.exception"), std::string::npos) << parsed.error.reason;
 }
 
 TEST(JsonFormat, WritesDeclaredFieldsInOrderWithoutBlanks) {

@@ -92,7 +92,8 @@ TEST_F(InputTest, DriverCommandsGiveTouchPhasesAndSecondFinger) {
   EXPECT_FALSE(Input::GetMouseButton(0));  // finger 1 is not the primary pointer
   EXPECT_EQ(Input::GetTouch(5).fingerId, -1);
 
-  for (const char* bad : {"down 1", "down a b", "move 1 2 3 4", "up 1 2 99", "down nan 2", "key"})
+  for (const char* bad :
+       {"down 1", "down a b", "move 1 2 3 4", "up 1 2 99", "down nan 2", "down 1e39 2", "key", "key nosuchkey"})
     EXPECT_FALSE(engine::Commands::Run(bad)["ok"]) << bad;
 }
 

@@ -132,6 +132,7 @@ TEST_F(Physics2DTest, TapCommandPressesWhereTheCameraShowsTheObject) {
   Make("Bare");
   Make("Behind", {0, 0, -20})->AddComponent<BoxCollider>();
   Make("Aside", {100, 0, 10})->AddComponent<BoxCollider>();
+  Make("Far Aside", {200, 0, 10})->AddComponent<BoxCollider>();
   GameObject* hiddenLayer = Make("OnLayer9", {0, 0, 5});
   hiddenLayer->AddComponent<BoxCollider>();
   hiddenLayer->setLayer(9);
@@ -142,6 +143,7 @@ TEST_F(Physics2DTest, TapCommandPressesWhereTheCameraShowsTheObject) {
                {"Bare", "Bare has no collider"},
                {"Behind", "no camera sees Behind"},
                {"Aside", "no camera sees Aside"},
+               {"Far Aside", "no camera sees Far Aside"},  // a name with a blank
                {"OnLayer9", "no camera sees OnLayer9"}};
   for (const auto& c : cases) {
     Json e = Commands::Run(std::string("tap ") + c.path);

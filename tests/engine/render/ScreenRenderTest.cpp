@@ -169,6 +169,23 @@ TEST_F(ScreenRender, TheDriverSavesTheCurrentScreenWhereTheOperatorSays) {
   ASSERT_TRUE(ImageCodec::Decode(ReadFile(file), shot));
   EXPECT_EQ(shot.pixels[10 * 30 + 15], (Color32{0, 255, 0, 255}));
   EXPECT_FALSE(Commands::Run("screenshot " + (data / "no-such-folder" / "x.png").string())["ok"].get<bool>());
+
+  // An existing file is replaced; a device, a link or a folder never is.
+  std::filesystem::path old = data / "old shot.png";
+  std::ofstream(old) << "old";
+  EXPECT_TRUE(Commands::Run("screenshot " + old.string())["ok"].get<bool>());
+  EXPECT_TRUE(ImageCodec::Decode(ReadFile(old), shot));
+  std::filesystem::path link = data / "link.png";
+  std::filesystem::create_symlink(old, link);
+  for (const std::string& bad : {std::string("/dev/null"), link.string(), data.string()}) {
+    Json refused = Commands::Run("screenshot " + bad);
+    EXPECT_FALSE(refused["ok"].get<bool>()) << bad;
+    EXPECT_NE(refused["error"].get<std::string>().find("only a regular file"), std::string::npos) << refused.dump();
+  }
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  for (auto& e : std::filesystem::directory_iterator(data))  // no temporary file left behind
+    EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
 }
 
 }  // namespace

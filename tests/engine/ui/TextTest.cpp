@@ -138,6 +138,8 @@ TEST_F(InterfaceText, TextCommandReportsWhatAnObjectShows) {
   EXPECT_EQ(r["text"], "120");
   EXPECT_EQ(r["font"], "Fonts/Thai");
   EXPECT_EQ(r["size"], 24);
+  MakeText(canvas, "Big  Title", {200, 50}, "Welcome");
+  EXPECT_EQ(Commands::Run("text Canvas/Big  Title")["text"], "Welcome");
 
   auto* mesh = GameObject::Create("Bubble")->AddComponent<TextMesh>();
   mesh->text = "Hungry!";
