@@ -1,13 +1,19 @@
 #include "engine/store/Store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/base/Commands.h"
 #include "engine/base/DataFolder.h"
@@ -32,18 +38,21 @@ namespace {
 // make every later save fail.
 constexpr size_t kMaxBytes = size_t{256} << 20;
 
-enum class OpenResult { Ok, Damaged, Unusable };
+enum class OpenResult { Ok, ReadOnly, Damaged, Unusable };
 
 struct State {
   std::mutex mutex;
   bool opened = false;  // an open was attempted; db may still be null (memory only)
   fs::path file;
   sqlite3* db = nullptr;
+  bool readOnly = false;  // db is only read from; changes stay in memory
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* erase = nullptr;
-  std::map<std::string, PrefValue> values;  // saved state plus unsaved changes
-  std::set<std::string> dirty;              // keys changed since the last save
-  bool clearAll = false;                    // DeleteAll since the last save
+  std::map<std::string, PrefValue> values;  // committed state plus uncommitted changes
+  std::set<std::string> dirty;              // keys changed since the last commit
+  bool clearAll = false;                    // DeleteAll since the last commit
+  bool uncheckpointed = false;              // commits in the log not yet in the main file
+  std::string lastFailure;                  // logged once until a commit succeeds
 };
 
 State& S() {
@@ -56,21 +65,12 @@ std::string Message(sqlite3* db, int rc) {
   return m + " (" + std::to_string(rc) + ")";
 }
 
-// Busy, locked or out of memory says nothing about the file's health.
-OpenResult Classify(int rc, const fs::path& file) {
-  switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-      return OpenResult::Unusable;
-    case SQLITE_CANTOPEN: {
-      std::error_code ec;
-      return fs::exists(fs::symlink_status(file, ec)) ? OpenResult::Damaged : OpenResult::Unusable;
-    }
-    default:
-      return OpenResult::Damaged;
-  }
+// Only a file SQLite itself finds corrupt is set aside; a file that cannot
+// be written is still read from, and anything else leaves it alone.
+bool IsCorrupt(int rc) { return (rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_NOTADB; }
+bool IsNotWritable(int rc) {
+  int p = rc & 0xff;
+  return p == SQLITE_READONLY || p == SQLITE_CANTOPEN || p == SQLITE_PERM;
 }
 
 void Finalize(State& s) {
@@ -79,6 +79,7 @@ void Finalize(State& s) {
   s.put = s.erase = nullptr;
   if (s.db) sqlite3_close_v2(s.db);
   s.db = nullptr;
+  s.readOnly = false;
 }
 
 bool ReadRow(sqlite3_stmt* st, PrefEntry& out) {
@@ -109,33 +110,36 @@ bool ReadRow(sqlite3_stmt* st, PrefEntry& out) {
   return false;
 }
 
-// Opens `file`, checks it and loads every row; on failure leaves nothing open.
-OpenResult TryOpen(State& s, const fs::path& file, std::string& why) {
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  auto fail = [&](int code) {
-    why = Message(db, code);
-    sqlite3_close_v2(db);
-    return Classify(code, file);
-  };
-  if (rc != SQLITE_OK) return fail(rc);
-  sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 2000);
-  if (sqlite3_db_readonly(db, "main") == 1) {
-    why = "read-only";
-    sqlite3_close_v2(db);
-    return OpenResult::Damaged;
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Journal and table, in one write transaction. Another process setting up
+// the same new file may answer busy at once, where waiting would deadlock:
+// the whole set-up is then tried again.
+int SetUp(sqlite3* db) {
+  int rc = SQLITE_OK;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // WAL keeps the committed state intact whenever a commit is cut short;
+    // NORMAL syncs at checkpoints, so a killed game loses no commit.
+    rc = Exec(db, "PRAGMA journal_mode=WAL");
+    if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=NORMAL");
+    if (rc == SQLITE_OK) rc = Exec(db, "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+      rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)");
+      if (rc == SQLITE_OK) rc = Exec(db, "COMMIT");
+      if (rc != SQLITE_OK) Exec(db, "ROLLBACK");
+    }
+    if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) break;
   }
-  // WAL keeps the saved state intact whenever a commit is cut short.
-  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                          "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY NOT NULL, "
-                          "type TEXT NOT NULL, value)"}) {
-    rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-  }
+  return rc;
+}
+
+// Checks the file and reads every row; a file without the table (never
+// set up, only read here) holds nothing.
+int Load(sqlite3* db, const fs::path& file, std::map<std::string, PrefValue>& values, std::string& why) {
   sqlite3_stmt* st = nullptr;
-  rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
   rc = sqlite3_step(st);
   std::string verdict;
   if (rc == SQLITE_ROW) {
@@ -143,16 +147,20 @@ OpenResult TryOpen(State& s, const fs::path& file, std::string& why) {
     verdict = t ? reinterpret_cast<const char*>(t) : "";
   }
   sqlite3_finalize(st);
-  if (rc != SQLITE_ROW) return fail(rc);
+  if (rc != SQLITE_ROW) return rc;
   if (verdict != "ok") {
     why = "quick check: " + verdict;
-    sqlite3_close_v2(db);
-    return OpenResult::Damaged;
+    return SQLITE_CORRUPT;
   }
+  rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(st);
+  sqlite3_finalize(st);
+  if (rc == SQLITE_DONE) return SQLITE_OK;
+  if (rc != SQLITE_ROW) return rc;
 
-  std::map<std::string, PrefValue> values;
   rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &st, nullptr);
-  if (rc != SQLITE_OK) return fail(rc);
+  if (rc != SQLITE_OK) return rc;
   int skipped = 0;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     PrefEntry e;
@@ -160,44 +168,145 @@ OpenResult TryOpen(State& s, const fs::path& file, std::string& why) {
     else ++skipped;
   }
   sqlite3_finalize(st);
-  if (rc != SQLITE_DONE) return fail(rc);
+  if (rc != SQLITE_DONE) return rc;
   if (skipped) Log::Warning("prefs: skipped " + std::to_string(skipped) + " unreadable rows in " + file.string());
+  return SQLITE_OK;
+}
 
+// "file:" form of a path for SQLite's URI options.
+std::string FileUri(const fs::path& file) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri;
+}
+
+// Why a store cannot be written, in the file system's words.
+std::string NotWritableReason(const fs::path& file, const std::string& otherwise) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(file, ec)) && access(file.c_str(), W_OK) != 0)
+    return std::string("the file is read-only: ") + std::strerror(errno);
+  fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  if (access(folder.c_str(), W_OK) != 0) return std::string("its folder cannot be written: ") + std::strerror(errno);
+  return otherwise;
+}
+
+// Opens `file` for reading only: plainly, else (a folder where the journal
+// files cannot be made) as a file nobody changes.
+OpenResult TryOpenReadOnly(State& s, const fs::path& file, std::string& why) {
+  for (bool immutable : {false, true}) {
+    sqlite3* db = nullptr;
+    std::string name = immutable ? FileUri(file) + "?immutable=1" : file.string();
+    int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+    int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+    std::map<std::string, PrefValue> values;
+    std::string loadWhy;
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(db, 1);
+      sqlite3_busy_timeout(db, 2000);
+      rc = Load(db, file, values, loadWhy);
+    }
+    if (rc == SQLITE_OK) {
+      s.db = db;
+      s.readOnly = true;
+      s.values = std::move(values);
+      return OpenResult::ReadOnly;
+    }
+    std::string m = loadWhy.empty() ? Message(db, rc) : loadWhy;
+    sqlite3_close_v2(db);
+    why = m;
+    if (IsCorrupt(rc)) return OpenResult::Damaged;
+    if (!IsNotWritable(rc)) return OpenResult::Unusable;
+  }
+  return OpenResult::Unusable;
+}
+
+// Opens `file`, sets it up, checks it and loads every row; on failure
+// leaves nothing open.
+OpenResult TryOpen(State& s, const fs::path& file, std::string& why) {
+  std::error_code ec;
+  if (fs::is_directory(fs::symlink_status(file, ec))) {
+    why = "a folder is in its place";
+    return OpenResult::Unusable;
+  }
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::map<std::string, PrefValue> values;
+  std::string loadWhy;
+  bool readOnlyFile = false;
+  if (rc == SQLITE_OK) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);  // before any statement
+    readOnlyFile = sqlite3_db_readonly(db, "main") == 1;
+    if (!readOnlyFile) rc = SetUp(db);
+    if (rc == SQLITE_OK && !readOnlyFile) rc = Load(db, file, values, loadWhy);
+  }
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* erase = nullptr;
-  rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &put, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr);
-  if (rc != SQLITE_OK) {
+  if (rc == SQLITE_OK && !readOnlyFile) {
+    rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, ?2, ?3)", -1, &put, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "DELETE FROM prefs WHERE key = ?1", -1, &erase, nullptr);
+    if (rc == SQLITE_OK) {
+      s.db = db;
+      s.put = put;
+      s.erase = erase;
+      s.values = std::move(values);
+      return OpenResult::Ok;
+    }
     sqlite3_finalize(put);
-    return fail(rc);
   }
-  s.db = db;
-  s.put = put;
-  s.erase = erase;
-  s.values = std::move(values);
-  return OpenResult::Ok;
+  why = loadWhy.empty() ? Message(db, rc) : loadWhy;
+  sqlite3_close_v2(db);
+  if (IsCorrupt(rc)) return OpenResult::Damaged;
+  if (!readOnlyFile && !IsNotWritable(rc)) return OpenResult::Unusable;
+  if (!fs::exists(fs::symlink_status(file, ec))) {
+    why = "it cannot be made, " + NotWritableReason(file, why);
+    return OpenResult::Unusable;
+  }
+  // Played from as it is, when it can be read at all.
+  std::string writeWhy = NotWritableReason(file, readOnlyFile ? "opened read-only" : why);
+  std::string readWhy;
+  OpenResult r = TryOpenReadOnly(s, file, readWhy);
+  why = r == OpenResult::ReadOnly ? writeWhy : readWhy.empty() ? why : readWhy;
+  return r;
 }
 
 // Renames a damaged database (and its journal files) to the first free
-// "<file>.damaged-<n>".
-fs::path MoveAside(const fs::path& file) {
+// "<file>.damaged-<n>". False with `error` when the database stays where
+// it is; a journal file that cannot follow it is removed, so that it is
+// never applied to the fresh store.
+bool MoveAside(const fs::path& file, fs::path& aside, std::string& error) {
   std::error_code ec;
-  fs::path aside;
   for (int n = 1; n < 100000; ++n) {
     aside = file.string() + ".damaged-" + std::to_string(n);
     if (!fs::exists(fs::symlink_status(aside, ec)) && !fs::exists(fs::symlink_status(aside.string() + "-wal", ec)))
       break;
   }
   fs::rename(file, aside, ec);
-  if (ec && fs::exists(fs::symlink_status(file, ec))) {
-    Log::Error("prefs: cannot move " + file.string() + " aside: " + ec.message());
+  if (ec) {
+    error = ec.message();
+    return false;
   }
   for (const char* side : {"-wal", "-journal"}) {
     fs::path p = file.string() + side;
-    if (fs::exists(fs::symlink_status(p, ec))) fs::rename(p, aside.string() + side, ec);
+    if (!fs::exists(fs::symlink_status(p, ec))) continue;
+    fs::rename(p, aside.string() + side, ec);
+    if (ec) fs::remove(p, ec);
+    if (ec) {
+      error = p.filename().string() + " stays: " + ec.message();
+      return false;
+    }
   }
   fs::remove(file.string() + "-shm", ec);
-  return aside;
+  return true;
 }
 
 bool SaveLocked(State& s);
@@ -210,6 +319,8 @@ void CloseLocked(State& s, bool commit) {
   s.values.clear();
   s.dirty.clear();
   s.clearAll = false;
+  s.uncheckpointed = false;
+  s.lastFailure.clear();
 }
 
 bool OpenLocked(State& s, const fs::path& file) {
@@ -220,15 +331,26 @@ bool OpenLocked(State& s, const fs::path& file) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   std::string why;
   OpenResult r = TryOpen(s, file, why);
-  if (r == OpenResult::Ok) return true;
   if (r == OpenResult::Damaged) {
-    fs::path aside = MoveAside(file);
+    fs::path aside;
+    std::string moveError;
+    if (!MoveAside(file, aside, moveError)) {
+      Log::Error("prefs: damaged store " + file.string() + " (" + why + ") cannot be moved aside (" + moveError +
+                 "); starting empty, progress cannot be saved");
+      return false;
+    }
     Log::Error("prefs: damaged store " + file.string() + " (" + why + "), moved aside to " +
                aside.filename().string() + "; starting empty");
     r = TryOpen(s, file, why);
-    if (r == OpenResult::Ok) return true;
   }
-  Log::Error("prefs: cannot open " + file.string() + " (" + why + "); changes stay in memory only");
+  if (r == OpenResult::Ok) return true;
+  if (r == OpenResult::ReadOnly) {
+    Log::Warning("prefs: " + file.string() + " can only be read (" + why +
+                 "); playing from it, progress cannot be saved");
+    return true;
+  }
+  Log::Error("prefs: cannot use " + file.string() + " (" + why +
+             "); progress cannot be saved, changes stay in memory only");
   return false;
 }
 
@@ -246,7 +368,7 @@ bool Step(sqlite3* db, sqlite3_stmt* st, std::string& why) {
 }
 
 bool Exec(sqlite3* db, const char* sql, std::string& why) {
-  int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  int rc = Exec(db, sql);
   if (rc == SQLITE_OK) return true;
   why = Message(db, rc);
   return false;
@@ -276,25 +398,45 @@ bool WriteChanges(State& s, std::string& why) {
   return true;
 }
 
-bool SaveLocked(State& s) {
+// A failure is logged once, until a commit succeeds again: the host
+// commits every frame.
+void Failed(State& s, const std::string& what) {
+  if (what == s.lastFailure) return;
+  s.lastFailure = what;
+  Log::Error("prefs: " + what);
+}
+
+bool CommitLocked(State& s) {
   EnsureOpen(s);
   if (!s.clearAll && s.dirty.empty()) return true;
-  if (!s.db) {
-    Log::Error("prefs: not saved, no usable store at " + s.file.string());
-    return false;
-  }
+  // Without a writable store the open already said that nothing is saved.
+  if (!s.db || s.readOnly) return false;
   std::string why;
   if (Exec(s.db, "BEGIN IMMEDIATE", why)) {
     if (WriteChanges(s, why) && Exec(s.db, "COMMIT", why)) {
       s.dirty.clear();
       s.clearAll = false;
+      s.uncheckpointed = true;
+      s.lastFailure.clear();
       return true;
     }
     std::string ignored;
     Exec(s.db, "ROLLBACK", ignored);
   }
-  Log::Error("prefs: save failed: " + why);
+  Failed(s, "save failed: " + why);
   return false;
+}
+
+bool SaveLocked(State& s) {
+  if (!CommitLocked(s)) return false;
+  if (!s.uncheckpointed) return true;
+  int rc = sqlite3_wal_checkpoint_v2(s.db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    Failed(s, "saved, but not yet into " + s.file.filename().string() + ": " + Message(s.db, rc));
+    return false;
+  }
+  s.uncheckpointed = false;
+  return true;
 }
 
 template <class F>
@@ -421,6 +563,10 @@ void Store::DeleteAll() {
     s.dirty.clear();
     s.clearAll = true;
   });
+}
+
+bool Store::Commit() {
+  return Locked([](State& s) { return CommitLocked(s); });
 }
 
 bool Store::Save() {

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <poll.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -151,19 +152,57 @@ TEST_F(StoreTest, ResetForgetsUnsavedAndCloseCommits) {
   EXPECT_EQ(Store::GetInt("c"), 3);
 }
 
-TEST_F(StoreTest, KillLosesOnlyUnsavedChanges) {
-  RunKilledChild([&] {
-    Store::SetString("A", "saved");
-    Store::SetInt("N", 1);
-    Store::Save();
-    Store::SetString("B", "unsaved");
-    Store::SetInt("N", 2);
-    Store::DeleteKey("A");
-  });
-  EXPECT_EQ(Store::GetString("A"), "saved");
-  EXPECT_EQ(Store::GetInt("N"), 1);
-  EXPECT_FALSE(Store::HasKey("B"));
-  EXPECT_FALSE(Log::Contains("damaged"));
+TEST_F(StoreTest, KillLosesOnlyUncommittedChanges) {
+  for (auto [name, keep] : {std::pair{"commit", &Store::Commit}, std::pair{"save", &Store::Save}}) {
+    SCOPED_TRACE(name);
+    ProcessState::ResetAll();
+    fs::remove_all(data_);
+    RunKilledChild([&, keep = keep] {
+      Store::SetString("A", "kept");
+      Store::SetInt("N", 1);
+      keep();
+      Store::SetString("B", "lost");
+      Store::SetInt("N", 2);
+      Store::DeleteKey("A");
+    });
+    EXPECT_EQ(Store::GetString("A"), "kept");
+    EXPECT_EQ(Store::GetInt("N"), 1);
+    EXPECT_FALSE(Store::HasKey("B"));
+    EXPECT_FALSE(Log::Contains("damaged"));
+  }
+}
+
+// Backups often copy the main file alone: after a save or a close it holds
+// everything, also what earlier commits put in the log only.
+TEST_F(StoreTest, SaveAndCloseLeaveEveryCommitInTheMainFile) {
+  auto alone = [&](const char* name) {
+    fs::path copy = root_ / name / "prefs.db";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(Db(), copy);
+    return copy;
+  };
+  for (int k = 0; k < 300; ++k) {
+    Store::SetInt("k" + std::to_string(k), k);
+    if (k % 10 == 9) {
+      ASSERT_TRUE(Store::Commit());  // a frame
+    }
+  }
+  Store::SetString("last", "uncommitted until the save");
+  ASSERT_TRUE(Store::Save());
+  fs::path saved = alone("saved");
+  Store::SetString("last", "closed");
+  Store::Close();
+  EXPECT_FALSE(fs::exists(Db().string() + "-wal"));
+  fs::path closed = alone("closed");
+
+  for (auto [copy, last] : {std::pair{saved, "uncommitted until the save"}, std::pair{closed, "closed"}}) {
+    SCOPED_TRACE(copy.string());
+    ASSERT_TRUE(Store::Open(copy));
+    EXPECT_EQ(Store::Entries().size(), 301u);
+    EXPECT_EQ(Store::GetInt("k299"), 299);
+    EXPECT_EQ(Store::GetString("last"), last);
+    Store::Close();
+  }
 }
 
 TEST_F(StoreTest, KillDuringSavesLeavesOneWholeRound) {
@@ -259,7 +298,6 @@ TEST_F(StoreTest, DamagedDatabaseIsMovedAsideAndStoreStartsEmpty) {
          f.seekp((page - 1) * 4096);  // the page's header
          f << std::string(200, '\x7f');
        }},
-      {"folder in the way", [&] { fs::create_directories(Db() / "x"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,6 +323,85 @@ TEST_F(StoreTest, DamagedDatabaseIsMovedAsideAndStoreStartsEmpty) {
   std::ofstream(Db(), std::ios::binary | std::ios::trunc) << std::string(5000, '\x01');
   EXPECT_FALSE(Store::HasKey("fresh"));
   EXPECT_TRUE(fs::exists(data_ / "prefs.db.damaged-2"));
+}
+
+// Runs `body` in a child process as a player whom file modes stop (the
+// user nobody when the tests run as root); its checks fail the test.
+void AsPlayer(const std::function<void()>& body) {
+  pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    body();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the player's checks failed (above)";
+}
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST_F(StoreTest, StoresThatCannotBeWrittenAreNeverMovedAside) {
+  fs::permissions(root_, fs::perms(0755));
+  auto saved = [&] {
+    Store::SetInt("coins", 40);
+    Store::SetString("name", "Mila");
+    Store::Close();
+  };
+  auto garbage = [&] { std::ofstream(Db(), std::ios::binary) << std::string(5000, '\x5a'); };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    fs::perms file, folder;
+    bool readable;     // the saved values are played from
+    std::string says;  // in the one line the store logs
+  } cases[] = {
+      {"read-only file", saved, fs::perms(0444), fs::perms(0777), true, "can only be read (the file is read-only"},
+      {"read-only folder", saved, fs::perms(0666), fs::perms(0555), true,
+       "can only be read (its folder cannot be written"},
+      {"damaged in a read-only folder", garbage, fs::perms(0666), fs::perms(0555), false,
+       "(file is not a database (26)) cannot be moved aside (Permission denied); starting empty"},
+      {"folder in its place", [&] { fs::create_directories(Db() / "x"); }, fs::perms(0755), fs::perms(0777), false,
+       "cannot use " + Db().string() + " (a folder is in its place)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProcessState::ResetAll();
+    fs::permissions(data_, fs::perms(0755));
+    fs::remove_all(data_);
+    fs::create_directories(data_);
+    c.make();
+    ProcessState::ResetAll();
+    const std::string before = fs::is_regular_file(Db()) ? Bytes(Db()) : "";
+    fs::permissions(Db(), c.file);
+    fs::permissions(data_, c.folder);
+    AsPlayer([&] {
+      Log::Clear();
+      EXPECT_EQ(Store::GetInt("coins"), c.readable ? 40 : 0);
+      EXPECT_EQ(Store::GetString("name"), c.readable ? "Mila" : "");
+      Store::SetInt("coins", 41);  // the game plays on in memory
+      EXPECT_FALSE(Store::Commit());
+      EXPECT_FALSE(Store::Save());
+      EXPECT_EQ(Store::GetInt("coins"), 41);
+      Store::Close();
+      std::vector<std::string> said;
+      for (auto& l : Log::Lines())
+        if (l.text.rfind("prefs:", 0) == 0) said.push_back(l.text);
+      ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
+      EXPECT_NE(said[0].find(c.says), std::string::npos) << said[0];
+      EXPECT_NE(said[0].find("progress cannot be saved"), std::string::npos) << said[0];
+    });
+    fs::permissions(data_, fs::perms(0755));
+    EXPECT_FALSE(fs::exists(data_ / "prefs.db.damaged-1"));
+    if (!before.empty()) {
+      EXPECT_EQ(Bytes(Db()), before);
+    }
+  }
 }
 
 TEST_F(StoreTest, DriverCommandsShowPendingValues) {
