@@ -11,6 +11,7 @@
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/store/SqliteSetUp.h"
 #include "engine/values/WallClock.h"
 #include "platform/Settings.h"
 #include "platform/Slot.h"
@@ -283,11 +284,12 @@ TaskOutcome OfflineDatabase::Open() {
     db_ = nullptr;
     return TaskOutcome::Fault("cannot open the database: " + why);
   }
-  sqlite3_busy_timeout(db_, 10000);
-  bool ok = Exec(db_, "PRAGMA journal_mode=WAL") && Exec(db_, "PRAGMA synchronous=NORMAL") &&
-            Exec(db_,
-                 "CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
-                 "CREATE TABLE IF NOT EXISTS priorities(path TEXT PRIMARY KEY, priority TEXT NOT NULL) WITHOUT ROWID");
+  sqlite3_busy_timeout(db_, 10000);  // before any statement
+  bool ok = engine::SqliteSetUp(
+                db_,
+                "CREATE TABLE IF NOT EXISTS nodes(path TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+                "CREATE TABLE IF NOT EXISTS priorities(path TEXT PRIMARY KEY, priority TEXT NOT NULL) WITHOUT ROWID") ==
+            SQLITE_OK;
   if (!ok) {
     std::string why = ErrorOf(db_);
     sqlite3_close(db_);

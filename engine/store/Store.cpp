@@ -6,19 +6,18 @@
 #include <bit>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <set>
 #include <system_error>
-#include <thread>
 
 #include "engine/base/Commands.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/store/SqliteSetUp.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -112,28 +111,6 @@ bool ReadRow(sqlite3_stmt* st, PrefEntry& out) {
 
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-// Journal and table, in one write transaction. Another process setting up
-// the same new file may answer busy at once, where waiting would deadlock:
-// the whole set-up is then tried again.
-int SetUp(sqlite3* db) {
-  int rc = SQLITE_OK;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    // WAL keeps the committed state intact whenever a commit is cut short;
-    // NORMAL syncs at checkpoints, so a killed game loses no commit.
-    rc = Exec(db, "PRAGMA journal_mode=WAL");
-    if (rc == SQLITE_OK) rc = Exec(db, "PRAGMA synchronous=NORMAL");
-    if (rc == SQLITE_OK) rc = Exec(db, "BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) {
-      rc = Exec(db, "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)");
-      if (rc == SQLITE_OK) rc = Exec(db, "COMMIT");
-      if (rc != SQLITE_OK) Exec(db, "ROLLBACK");
-    }
-    if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) break;
-  }
-  return rc;
-}
-
 // Checks the file and reads every row; a file without the table (never
 // set up, only read here) holds nothing.
 int Load(sqlite3* db, const fs::path& file, std::map<std::string, PrefValue>& values, std::string& why) {
@@ -193,7 +170,7 @@ std::string FileUri(const fs::path& file) {
 std::string NotWritableReason(const fs::path& file, const std::string& otherwise) {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(file, ec)) && access(file.c_str(), W_OK) != 0)
-    return std::string("the file is read-only: ") + std::strerror(errno);
+    return std::string("the file cannot be written: ") + std::strerror(errno);
   fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
   if (access(folder.c_str(), W_OK) != 0) return std::string("its folder cannot be written: ") + std::strerror(errno);
   return otherwise;
@@ -246,7 +223,8 @@ OpenResult TryOpen(State& s, const fs::path& file, std::string& why) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 2000);  // before any statement
     readOnlyFile = sqlite3_db_readonly(db, "main") == 1;
-    if (!readOnlyFile) rc = SetUp(db);
+    if (!readOnlyFile)
+      rc = SqliteSetUp(db, "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)");
     if (rc == SQLITE_OK && !readOnlyFile) rc = Load(db, file, values, loadWhy);
   }
   sqlite3_stmt* put = nullptr;

@@ -361,7 +361,7 @@ TEST_F(StoreTest, StoresThatCannotBeWrittenAreNeverMovedAside) {
     bool readable;     // the saved values are played from
     std::string says;  // in the one line the store logs
   } cases[] = {
-      {"read-only file", saved, fs::perms(0444), fs::perms(0777), true, "can only be read (the file is read-only"},
+      {"read-only file", saved, fs::perms(0444), fs::perms(0777), true, "can only be read (the file cannot be written"},
       {"read-only folder", saved, fs::perms(0666), fs::perms(0555), true,
        "can only be read (its folder cannot be written"},
       {"damaged in a read-only folder", garbage, fs::perms(0666), fs::perms(0555), false,
