@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/QuitSignals.h"
 #include "engine/base/Commands.h"
 #include "engine/core/Time.h"
 #include "engine/values/WallClock.h"
@@ -70,7 +71,7 @@ void HeadlessDriver::RegisterCommands() {
 int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
   std::string line;
   bool failed = false;
-  while (!done_ && std::getline(in, line)) {
+  while (!done_ && !QuitSignals::Raised() && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;  // blank lines and comments
@@ -79,7 +80,8 @@ int HeadlessDriver::Run(std::istream& in, std::ostream& out) {
     out << answer.dump(-1, ' ', false, engine::Json::error_handler_t::replace) << "\n";
     out.flush();
   }
-  if (!done_) host_.Quit();  // end of input is quit
+  if (!done_) host_.Quit();  // end of input and a quit signal are quit
+  if (QuitSignals::Raised()) return QuitSignals::ExitStatus();
   return failed ? 1 : 0;
 }
 

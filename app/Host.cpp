@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/QuitSignals.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
 #include "engine/base/DataFolder.h"
@@ -36,6 +37,7 @@ void RegisterAllCommands() {
 bool Host::Start(const Options& o, std::string& error) {
   options_ = o;
   engine::Log::SetKeepOutput(o.log);
+  QuitSignals::Install();
   if (!o.data.empty()) engine::DataFolder::Set(o.data);
   if (!o.assets.empty()) engine::AssetsFolder::Set(o.assets);
   // Made now, so a bad folder stops the launch instead of a session in memory.
@@ -76,12 +78,17 @@ bool Host::Start(const Options& o, std::string& error) {
     engine::Microphone::Advance(dt);
   });
   engine::Runtime::AddHook(engine::FramePhase::End, [](double dt) { engine::Audio::Advance(dt); });
+  // Last: a kill loses at most the frame it cuts short.
+  engine::Runtime::AddHook(engine::FramePhase::End, [](double) { engine::Store::Commit(); });
 
   if (!engine::SceneManager::LoadNow(0, &error)) return false;
   return true;
 }
 
-void Host::Frame(double realSeconds) { engine::Runtime::Step(realSeconds); }
+void Host::Frame(double realSeconds) {
+  if (quit_ || QuitSignals::Raised()) return;  // the loop quits next
+  engine::Runtime::Step(realSeconds);
+}
 
 void Host::Pause(bool paused) {
   if (paused) {
@@ -97,7 +104,8 @@ void Host::Quit() {
   if (quit_) return;
   quit_ = true;
   engine::Runtime::ApplicationQuit();
-  engine::Store::Save();
+  engine::SceneManager::UnloadAll();
+  engine::Store::Close();
 }
 
 }  // namespace app

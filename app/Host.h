@@ -11,10 +11,13 @@ class Host {
  public:
   // False with `error` when the game cannot start.
   bool Start(const Options& options, std::string& error);
-  // One frame of `realSeconds`.
+  // One frame of `realSeconds`; none once the game quit or a quit signal
+  // came.
   void Frame(double realSeconds);
   void Pause(bool paused);
-  // Application quit: the game's quit steps, then the store is saved.
+  // Application quit: the game's quit steps, every object's disable and
+  // destroy steps (SceneManager::UnloadAll), then the store is saved and
+  // closed. The window, the driver and the quit signals all end here.
   void Quit();
   const Options& options() const { return options_; }
 

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/QuitSignals.h"
 #include "app/WindowServices.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
@@ -39,7 +40,7 @@ int RunWindow(Host& host) {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   long frames = 0;
-  while (window.Poll()) {
+  while (window.Poll() && !QuitSignals::Raised()) {
     auto now = Clock::now();
     double dt = std::chrono::duration<double>(now - last).count();
     last = now;
@@ -58,7 +59,7 @@ int RunWindow(Host& host) {
   engine::SceneRenderer::SetPresenting(false);
   host.Quit();
   window.Close();
-  return 0;
+  return QuitSignals::Raised() ? QuitSignals::ExitStatus() : 0;
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include "app/HeadlessDriver.h"
 #include "app/Host.h"
 #include "app/Options.h"
+#include "app/WakeableInput.h"
 #include "app/WindowHost.h"
 
 int main(int argc, char** argv) {
@@ -34,5 +35,5 @@ int main(int argc, char** argv) {
   app::RegisterAllCommands();
   app::HeadlessDriver driver(host);
   driver.RegisterCommands();
-  return driver.Run(options.script.empty() ? std::cin : script, std::cout);
+  return driver.Run(options.script.empty() ? app::StandardInput() : script, std::cout);
 }

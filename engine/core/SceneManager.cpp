@@ -167,6 +167,25 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
   return LoadSceneAsync(i);
 }
 
+void SceneManager::UnloadAll() {
+  World& w = World::Get();
+  State& s = S();
+  s.loading = true;  // a load asked for by a step waits, and is dropped below
+  // Steps may make objects; they land in a scene that goes in the next round.
+  for (int round = 0; round < 8; ++round) {
+    std::vector<Scene*> scenes;
+    for (auto& sc : w.scenes) scenes.push_back(sc.get());
+    Scene* persistent = w.persistentScene();
+    if (scenes.empty() && persistent->roots.empty()) break;
+    for (Scene* sc : scenes) w.DestroyScene(sc);
+    w.DestroyScene(persistent);
+    w.FlushDestroyed();
+  }
+  s.loading = false;
+  s.pendingIndex = -1;
+  s.async.clear();
+}
+
 void SceneManager::ApplyPending() {
   State& s = S();
   if (s.pendingIndex >= 0) {

@@ -44,6 +44,11 @@ class SceneManager {
   // Loads now (the host's first scene, tests); false with `error` when the
   // file is missing or malformed, and nothing changes.
   static bool LoadNow(int buildIndex, std::string* error = nullptr);
+  // Application quit: every loaded scene in load order, then the persistent
+  // objects, take their disable and destroy steps as an unload runs them
+  // (each root's tree: disable steps, then destroy steps). A load asked for
+  // by those steps is dropped.
+  static void UnloadAll();
   // Frame loop: applies a load requested during the frame.
   static void ApplyPending();
 };

@@ -17,7 +17,8 @@ class HubFixture : public StoreFixture {
   // Quits the running game the way the host does, then starts a new one.
   void Relaunch() {
     engine::Runtime::ApplicationQuit();
-    engine::Store::Save();
+    engine::SceneManager::UnloadAll();
+    engine::Store::Close();
     Open();
   }
   // The first scene loaded and `frames` frames run.

@@ -3,6 +3,7 @@
 #include "CoreFixture.h"
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 using namespace engine;
 using coretest::Recorder;
@@ -146,6 +147,46 @@ TEST_F(Lifecycle, PersistentObjectSurvivesLoadsAndALaterCopyDestroysItself) {
   EXPECT_EQ(Lonely::instance, hub);
   EXPECT_EQ(Lonely::afterDestroy, 2);
   EXPECT_EQ(GameObject::FindObjectsOfType<Lonely>().size(), 1u);
+}
+
+// A persistent hub that saves in its disable step and, on its way out,
+// asks for the first scene again.
+struct LeavingHub : Recorder {
+  void OnDisable() override {
+    Recorder::OnDisable();
+    SceneManager::LoadScene(0);
+    GameObject::Create("Straggler")->AddComponent<Recorder>();
+  }
+};
+
+TEST_F(Lifecycle, QuitUnloadsEverySceneInLoadOrderThenThePersistentObjects) {
+  Write("scenes/one.json", R"({"objects": [
+      {"name": "A", "components": [{"type": "Recorder"}],
+       "children": [{"name": "A1", "components": [{"type": "Recorder"}]}]},
+      {"name": "B", "components": [{"type": "Recorder"}]}]})");
+  Scenes({"one"});
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  GameObject* hub = GameObject::Create("Hub");
+  hub->AddComponent<LeavingHub>();
+  DontDestroyOnLoad(hub);
+  World::Get().activeScene = World::Get().NewScene("second", -1, "");
+  GameObject::Create("E")->AddComponent<Recorder>();
+  Frames(1);
+  Trace().clear();
+
+  SceneManager::UnloadAll();
+  // What the hub's step made goes too, in a round of its own.
+  std::vector<std::string> want = {"A.OnDisable",         "A1.OnDisable",        "A.OnDestroy",
+                                   "A1.OnDestroy",        "B.OnDisable",         "B.OnDestroy",
+                                   "E.OnDisable",         "E.OnDestroy",         "Hub.OnDisable",
+                                   "Straggler.Awake",     "Straggler.OnEnable",  "Hub.OnDestroy",
+                                   "Straggler.OnDisable", "Straggler.OnDestroy"};
+  EXPECT_EQ(Trace(), want);
+  EXPECT_TRUE(World::Get().objects.empty());
+  EXPECT_TRUE(World::Get().scenes.empty());
+  Frames(1);  // the load the hub asked for is dropped
+  EXPECT_EQ(SceneManager::GetActiveScene(), nullptr);
+  EXPECT_TRUE(World::Get().objects.empty());
 }
 
 TEST_F(Lifecycle, InstantiateCopiesTheTreeAndRunsItsCreationInside) {
