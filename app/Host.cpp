@@ -47,6 +47,7 @@ bool Host::Start(const Options& o, std::string& error) {
     error = "no data folder at " + folder.string();
     return false;
   }
+  if (!lock_.Acquire(folder, error)) return false;
 
   // The wall clock runs on with the frames, from --now or from the
   // system's time at launch.

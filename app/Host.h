@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "engine/base/FolderLock.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ class Host {
 
  private:
   Options options_;
+  engine::FolderLock lock_;
   bool quit_ = false;
 };
 
