@@ -109,8 +109,6 @@ bool ReadRow(sqlite3_stmt* st, PrefEntry& out) {
   return false;
 }
 
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
-
 // Checks the file and reads every row; a file without the table (never
 // set up, only read here) holds nothing.
 int Load(sqlite3* db, const fs::path& file, std::map<std::string, PrefValue>& values, std::string& why) {
@@ -346,7 +344,7 @@ bool Step(sqlite3* db, sqlite3_stmt* st, std::string& why) {
 }
 
 bool Exec(sqlite3* db, const char* sql, std::string& why) {
-  int rc = Exec(db, sql);
+  int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) return true;
   why = Message(db, rc);
   return false;
