@@ -224,6 +224,7 @@ TEST_F(Launches, AStoreThatCanOnlyBeReadIsPlayedFromAndLeftAsItIs) {
   fs::permissions(Data(), fs::perms(0555));
   Outcome o = Play("step 1\npref brojKoina\npref Sesija\npause\nresume\nquit\n", true);
   fs::permissions(Data(), fs::perms(0755));
+  if (o.code == 126 || o.code == 127) GTEST_SKIP() << "the user nobody cannot run " << PURRNOVA_EXE << " here";
 
   EXPECT_EQ(o.code, 0);
   ASSERT_EQ(o.answers.size(), 6u);
