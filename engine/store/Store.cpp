@@ -252,6 +252,8 @@ OpenResult TryOpen(State& s, const fs::path& file, std::string& why) {
   std::string readWhy;
   OpenResult r = TryOpenReadOnly(s, file, readWhy);
   why = r == OpenResult::ReadOnly ? writeWhy : readWhy.empty() ? why : readWhy;
+  if (r == OpenResult::Unusable && access(file.c_str(), R_OK) != 0)
+    why = std::string("the file cannot be read: ") + std::strerror(errno);
   return r;
 }
 

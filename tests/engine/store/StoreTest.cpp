@@ -366,6 +366,8 @@ TEST_F(StoreTest, StoresThatCannotBeWrittenAreNeverMovedAside) {
        "can only be read (its folder cannot be written"},
       {"damaged in a read-only folder", garbage, fs::perms(0666), fs::perms(0555), false,
        "(file is not a database (26)) cannot be moved aside (Permission denied); starting empty"},
+      {"unreadable file", saved, fs::perms(0), fs::perms(0777), false,
+       "cannot use " + Db().string() + " (the file cannot be read: Permission denied)"},
       {"folder in its place", [&] { fs::create_directories(Db() / "x"); }, fs::perms(0755), fs::perms(0777), false,
        "cannot use " + Db().string() + " (a folder is in its place)"},
   };
@@ -397,6 +399,7 @@ TEST_F(StoreTest, StoresThatCannotBeWrittenAreNeverMovedAside) {
       EXPECT_NE(said[0].find("progress cannot be saved"), std::string::npos) << said[0];
     });
     fs::permissions(data_, fs::perms(0755));
+    fs::permissions(Db(), fs::perms(0644));
     EXPECT_FALSE(fs::exists(data_ / "prefs.db.damaged-1"));
     if (!before.empty()) {
       EXPECT_EQ(Bytes(Db()), before);
