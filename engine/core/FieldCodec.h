@@ -192,4 +192,9 @@ struct FieldCodec<Ref<T>> {
   }
 };
 
+// Types a scene file can set and the driver can read: those with a codec
+// (visible where this is asked).
+template <class T>
+concept HasFieldCodec = requires(const T& v) { FieldCodec<T>::Write(v); };
+
 }  // namespace engine

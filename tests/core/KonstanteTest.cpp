@@ -2,6 +2,9 @@
 // return on a process reset, the fixed tables, and the driver's view.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "core/Konstante.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
@@ -77,6 +80,82 @@ TEST(Konstante, FixedTables) {
   EXPECT_EQ(Konstante::pozSlusalicaZaVelicinu2.y, 0.0259f);
   EXPECT_EQ(Konstante::pozModelaSpav5.x, 0.0109024f);
   EXPECT_EQ(Konstante::velModelaDressUp.z, 1.6f);
+}
+
+// Moves a field off any start value; a field of a new type needs a line here.
+template <class T>
+void Disturb(T& v) {
+  if constexpr (std::is_same_v<T, bool>) v = !v;
+  else if constexpr (std::is_arithmetic_v<T>) v += 1;
+  else if constexpr (std::is_enum_v<T>) v = static_cast<T>(static_cast<int>(v) + 1);
+  else if constexpr (std::is_same_v<T, std::string>) v += "~";
+  else if constexpr (std::is_same_v<T, engine::Vector3>) v.x += 1;
+  else static_assert(sizeof(T) == 0, "teach Disturb the new field's type");
+}
+template <class T>
+void Disturb(std::vector<T>& v) { v.emplace_back(); }
+template <class T>
+void Disturb(std::shared_ptr<T>& v) { v = std::make_shared<T>(); }
+template <class... A>
+void Disturb(engine::Event<A...>& e) { e.Add([](A...) {}); }
+
+template <class T>
+bool Same(const T& a, const T& b) { return a == b; }
+template <class... A>
+bool Same(const engine::Event<A...>& a, const engine::Event<A...>& b) { return a.Count() == b.Count(); }
+
+struct TableRow {
+  const char* name;
+  bool readable;
+  std::function<void()> disturb;
+  std::function<bool()> atStart;
+  std::function<engine::Json()> startAsRead;  // readable fields only
+};
+
+template <class T>
+TableRow Row(const char* name, T* field, T start) {
+  auto held = std::make_shared<T>(std::move(start));
+  TableRow r{name, engine::HasFieldCodec<T>, [field] { Disturb(*field); }, [field, held] { return Same(*field, *held); }, {}};
+  if constexpr (engine::HasFieldCodec<T>) r.startAsRead = [held] { return engine::FieldCodec<T>::Write(*held); };
+  return r;
+}
+
+// Seen from inside the class, as the reset sees the table, so that start
+// values name its enums the same way.
+struct FieldTable : Konstante {
+  static std::vector<TableRow> Rows() {
+    std::vector<TableRow> rows;
+#define KONSTANTA(T, name, ...) rows.push_back(Row<T>(#name, &Konstante::name, __VA_ARGS__));
+#include "core/KonstanteFields.inc"
+    return rows;
+  }
+};
+
+TEST(Konstante, EveryFieldOfTheTableIsReadAndComesBackOnAReset) {
+  const engine::ClassInfo* info = engine::Classes::Find("Konstante");
+  ASSERT_NE(info, nullptr);
+  engine::ProcessState::ResetAll();
+  std::vector<TableRow> rows = FieldTable::Rows();
+  size_t readable = 0;
+  for (TableRow& r : rows) {
+    const engine::StaticInfo* s = info->FindStatic(r.name);
+    ASSERT_EQ(s != nullptr, r.readable) << r.name;
+    EXPECT_TRUE(r.atStart()) << r.name;
+    if (s) {
+      EXPECT_EQ(s->get(), r.startAsRead()) << r.name;
+    }
+    r.disturb();
+    EXPECT_FALSE(r.atStart()) << r.name;
+    if (s) {
+      ++readable;
+      // The driver reads this very field, not a neighbour.
+      EXPECT_NE(s->get(), r.startAsRead()) << r.name;
+    }
+  }
+  EXPECT_EQ(info->statics.size(), readable) << "a field read by the driver is not in the table";
+
+  engine::ProcessState::ResetAll();
+  for (TableRow& r : rows) EXPECT_TRUE(r.atStart()) << r.name << " kept its value across the reset";
 }
 
 TEST(Konstante, DriverReadsTheFields) {
