@@ -90,6 +90,7 @@ TEST(AudioClip, WavWithUnpatchedDataSizeKeepsWhatIsThere) {
 TEST(AudioClip, MangledFilesNeverCrash) {
   std::ifstream in(DataDir() / "tone.ogg", std::ios::binary);
   const std::vector<uint8_t> ogg((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_FALSE(ogg.empty());
   const std::vector<uint8_t> wav = Wav({0xFFFE, 24, 2, 16000}, Ramp(64));
   Random::Seed(7);
   for (const auto* good : {&wav, &ogg}) {
