@@ -22,6 +22,9 @@ struct SceneRecordField {
   const char* name;
   F T::*member;
 };
+// Spelt out for compilers that do not deduce an aggregate's arguments (clang before 17).
+template <class T, class F>
+SceneRecordField(const char*, F T::*) -> SceneRecordField<T, F>;
 
 template <class T>
 concept SceneRecord = requires { std::tuple_size<std::remove_cvref_t<decltype(T::kFields)>>::value; };

@@ -4,7 +4,7 @@
 // its first wait:
 //
 //   Routine Hub::UnblockLater() {
-//     co_await WaitForSecondsRealtime(0.1f);
+//     co_await WaitForSecondsRealtime{0.1f};
 //     blocked = false;
 //   }
 #include <coroutine>

@@ -12,11 +12,11 @@ struct Timer : Component {
   int scaled = 0, real = 0, ends = 0, nested = 0, fixed = 0;
   bool gate = false;
   Routine Scaled() {
-    co_await WaitForSeconds(0.5f);
+    co_await WaitForSeconds{0.5f};
     ++scaled;
   }
   Routine Real() {
-    co_await WaitForSecondsRealtime(0.5f);
+    co_await WaitForSecondsRealtime{0.5f};
     ++real;
   }
   Routine Forever(int* counter) {
