@@ -56,14 +56,6 @@ uint32_t Tinted(Color32 c, const Color& tint) {
 int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
 
-inline uint32_t PackChannels(float r, float g, float b, float a) {
-  auto ch = [](float v) {
-    int i = static_cast<int>(v);
-    return uint32_t(i < 0 ? 0 : (i > 255 ? 255 : i));
-  };
-  return ch(r) | ch(g) << 8 | ch(b) << 16 | ch(a) << 24;
-}
-
 // Writes one shaded pixel; blending drops fully transparent ones, depth
 // and all.
 template <bool Blend, bool Depth>
@@ -307,6 +299,14 @@ struct Ramp {
   void Step() { v = _mm_add_ps(v, d); }
 };
 #else
+inline uint32_t PackChannels(float r, float g, float b, float a) {
+  auto ch = [](float v) {
+    int i = static_cast<int>(v);
+    return uint32_t(i < 0 ? 0 : (i > 255 ? 255 : i));
+  };
+  return ch(r) | ch(g) << 8 | ch(b) << 16 | ch(a) << 24;
+}
+
 struct Ramp {
   float r, g, b, a, dr, dg, db, da;
   explicit Ramp(const Span& s) : r(s.r), g(s.g), b(s.b), a(s.a), dr(s.dr), dg(s.dg), db(s.db), da(s.da) {}
@@ -408,13 +408,13 @@ void ShadeSpan(const Span& in) {
     // perspective runs before it are whole groups), so stepping past its
     // end does no harm.
     for (; s.vector && i < end; i += 4) {
-      const int k = std::min(4, end - i);
+      const int lanes = std::min(4, end - i);
       float z1 = z + dz, z2 = z1 + dz, z3 = z2 + dz;
       __m128 zv = _mm_setr_ps(z, z1, z2, z3);
       z = z3 + dz;
-      __m128i keep = k == 4 ? _mm_set1_epi32(-1) : px4::Lanes(k);
+      __m128i keep = lanes == 4 ? _mm_set1_epi32(-1) : px4::Lanes(lanes);
       if constexpr (Depth) {
-        keep = px4::DepthPass(depthTest, zv, depth + i, k);
+        keep = px4::DepthPass(depthTest, zv, depth + i, lanes);
         if (_mm_movemask_epi8(keep) == 0) {
           for (int k = 0; k < 4; ++k) {
             if constexpr (Vary) ramp.Step();
@@ -490,7 +490,7 @@ void ShadeSpan(const Span& in) {
         }
         c = modulate ? px4::Modulate(t, col) : t;
       }
-      px4::Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, keep, depthWrite, zv, k);
+      px4::Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, keep, depthWrite, zv, lanes);
     }
 #endif
     for (; i < end; ++i) {
@@ -1042,7 +1042,7 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
       first = std::min({first, ci0[i], ci1[i]});
       last = std::max({last, ci0[i], ci1[i]});
     }
-    for (int i = n; i < n + 4; ++i) ci0[i] = ci1[i] = 0, cw[i] = 0;
+    for (int pad = n; pad < n + 4; ++pad) ci0[pad] = ci1[pad] = 0, cw[pad] = 0;
     tex = (smp->bilinear() && !exact) ? 2 : 1;
     q.i0 = ci0;
     q.i1 = ci1;
@@ -1166,7 +1166,7 @@ void Raster::DrawMask(RenderTarget& target, const RasterState& state, const Cove
     int i = 0;
 #ifdef __SSE2__
     // Four pixels at a time; a clear coverage blends to the pixel itself.
-    const __m128i colour = _mm_set1_epi32(int(rgb)), alpha = _mm_set1_epi32(int(ca));
+    const __m128i rgb4 = _mm_set1_epi32(int(rgb)), alpha = _mm_set1_epi32(int(ca));
     for (; vector && i < n; i += 4) {
       const int k = std::min(4, n - i);
       uint32_t cov4 = 0;
@@ -1179,8 +1179,8 @@ void Raster::DrawMask(RenderTarget& target, const RasterState& state, const Cove
       __m128i z = _mm_setzero_si128();
       __m128i a = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(cov4)), z), z);
       if (ca != 255) a = px4::Div255(_mm_mullo_epi16(a, alpha));
-      __m128i c = _mm_or_si128(colour, _mm_slli_epi32(a, 24));
-      px4::StoreN(dst + i, px4::Over(c, px4::LoadN(dst + i, k)), k);
+      __m128i c4 = _mm_or_si128(rgb4, _mm_slli_epi32(a, 24));
+      px4::StoreN(dst + i, px4::Over(c4, px4::LoadN(dst + i, k)), k);
     }
 #endif
     for (; i < n; ++i) {
