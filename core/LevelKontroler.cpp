@@ -39,22 +39,17 @@ void Poruka(const engine::Ref<engine::GameObject>& o, const std::string& metod, 
 float LevelKontroler::Prag(int level) { return level < K::maksimalniLevel ? Tabela(level) : 1500.0f; }
 
 float LevelKontroler::StomakZaUcitavanje(int level) {
-  return level <= 4 ? 60 : level <= 9 ? 70 : level <= 14 ? 80 : level <= 19 ? 90 : 100;
+  return level <= 4 ? 60.0f : level <= 9 ? 70.0f : level <= 14 ? 80.0f : level <= 19 ? 90.0f : 100.0f;
 }
 
 float LevelKontroler::StomakZaRast(int level) { return StomakZaUcitavanje(level + 1); }
 
 std::optional<std::string> LevelKontroler::DogadjajZavrsenogLevela(int L) {
-  std::string x;
   if (L < 1) return std::nullopt;
-  if (L <= 20) x = (L < 10 ? "00" : "0") + std::to_string(L);
-  else if (L <= 40 && L % 2 == 0) x = "0" + std::to_string(L);
-  else if (L >= 41 && L <= 60 && L % 3 == 0) x = "0" + std::to_string(L);
-  else if (L >= 61 && L <= 80 && L % 4 == 0) x = "0" + std::to_string(L);
-  else if (L >= 81 && L <= 99 && L % 5 == 0) x = "0" + std::to_string(L);
-  else if (L >= 100 && L <= 199 && L % 10 == 0) x = std::to_string(L);
-  else if (L >= 200 && L % 10 == 0) x = "200+";
-  else return std::nullopt;
+  // Every level to 20, then every 2nd to 40, 3rd to 60, 4th to 80, 5th to 99 and 10th from 100 on.
+  const int svaki = L <= 20 ? 1 : L <= 40 ? 2 : L <= 60 ? 3 : L <= 80 ? 4 : L <= 99 ? 5 : 10;
+  if (L % svaki != 0) return std::nullopt;
+  const std::string x = L >= 200 ? std::string("200+") : (L < 10 ? "00" : L < 100 ? "0" : "") + std::to_string(L);
   return "Level_" + x + "_completed";
 }
 
