@@ -9,7 +9,6 @@
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
 #include "engine/base/Log.h"
-#include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
 
@@ -18,8 +17,6 @@ using engine::Log;
 namespace {
 constexpr const char* kKoini = "brojKoina";
 constexpr const char* kDijamanti = "brojDijamanata";
-
-const bool kReset = engine::ProcessState::Register([] { CoinsKontroler::instance = nullptr; });
 
 // Balances are 32-bit; sums are taken wide so that no argument overflows them.
 int UOpsegu(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
@@ -108,9 +105,7 @@ void CoinsKontroler::OnDisable() {
   PlayerPrefs::SetInt(kDijamanti, Konstante::brojDijamanata);
 }
 
-void CoinsKontroler::OnDestroy() {
-  if (instance == this) instance = nullptr;
-}
+void CoinsKontroler::OnDestroy() { instance.Clear(this); }
 
 void CoinsKontroler::OnApplicationPause(bool paused) {
   if (paused || !pauza) return;

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/gfx/TextMesh.h"
 #include "engine/ui/Text.h"
 
 class CoinsKontroler : public engine::Component {
  public:
-  static inline CoinsKontroler* instance = nullptr;
+  static inline engine::InstanceSlot<CoinsKontroler> instance;
   // Additions stop here; subtractions have no floor of their own.
   static constexpr int kNajvise = 99999999;
 

@@ -2,13 +2,10 @@
 
 #include "core/Konstante.h"
 #include "engine/base/Log.h"
-#include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
 
 namespace {
-const bool kReset = engine::ProcessState::Register([] { KontrolaZvuka::kontrolaZvuka = nullptr; });
-
 // The source takes its fields only when it starts; a playing one is told at once.
 void PostaviJacinu(engine::AudioSource& izvor, float jacina) {
   izvor.volume = jacina;
@@ -20,7 +17,7 @@ void KontrolaZvuka::Awake() {
   if (!preskociInicijalizaciju) InicijalizujZvuke();
 }
 
-void KontrolaZvuka::InicijalizujZvuke() { kontrolaZvuka = engine::Ref<KontrolaZvuka>(this); }
+void KontrolaZvuka::InicijalizujZvuke() { kontrolaZvuka = this; }
 
 engine::AudioSource* KontrolaZvuka::Izvor(int i) const {
   if (i < 0 || i >= static_cast<int>(sviZvuci.size())) return nullptr;

@@ -16,6 +16,7 @@
 #include "core/SceneRecord.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
 
 class KontrolaZvuka : public engine::Component {
@@ -40,7 +41,7 @@ class KontrolaZvuka : public engine::Component {
   static constexpr int kNikadNeZaustavljen = 140;
 
   // The table of the scene made last (null once it is gone).
-  static inline engine::Ref<KontrolaZvuka> kontrolaZvuka;
+  static inline engine::InstanceSlot<KontrolaZvuka> kontrolaZvuka;
 
   std::vector<Zvuci> sviZvuci;
   bool preskociInicijalizaciju = false;

@@ -154,7 +154,7 @@ void LevelKontroler::Update() {
 
 engine::Routine LevelKontroler::SekvencaLevelUp() {
   Poruka(dnevnaScript, "PrekiniMazenjeZbogLevelUp");
-  if (auto* n = KontrolaProtokaKrozEkrane::instance) n->UpaliPrethodnuSobu();
+  if (auto* n = KontrolaProtokaKrozEkrane::instance.get()) n->UpaliPrethodnuSobu();
   if (EventLogManager::instance && K::FirstTimeUser && K::level <= 1)
     EventLogManager::instance->LogujFirebase("ftu1_level_up_screen_imp");
   DodajKolajdere();
@@ -190,7 +190,7 @@ void LevelKontroler::PovecajLevel() {
   PlayerPrefs::SetInt(kPoeni, 0);
   OdnosTemp = 0;
   PrikaziBar(0);
-  if (auto* n = KontrolaProtokaKrozEkrane::instance) {
+  if (auto* n = KontrolaProtokaKrozEkrane::instance.get()) {
     if (K::level > K::maksimalniLevel) n->UpaliLevelUpMaxNivoi();
     else n->UpaliLevelUp();
   }
@@ -198,7 +198,7 @@ void LevelKontroler::PovecajLevel() {
 }
 
 void LevelKontroler::LogujLevel(int level) {
-  auto* a = EventLogManager::instance;
+  auto* a = EventLogManager::instance.get();
   if (!a) return;
   if (auto ime = DogadjajZavrsenogLevela(level)) a->LogujFirebase(*ime);
   a->LogujFlurryDogadjaj("Level_Up");

@@ -1,13 +1,10 @@
 #include "core/MiscellaneousHelper.h"
 
-#include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "platform/Device.h"
 
 namespace {
-const bool kReset = engine::ProcessState::Register([] { MiscellaneousHelper::_instance = nullptr; });
-
 // The library's singleton on an Android phone, none elsewhere.
 platform::DeviceService* Library() {
   platform::DeviceService& d = platform::Device();
@@ -20,9 +17,7 @@ void MiscellaneousHelper::Awake() {
   engine::DontDestroyOnLoad(&gameObject());
 }
 
-void MiscellaneousHelper::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void MiscellaneousHelper::OnDestroy() { _instance.Clear(this); }
 
 bool MiscellaneousHelper::HasNetworkConnection() {
   auto* lib = Library();

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 
 class MiscellaneousHelper : public engine::Component {
  public:
-  static inline MiscellaneousHelper* _instance = nullptr;
+  static inline engine::InstanceSlot<MiscellaneousHelper> _instance;
   static constexpr const char* pluginName = "com.miscellaneous.mylibrary.MiscellaneousLibrary";
 
   bool hasInternetInEditor = false;

@@ -3,7 +3,6 @@
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
 #include "engine/base/Log.h"
-#include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "mainscene/Komunikacija.h"
@@ -12,8 +11,6 @@
 using engine::Log;
 
 namespace {
-const bool kReset = engine::ProcessState::Register([] { PermissionsController::_instance = nullptr; });
-
 void TellHub(const std::string& operation, const std::string& permission) {
   if (Komunikacija::instance)
     Komunikacija::instance->gameObject().SendMessage(operation, engine::Value(permission), false);
@@ -25,9 +22,7 @@ void PermissionsController::Awake() {
   engine::DontDestroyOnLoad(&gameObject());
 }
 
-void PermissionsController::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
+void PermissionsController::OnDestroy() { _instance.Clear(this); }
 
 bool PermissionsController::CheckIfUserPermissionGranted(const std::string& permission) {
   bool granted = platform::Permissions().IsGranted(permission);

@@ -10,10 +10,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 
 class PermissionsController : public engine::Component {
  public:
-  static inline PermissionsController* _instance = nullptr;
+  static inline engine::InstanceSlot<PermissionsController> _instance;
   static inline const std::string SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX =
       "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
 

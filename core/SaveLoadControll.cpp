@@ -1,13 +1,8 @@
 #include "core/SaveLoadControll.h"
 
 #include "core/PlayerPrefs.h"
-#include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
-
-namespace {
-const bool kReset = engine::ProcessState::Register([] { SaveLoadControll::control = nullptr; });
-}  // namespace
 
 void SaveLoadControll::Awake() {
   if (control) {
@@ -20,9 +15,7 @@ void SaveLoadControll::Awake() {
   PlayerPrefs::UcitajListu();
 }
 
-void SaveLoadControll::OnDestroy() {
-  if (control == this) control = nullptr;
-}
+void SaveLoadControll::OnDestroy() { control.Clear(this); }
 
 // A phone often ends a paused game without a quit.
 void SaveLoadControll::OnApplicationPause(bool paused) {

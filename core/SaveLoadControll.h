@@ -5,10 +5,11 @@
 // the registry: loaded once by the surviving instance, stored whole on
 // pause and on quit.
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 
 class SaveLoadControll : public engine::Component {
  public:
-  static inline SaveLoadControll* control = nullptr;
+  static inline engine::InstanceSlot<SaveLoadControll> control;
 
   void Awake() override;
   void OnDestroy() override;

@@ -30,7 +30,6 @@ using engine::Log;
 
 namespace {
 const bool kReset = engine::ProcessState::Register([] {
-  Komunikacija::instance = nullptr;
   Komunikacija::inicijalnoProsao = false;
   Komunikacija::inicijalnoProsao2 = false;
 });

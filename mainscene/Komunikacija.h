@@ -8,12 +8,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 class Komunikacija : public engine::Component {
  public:
-  static inline Komunikacija* instance = nullptr;
+  static inline engine::InstanceSlot<Komunikacija> instance;
   // The first load of the main scene (2) and of the in-between scene (1) in
   // this process have been seen.
   static inline bool inicijalnoProsao = false;

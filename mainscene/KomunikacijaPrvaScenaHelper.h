@@ -2,12 +2,13 @@
 // Holds the first scene's loader and microphone screens for the hub, which
 // survives into later scenes and so cannot hold references into this one.
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 class KomunikacijaPrvaScenaHelper : public engine::Component {
  public:
-  static inline KomunikacijaPrvaScenaHelper* instance = nullptr;
+  static inline engine::InstanceSlot<KomunikacijaPrvaScenaHelper> instance;
 
   engine::Ref<engine::GameObject> mikrofonEkranAndroid;
   engine::Ref<engine::GameObject> mikrofonEkranAndroid2;

@@ -31,9 +31,7 @@ const std::vector<std::string>& KontrolaAnimacija::paketiSestrinskihIgara() {
 
 void KontrolaAnimacija::OnEnable() { instance = this; }
 
-void KontrolaAnimacija::OnDisable() {
-  if (instance == this) instance = nullptr;
-}
+void KontrolaAnimacija::OnDisable() { instance.Clear(this); }
 
 void KontrolaAnimacija::Start() {
   Log::Debug("***** Kontrola Animacije Start ******* ");

@@ -17,6 +17,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -40,7 +41,7 @@ class KontrolaAnimacija : public engine::Component {
     float vremeKasnjenjaEfekta = 0;
   };
 
-  static inline KontrolaAnimacija* instance = nullptr;
+  static inline engine::InstanceSlot<KontrolaAnimacija> instance;
   // The four sibling apps the cross-promotion bubbles offer, in the order
   // they are tried ("nela", "tazo1", "tazo2", "ruffkin").
   static const std::vector<std::string>& paketiSestrinskihIgara();

@@ -29,9 +29,7 @@ void Prikazi(const engine::Ref<engine::GameObject>& o, bool on) {
 
 void KontrolaProtokaKrozEkrane::OnEnable() { instance = this; }
 
-void KontrolaProtokaKrozEkrane::OnDisable() {
-  if (instance == this) instance = nullptr;
-}
+void KontrolaProtokaKrozEkrane::OnDisable() { instance.Clear(this); }
 
 void KontrolaProtokaKrozEkrane::Start() {
   engine::Time::setTimeScale(1);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -30,7 +31,7 @@ class TextMesh;
 
 class KontrolaProtokaKrozEkrane : public engine::Component {
  public:
-  static inline KontrolaProtokaKrozEkrane* instance = nullptr;
+  static inline engine::InstanceSlot<KontrolaProtokaKrozEkrane> instance;
 
   engine::Ref<KontrolaEkrana3D> ekrani3d;
   engine::Ref<KontrolaEkranaHUD> hudEkrani;

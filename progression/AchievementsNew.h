@@ -2,10 +2,11 @@
 // Local achievement counters, kept in the preferences. Present only in the
 // scenes that hold the object; callers skip it while `instance` is empty.
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 
 class AchievementsNew : public engine::Component {
  public:
-  static inline AchievementsNew* instance = nullptr;
+  static inline engine::InstanceSlot<AchievementsNew> instance;
 
   void Awake() override;
   void OnDestroy() override;

@@ -1,12 +1,7 @@
 #include "services/ads/AdsManager.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
-
-namespace {
-const bool kReset = engine::ProcessState::Register([] { AdsManager::Instance = nullptr; });
-}  // namespace
 
 void AdsManager::LoadAd(const GameAdInfo* gameAdInfo) {
   if (!gameAdInfo) return;

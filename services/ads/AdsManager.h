@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 #include "services/ads/GameAds.h"
 
 class AdsManager : public engine::Component {
  public:
-  static inline AdsManager* Instance = nullptr;
+  static inline engine::InstanceSlot<AdsManager> Instance;
 
   // Makes the ad object of the descriptor's unit on first use (one per unit
   // id) and asks it to load; a null descriptor does nothing.

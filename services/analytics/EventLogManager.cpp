@@ -1,14 +1,12 @@
 #include "services/analytics/EventLogManager.h"
 
 #include "core/PlayerPrefs.h"
-#include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
 #include "platform/Analytics.h"
 
 namespace {
 constexpr const char* kAgeKey = "userAgePrefsKey";
 constexpr int kAgeGate = 13;
-const bool kReset = engine::ProcessState::Register([] { EventLogManager::instance = nullptr; });
 }  // namespace
 
 bool EventLogManager::Dozvoljeno() { return PlayerPrefs::HasKey(kAgeKey) && PlayerPrefs::GetInt(kAgeKey) >= kAgeGate; }

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/InstanceSlot.h"
 
 class EventLogManager : public engine::Component {
  public:
-  static inline EventLogManager* instance = nullptr;
+  static inline engine::InstanceSlot<EventLogManager> instance;
 
   // Sends the named event to the hosted analytics service; nothing while no
   // age is stored or the stored age is below 13.

@@ -2,6 +2,7 @@
 
 #include "CoreFixture.h"
 #include "engine/base/Log.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -147,6 +148,28 @@ TEST_F(Lifecycle, PersistentObjectSurvivesLoadsAndALaterCopyDestroysItself) {
   EXPECT_EQ(Lonely::instance, hub);
   EXPECT_EQ(Lonely::afterDestroy, 2);
   EXPECT_EQ(GameObject::FindObjectsOfType<Lonely>().size(), 1u);
+}
+
+// The current instance of a class, filled by its enable step and never
+// emptied by it.
+struct Current : Component {
+  static inline InstanceSlot<Current> instance;
+  void OnEnable() override { instance = this; }
+};
+
+TEST_F(Lifecycle, AnInstanceSlotKeepsTheNewestAndForgetsAFreedComponent) {
+  auto* first = GameObject::Create("First")->AddComponent<Current>();
+  EXPECT_EQ(Current::instance, first);
+  auto* second = GameObject::Create("Second")->AddComponent<Current>();
+  Current::instance.Clear(first);  // a copy on its way out: the newest stays
+  EXPECT_EQ(Current::instance, second);
+  Destroy(&second->gameObject());
+  EXPECT_TRUE(Current::instance);  // there until the frame ends
+  Frames(1);
+  EXPECT_FALSE(Current::instance);
+  Current::instance = first;
+  Current::instance.Clear(first);
+  EXPECT_EQ(Current::instance, nullptr);
 }
 
 // A persistent hub that saves in its disable step and, on its way out,
