@@ -13,11 +13,11 @@
 #include <tuple>
 #include <vector>
 
-#include "core/SceneRecord.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneRecord.h"
 
 class KontrolaZvuka : public engine::Component {
  public:
@@ -31,11 +31,9 @@ class KontrolaZvuka : public engine::Component {
     int kojiZvukZaustaviti = 0;
     bool zvukZaAnimaciju = false;  // an editor mark only
     static constexpr auto kFields = std::make_tuple(
-        SceneRecordField{"ime_animacije", &Zvuci::ime_animacije}, SceneRecordField{"clip", &Zvuci::clip},
-        SceneRecordField{"zaustaviOstaleZvuke", &Zvuci::zaustaviOstaleZvuke},
-        SceneRecordField{"zaustaviJedanZvuk", &Zvuci::zaustaviJedanZvuk},
-        SceneRecordField{"kojiZvukZaustaviti", &Zvuci::kojiZvukZaustaviti},
-        SceneRecordField{"zvukZaAnimaciju", &Zvuci::zvukZaAnimaciju});
+        ENGINE_FIELD(Zvuci, ime_animacije), ENGINE_FIELD(Zvuci, clip), ENGINE_FIELD(Zvuci, zaustaviOstaleZvuke),
+        ENGINE_FIELD(Zvuci, zaustaviJedanZvuk), ENGINE_FIELD(Zvuci, kojiZvukZaustaviti),
+        ENGINE_FIELD(Zvuci, zvukZaAnimaciju));
   };
 
   static constexpr int kNikadNeZaustavljen = 140;

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/LokalizovanaScena.h"
-#include "core/SceneRecord.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneRecord.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/TextMesh.h"
 
@@ -29,9 +29,8 @@ class xmlParser : public LokalizovanaScena {
     // False: the entry only gets the font and keeps its text.
     bool lokalizujText = true;
     static constexpr auto kFields = std::make_tuple(
-        SceneRecordField{"description", &Texts::description}, SceneRecordField{"textTransform", &Texts::textTransform},
-        SceneRecordField{"xmlIndex", &Texts::xmlIndex}, SceneRecordField{"textScale", &Texts::textScale},
-        SceneRecordField{"lokalizujText", &Texts::lokalizujText});
+        ENGINE_FIELD(Texts, description), ENGINE_FIELD(Texts, textTransform), ENGINE_FIELD(Texts, xmlIndex),
+        ENGINE_FIELD(Texts, textScale), ENGINE_FIELD(Texts, lokalizujText));
   };
 
   static inline const std::string pathToLocalizationFile = Lokalizacija::kFolderInterfejs;

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/LokalizovanaScena.h"
-#include "core/SceneRecord.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneRecord.h"
 #include "engine/ui/Text.h"
 
 class xmlParserUIText : public LokalizovanaScena {
@@ -26,9 +26,8 @@ class xmlParserUIText : public LokalizovanaScena {
     bool lokalizujText = true;
     bool flatTheText = false;
     static constexpr auto kFields = std::make_tuple(
-        SceneRecordField{"description", &Texts::description}, SceneRecordField{"textTransform", &Texts::textTransform},
-        SceneRecordField{"xmlIndex", &Texts::xmlIndex}, SceneRecordField{"lokalizujText", &Texts::lokalizujText},
-        SceneRecordField{"flatTheText", &Texts::flatTheText});
+        ENGINE_FIELD(Texts, description), ENGINE_FIELD(Texts, textTransform), ENGINE_FIELD(Texts, xmlIndex),
+        ENGINE_FIELD(Texts, lokalizujText), ENGINE_FIELD(Texts, flatTheText));
   };
 
   static inline const std::string pathToLocalizationFile = Lokalizacija::kFolderInterfejs;

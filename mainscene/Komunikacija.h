@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
 
 class Komunikacija : public engine::Component {

@@ -2,8 +2,8 @@
 // Holds the first scene's loader and microphone screens for the hub, which
 // survives into later scenes and so cannot hold references into this one.
 #include "engine/core/Component.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
 
 class KomunikacijaPrvaScenaHelper : public engine::Component {

@@ -457,61 +457,6 @@ void KontrolaAnimacija::IdleStandardan(int r, const std::string& odakle) {
   }
 }
 
-// --- Scene form of a row -------------------------------------------------
-
-namespace engine {
-namespace {
-template <class T>
-bool Polje(const Json& v, const char* ime, T& out, LoadContext& ctx, std::string& err) {
-  auto it = v.find(ime);
-  if (it == v.end()) return true;
-  if (FieldCodec<T>::Read(*it, out, ctx, err)) return true;
-  err = std::string(ime) + ": " + err;
-  return false;
-}
-}  // namespace
-
-bool FieldCodec<KontrolaAnimacija::Animacija>::Read(const Json& v, KontrolaAnimacija::Animacija& a, LoadContext& ctx,
-                                                    std::string& err) {
-  if (!v.is_object()) {
-    err = "expected an animation row object";
-    return false;
-  }
-  return Polje(v, "ime_animacije", a.ime_animacije, ctx, err) &&
-         Polje(v, "brojka_animacije", a.brojka_animacije, ctx, err) &&
-         Polje(v, "istaAnimacijaVisePuta", a.istaAnimacijaVisePuta, ctx, err) &&
-         Polje(v, "blokirajKlik", a.blokirajKlik, ctx, err) &&
-         Polje(v, "vraca_se_u_idle", a.vraca_se_u_idle, ctx, err) &&
-         Polje(v, "zaustaviSveZvuke", a.zaustaviSveZvuke, ctx, err) && Polje(v, "ima_zvuk", a.ima_zvuk, ctx, err) &&
-         Polje(v, "broj_zvuka", a.broj_zvuka, ctx, err) &&
-         Polje(v, "kashnjenje_zvuka", a.kashnjenje_zvuka, ctx, err) &&
-         Polje(v, "upaliDelove", a.upaliDelove, ctx, err) && Polje(v, "specEfekti", a.specEfekti, ctx, err) &&
-         Polje(v, "vremeKasnjenjaEfekta", a.vremeKasnjenjaEfekta, ctx, err);
-}
-
-Json FieldCodec<KontrolaAnimacija::Animacija>::Write(const KontrolaAnimacija::Animacija& a) {
-  return Json{{"ime_animacije", a.ime_animacije},
-              {"brojka_animacije", a.brojka_animacije},
-              {"istaAnimacijaVisePuta", a.istaAnimacijaVisePuta},
-              {"blokirajKlik", a.blokirajKlik},
-              {"vraca_se_u_idle", a.vraca_se_u_idle},
-              {"zaustaviSveZvuke", a.zaustaviSveZvuke},
-              {"ima_zvuk", a.ima_zvuk},
-              {"broj_zvuka", a.broj_zvuka},
-              {"kashnjenje_zvuka", a.kashnjenje_zvuka},
-              {"upaliDelove", a.upaliDelove},
-              {"specEfekti", FieldCodec<std::vector<Ref<GameObject>>>::Write(a.specEfekti)},
-              {"vremeKasnjenjaEfekta", a.vremeKasnjenjaEfekta}};
-}
-
-void FieldCodec<KontrolaAnimacija::Animacija>::Copy(const KontrolaAnimacija::Animacija& s,
-                                                    KontrolaAnimacija::Animacija& d, const RefMap& map) {
-  auto efekti = s.specEfekti;
-  d = s;
-  FieldCodec<std::vector<Ref<GameObject>>>::Copy(efekti, d.specEfekti, map);
-}
-}  // namespace engine
-
 ENGINE_CLASS(KontrolaAnimacija, engine::Component)
     .Field("niz_animacija", &KontrolaAnimacija::niz_animacija)
     .Field("deloviZaFortune", &KontrolaAnimacija::deloviZaFortune)

@@ -13,14 +13,15 @@
 // Numbers written that are no rows: 1000-1003 restart the current row (by
 // need), 200 300 400 500 head follows the finger, -1 the default.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
-#include "engine/core/InstanceSlot.h"
-#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SceneRecord.h"
 
 class KontrolaProtokaKrozEkrane;
 
@@ -39,6 +40,13 @@ class KontrolaAnimacija : public engine::Component {
     bool upaliDelove = false;
     std::vector<engine::Ref<engine::GameObject>> specEfekti;
     float vremeKasnjenjaEfekta = 0;
+    static constexpr auto kFields = std::make_tuple(
+        ENGINE_FIELD(Animacija, ime_animacije), ENGINE_FIELD(Animacija, brojka_animacije),
+        ENGINE_FIELD(Animacija, istaAnimacijaVisePuta), ENGINE_FIELD(Animacija, blokirajKlik),
+        ENGINE_FIELD(Animacija, vraca_se_u_idle), ENGINE_FIELD(Animacija, zaustaviSveZvuke),
+        ENGINE_FIELD(Animacija, ima_zvuk), ENGINE_FIELD(Animacija, broj_zvuka), ENGINE_FIELD(Animacija, kashnjenje_zvuka),
+        ENGINE_FIELD(Animacija, upaliDelove), ENGINE_FIELD(Animacija, specEfekti),
+        ENGINE_FIELD(Animacija, vremeKasnjenjaEfekta));
   };
 
   static inline engine::InstanceSlot<KontrolaAnimacija> instance;
@@ -134,13 +142,3 @@ class KontrolaAnimacija : public engine::Component {
 
   engine::RoutineHandle efekti_, cekanje_, cekanjePosleJela_, pocetak_, dressUp_, turpijaRutina_;
 };
-
-namespace engine {
-// A row of the table in scene files: an object with the row's field names.
-template <>
-struct FieldCodec<KontrolaAnimacija::Animacija> {
-  static bool Read(const Json& v, KontrolaAnimacija::Animacija& out, LoadContext& ctx, std::string& err);
-  static Json Write(const KontrolaAnimacija::Animacija& a);
-  static void Copy(const KontrolaAnimacija::Animacija& s, KontrolaAnimacija::Animacija& d, const RefMap& map);
-};
-}  // namespace engine

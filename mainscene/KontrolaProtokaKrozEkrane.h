@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/InstanceSlot.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
 
 class KontrolaEkrana3D;

@@ -1,5 +1,10 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "engine/core/GameObject.h"
 
 namespace engine::codec {
@@ -15,6 +20,17 @@ bool ReadFloats(const Json& v, float* out, int n, int minN, std::string& err) {
   }
   for (size_t i = 0; i < v.size(); ++i) out[i] = v[i].get<float>();
   return true;
+}
+
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                              std::free);
+  std::string name = status == 0 && full ? full.get() : type.name();
+  for (std::string prefix : {"(anonymous namespace)::", "engine::", "std::", "__cxx11::"})
+    for (size_t at; (at = name.find(prefix)) != std::string::npos;) name.erase(at, prefix.size());
+  for (size_t at; (at = name.find(" >")) != std::string::npos;) name.erase(at, 1);
+  return name;
 }
 
 GameObject* ResolveObject(const std::string& path, LoadContext& ctx, std::string& err) {

@@ -1,11 +1,13 @@
 #pragma once
 // How a field's type is read from a scene file, written for inspection and
 // copied into an instantiated copy. Modules add their own types (textures,
-// clips, ...) by specialising FieldCodec.
+// clips, ...) by specialising FieldCodec; a codec whose type's own name
+// does not tell its scene form gives a TypeName() (see FieldTypeName).
 #include <functional>
 #include <map>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -40,7 +42,16 @@ GameObject* ResolveObject(const std::string& path, LoadContext& ctx, std::string
 Component* FindComponent(GameObject* o, const std::function<bool(Component*)>& match);
 std::string PathOf(const GameObject* o);
 std::string PathOf(const Component* c);
+// The type's name as written in code, without namespaces ("Ref<Text>").
+std::string TypeName(const std::type_info& type);
 }  // namespace codec
+
+// The name a field's type is listed under (the driver's `fields`).
+template <class T>
+std::string FieldTypeName() {
+  if constexpr (requires { FieldCodec<T>::TypeName(); }) return FieldCodec<T>::TypeName();
+  else return codec::TypeName(typeid(T));
+}
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
@@ -88,6 +99,7 @@ struct FieldCodec<std::string> {
   }
   static Json Write(const std::string& v) { return v; }
   static void Copy(const std::string& s, std::string& d, const RefMap&) { d = s; }
+  static std::string TypeName() { return "string"; }
 };
 
 // Small value types made of N consecutive floats, written as a list; a
@@ -122,6 +134,7 @@ struct FieldCodec<Quaternion> {
   }
   static Json Write(const Quaternion& q) { return FieldCodec<Vector3>::Write(q.eulerAngles()); }
   static void Copy(const Quaternion& s, Quaternion& d, const RefMap&) { d = s; }
+  static std::string TypeName() { return "Quaternion (Euler degrees)"; }
 };
 
 template <class T>
@@ -147,6 +160,7 @@ struct FieldCodec<std::vector<T>> {
     d.resize(s.size());
     for (size_t i = 0; i < s.size(); ++i) FieldCodec<T>::Copy(s[i], d[i], map);
   }
+  static std::string TypeName() { return "vector<" + FieldTypeName<T>() + ">"; }
 };
 
 // References to objects and components: a path from a root of the scene

@@ -67,6 +67,11 @@ bool ReadCalls(const Json& v, std::vector<UiCall>& out, LoadContext& ctx, std::s
       err = where + "expected {\"target\": path, \"method\": name}";
       return false;
     }
+    for (auto it = e.begin(); it != e.end(); ++it)
+      if (it.key() != "target" && it.key() != "component" && it.key() != "method" && it.key() != "arg") {
+        err = where + "unknown field " + it.key();
+        return false;
+      }
     c.method = e["method"].get<std::string>();
     if (e.contains("component")) {
       if (!e["component"].is_string()) { err = where + "component is a class name"; return false; }

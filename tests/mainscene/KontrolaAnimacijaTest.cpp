@@ -7,6 +7,7 @@
 
 #include "care/KontrolaPranjaZuba.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/SceneLoader.h"
 #include "mainscene/Komunikacija.h"
 #include "platform/Device.h"
 #include "platform/HostActivity.h"
@@ -269,5 +270,28 @@ TEST_F(Driver, TheFirstStandardIdleDoesNotListenButTheNextDoes) {
   cat()->brojIdleStandardan = 0;
   cat()->PustiIdle("test");
   EXPECT_TRUE(slusanje->activeSelf());
+}
+
+// A row of the table lists its keys once; one it does not have fails the
+// load instead of leaving the field at its default.
+TEST(AnimationRows, AMisspeltKeyFailsTheLoadWithFileObjectAndKey) {
+  auto spec = nlohmann::json::parse(R"({"name": "Macka", "components": [{"type": "KontrolaAnimacija",
+      "niz_animacija": [{"ime_animacije": "0 Idle"}, {"ime_animacije": "3 Gladna", "brojka_animacie": 3}]}]})");
+  std::string error;
+  EXPECT_EQ(engine::SceneLoader::BuildObject(spec, "scenes/main/Macka.json", error), nullptr);
+  EXPECT_NE(error.find("scenes/main/Macka.json: Macka [KontrolaAnimacija]: field \"niz_animacija\": item 1: "
+                       "unknown field brojka_animacie"),
+            std::string::npos)
+      << error;
+
+  spec["components"][0]["niz_animacija"][1].erase("brojka_animacie");
+  spec["components"][0]["niz_animacija"][1]["brojka_animacije"] = 3;
+  auto macka = engine::SceneLoader::BuildObject(spec, "scenes/main/Macka.json", error);
+  ASSERT_NE(macka, nullptr) << error;
+  const auto& rows = macka->GetComponent<KontrolaAnimacija>()->niz_animacija;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].ime_animacije, "3 Gladna");
+  EXPECT_EQ(rows[1].brojka_animacije, 3);
+  EXPECT_TRUE(rows[1].vraca_se_u_idle);  // left out: the default
 }
 }  // namespace

@@ -94,12 +94,19 @@ TEST_F(SceneFile, BadCallEntriesFailTheLoadWithTheReason) {
       {"type": "RectTransform"}, {"type": "Button", "onClick": [{"target": "B"}]}]}]})");
   WriteScene("bad2", R"({"objects": [{"name": "B", "components": [
       {"type": "RectTransform"}, {"type": "Button", "onClick": [{"target": "B", "method": "M", "arg": {"x": 1}}]}]}]})");
-  SceneManager::SetBuildList({"bad", "bad2"});
-  for (int i : {0, 1}) {
+  WriteScene("bad3", R"({"objects": [{"name": "B", "components": [
+      {"type": "RectTransform"}, {"type": "Button", "onClick": [{"target": "B", "method": "M", "argument": 1}]}]}]})");
+  SceneManager::SetBuildList({"bad", "bad2", "bad3"});
+  for (int i : {0, 1, 2}) {
     std::string error;
     EXPECT_FALSE(SceneManager::LoadNow(i, &error));
     EXPECT_NE(error.find("onClick"), std::string::npos) << error;
   }
+  // A misspelt key is named with the file and the object.
+  std::string error;
+  EXPECT_FALSE(SceneManager::LoadNow(2, &error));
+  EXPECT_NE(error.find("bad3.json: B [Button]: field \"onClick\": call 0: unknown field argument"), std::string::npos)
+      << error;
 }
 
 }  // namespace

@@ -1,35 +1,29 @@
 #pragma once
 // Plain records that scenes set as JSON objects (one entry of a text list,
-// one sound of a table). A record type lists its fields once:
+// one sound of a table, one row of an animation table). A record type
+// lists its fields once:
 //
 //   struct Entry {
 //     int index = 0;
 //     engine::Ref<engine::TextMesh> target;
-//     static constexpr auto kFields = std::make_tuple(
-//         SceneRecordField{"index", &Entry::index}, SceneRecordField{"target", &Entry::target});
+//     static constexpr auto kFields =
+//         std::make_tuple(ENGINE_FIELD(Entry, index), ENGINE_FIELD(Entry, target));
 //   };
 //
 // and lists of it become scene fields. Keys the record does not have are
-// errors, so a misspelt key in a scene file is reported, not ignored.
+// errors, so a misspelt key in a scene file is reported, not ignored; keys
+// left out keep the member's default.
 #include <string>
 #include <tuple>
 #include <type_traits>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/MemberField.h"
 
-template <class T, class F>
-struct SceneRecordField {
-  const char* name;
-  F T::*member;
-};
-// Spelt out for compilers that do not deduce an aggregate's arguments (clang before 17).
-template <class T, class F>
-SceneRecordField(const char*, F T::*) -> SceneRecordField<T, F>;
+namespace engine {
 
 template <class T>
 concept SceneRecord = requires { std::tuple_size<std::remove_cvref_t<decltype(T::kFields)>>::value; };
-
-namespace engine {
 
 template <SceneRecord T>
 struct FieldCodec<T, void> {
@@ -77,6 +71,18 @@ struct FieldCodec<T, void> {
           (FieldCodec<std::remove_cvref_t<decltype(s.*(f.member))>>::Copy(s.*(f.member), d.*(f.member), map), ...);
         },
         T::kFields);
+  }
+  // "Entry {index: int, target: Ref<TextMesh>}"
+  static std::string TypeName() {
+    std::string fields;
+    std::apply(
+        [&](const auto&... f) {
+          ((fields += (fields.empty() ? "" : ", ") + std::string(f.name) + ": " +
+                      FieldTypeName<std::remove_cvref_t<decltype(std::declval<T>().*(f.member))>>()),
+           ...);
+        },
+        T::kFields);
+    return codec::TypeName(typeid(T)) + " {" + fields + "}";
   }
 };
 
