@@ -28,11 +28,11 @@ void ChargeControll::OnDisable() {
 }
 
 ENGINE_CLASS(ChargeControll, engine::Component)
-    .Field("scaleObj", &ChargeControll::scaleObj)
-    .Field("movingObj", &ChargeControll::movingObj)
-    .Field("star", &ChargeControll::star)
-    .Field("rotateSpeed", &ChargeControll::rotateSpeed)
-    .Field("rotateStar", &ChargeControll::rotateStar)
+    .Field(ENGINE_FIELD(ChargeControll, scaleObj))
+    .Field(ENGINE_FIELD(ChargeControll, movingObj))
+    .Field(ENGINE_FIELD(ChargeControll, star))
+    .Field(ENGINE_FIELD(ChargeControll, rotateSpeed))
+    .Field(ENGINE_FIELD(ChargeControll, rotateStar))
     .Method("SetProgress", &ChargeControll::SetProgress)
     .Method("StigaoEfekat", &ChargeControll::StigaoEfekat)
     .Method("PointsAdded", &ChargeControll::PointsAdded);

@@ -132,12 +132,12 @@ bool CoinsKontroler::ProveriDaLiImaDovoljnoDijamanataIKupi(int broj) {
 }
 
 ENGINE_CLASS(CoinsKontroler, engine::Component)
-    .Field("trenutnoPrikazanBrojKoina", &CoinsKontroler::trenutnoPrikazanBrojKoina)
-    .Field("trenutnoPrikazanBrojDijamanta", &CoinsKontroler::trenutnoPrikazanBrojDijamanta)
-    .Field("coinsTexts", &CoinsKontroler::coinsTexts)
-    .Field("diamantsTexts", &CoinsKontroler::diamantsTexts)
-    .Field("coinsUITexts", &CoinsKontroler::coinsUITexts)
-    .Field("diamantsUITexts", &CoinsKontroler::diamantsUITexts)
+    .Field(ENGINE_FIELD(CoinsKontroler, trenutnoPrikazanBrojKoina))
+    .Field(ENGINE_FIELD(CoinsKontroler, trenutnoPrikazanBrojDijamanta))
+    .Field(ENGINE_FIELD(CoinsKontroler, coinsTexts))
+    .Field(ENGINE_FIELD(CoinsKontroler, diamantsTexts))
+    .Field(ENGINE_FIELD(CoinsKontroler, coinsUITexts))
+    .Field(ENGINE_FIELD(CoinsKontroler, diamantsUITexts))
     .Method("PovecajBrojKoina", &CoinsKontroler::PovecajBrojKoina)
     .Method("PovecajBrojDijamanata", &CoinsKontroler::PovecajBrojDijamanata)
     .Method("SmanjiBrojKoina", &CoinsKontroler::SmanjiBrojKoina)

@@ -96,8 +96,8 @@ engine::Routine KontrolaZvuka::Utisaj(engine::Ref<engine::AudioSource> izvor, fl
 }
 
 ENGINE_CLASS(KontrolaZvuka, engine::Component)
-    .Field("sviZvuci", &KontrolaZvuka::sviZvuci)
-    .Field("preskociInicijalizaciju", &KontrolaZvuka::preskociInicijalizaciju)
+    .Field(ENGINE_FIELD(KontrolaZvuka, sviZvuci))
+    .Field(ENGINE_FIELD(KontrolaZvuka, preskociInicijalizaciju))
     .Method("PustiZvuk", &KontrolaZvuka::PustiZvuk)
     .Method("PustiZvukInterface", &KontrolaZvuka::PustiZvukInterface)
     .Method("PustiLoop", &KontrolaZvuka::PustiLoop)

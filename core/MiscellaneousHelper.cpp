@@ -77,7 +77,7 @@ void MiscellaneousHelper::MoveAppToBackground(const std::string& arg) {
 }
 
 ENGINE_CLASS(MiscellaneousHelper, engine::Component)
-    .Field("hasInternetInEditor", &MiscellaneousHelper::hasInternetInEditor)
+    .Field(ENGINE_FIELD(MiscellaneousHelper, hasInternetInEditor))
     .Method("OpenSettingsWifi", &MiscellaneousHelper::OpenSettingsWifi)
     .Method("OpenSettingsMicrophone", &MiscellaneousHelper::OpenSettingsMicrophone)
     .Method("OpenSettingsCamera", &MiscellaneousHelper::OpenSettingsCamera)

@@ -46,8 +46,8 @@ void PregnancyProgressionChargeControll::SrediNedeljuTrudnoce() {
 }
 
 ENGINE_CLASS(PregnancyProgressionChargeControll, engine::Component)
-    .Field("scaleObj", &PregnancyProgressionChargeControll::scaleObj)
-    .Field("movingObj", &PregnancyProgressionChargeControll::movingObj)
-    .Field("weekText", &PregnancyProgressionChargeControll::weekText)
+    .Field(ENGINE_FIELD(PregnancyProgressionChargeControll, scaleObj))
+    .Field(ENGINE_FIELD(PregnancyProgressionChargeControll, movingObj))
+    .Field(ENGINE_FIELD(PregnancyProgressionChargeControll, weekText))
     .Method("SrediNedeljuTrudnoce", &PregnancyProgressionChargeControll::SrediNedeljuTrudnoce)
     .Method("SrediJezik", &PregnancyProgressionChargeControll::SrediJezik);

@@ -8,5 +8,5 @@ void PustiZvukAnim::PustiZvukAnimacija() {
 }
 
 ENGINE_CLASS(PustiZvukAnim, engine::Component)
-    .Field("zvuk", &PustiZvukAnim::zvuk)
+    .Field(ENGINE_FIELD(PustiZvukAnim, zvuk))
     .Method("PustiZvukAnimacija", &PustiZvukAnim::PustiZvukAnimacija);

@@ -53,5 +53,5 @@ std::string WrapText::SrediDuzinuTekstaCustom(const std::string& text, int duzin
 }
 
 ENGINE_CLASS(WrapText, engine::Component)
-    .Field("maxLineCharsMiniIgre", &WrapText::maxLineCharsMiniIgre)
-    .Field("maxLineCharsMiniIgreFortune", &WrapText::maxLineCharsMiniIgreFortune);
+    .Field(ENGINE_FIELD(WrapText, maxLineCharsMiniIgre))
+    .Field(ENGINE_FIELD(WrapText, maxLineCharsMiniIgreFortune));

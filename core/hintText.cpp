@@ -29,9 +29,9 @@ void hintText::IzaberiTekst() {
 }
 
 ENGINE_CLASS(hintText, engine::Component)
-    .Field("hintTXT", &hintText::hintTXT)
-    .Field("indeksi", &hintText::indeksi)
-    .Field("specijalniFont", &hintText::specijalniFont)
-    .Field("StandardFont", &hintText::StandardFont)
-    .Field("thaiFont", &hintText::thaiFont)
+    .Field(ENGINE_FIELD(hintText, hintTXT))
+    .Field(ENGINE_FIELD(hintText, indeksi))
+    .Field(ENGINE_FIELD(hintText, specijalniFont))
+    .Field(ENGINE_FIELD(hintText, StandardFont))
+    .Field(ENGINE_FIELD(hintText, thaiFont))
     .Method("IzaberiTekst", &hintText::IzaberiTekst);

@@ -27,10 +27,10 @@ void xmlParser::PromeniJezik() {
 }
 
 ENGINE_CLASS(xmlParser, LokalizovanaScena)
-    .Field("specijalniFont", &xmlParser::specijalniFont)
-    .Field("specijalniFontMaterijal", &xmlParser::specijalniFontMaterijal)
-    .Field("StandardFont", &xmlParser::StandardFont)
-    .Field("StandardFontMat", &xmlParser::StandardFontMat)
-    .Field("thaiFont", &xmlParser::thaiFont)
-    .Field("ThaiMat", &xmlParser::ThaiMat)
-    .Field("texts", &xmlParser::texts);
+    .Field(ENGINE_FIELD(xmlParser, specijalniFont))
+    .Field(ENGINE_FIELD(xmlParser, specijalniFontMaterijal))
+    .Field(ENGINE_FIELD(xmlParser, StandardFont))
+    .Field(ENGINE_FIELD(xmlParser, StandardFontMat))
+    .Field(ENGINE_FIELD(xmlParser, thaiFont))
+    .Field(ENGINE_FIELD(xmlParser, ThaiMat))
+    .Field(ENGINE_FIELD(xmlParser, texts));

@@ -36,12 +36,12 @@ void xmlParserManikir::PromeniJezik() {
 }
 
 ENGINE_CLASS(xmlParserManikir, engine::Component)
-    .Field("specijalniFont", &xmlParserManikir::specijalniFont)
-    .Field("specijalniFontMaterijal", &xmlParserManikir::specijalniFontMaterijal)
-    .Field("ObicanFont", &xmlParserManikir::ObicanFont)
-    .Field("ObicanFontMaterijal", &xmlParserManikir::ObicanFontMaterijal)
-    .Field("taiFont", &xmlParserManikir::taiFont)
-    .Field("taiMaterijal", &xmlParserManikir::taiMaterijal)
-    .Field("Tekstovi", &xmlParserManikir::Tekstovi)
-    .Field("brojkeZaTekstove", &xmlParserManikir::brojkeZaTekstove)
+    .Field(ENGINE_FIELD(xmlParserManikir, specijalniFont))
+    .Field(ENGINE_FIELD(xmlParserManikir, specijalniFontMaterijal))
+    .Field(ENGINE_FIELD(xmlParserManikir, ObicanFont))
+    .Field(ENGINE_FIELD(xmlParserManikir, ObicanFontMaterijal))
+    .Field(ENGINE_FIELD(xmlParserManikir, taiFont))
+    .Field(ENGINE_FIELD(xmlParserManikir, taiMaterijal))
+    .Field(ENGINE_FIELD(xmlParserManikir, Tekstovi))
+    .Field(ENGINE_FIELD(xmlParserManikir, brojkeZaTekstove))
     .Method("PromeniJezik", &xmlParserManikir::PromeniJezik);

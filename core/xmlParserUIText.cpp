@@ -35,7 +35,7 @@ void xmlParserUIText::PromeniJezik() {
 }
 
 ENGINE_CLASS(xmlParserUIText, LokalizovanaScena)
-    .Field("specijalniFont", &xmlParserUIText::specijalniFont)
-    .Field("StandardFont", &xmlParserUIText::StandardFont)
-    .Field("thaiFont", &xmlParserUIText::thaiFont)
-    .Field("texts", &xmlParserUIText::texts);
+    .Field(ENGINE_FIELD(xmlParserUIText, specijalniFont))
+    .Field(ENGINE_FIELD(xmlParserUIText, StandardFont))
+    .Field(ENGINE_FIELD(xmlParserUIText, thaiFont))
+    .Field(ENGINE_FIELD(xmlParserUIText, texts));

@@ -12,7 +12,7 @@ void zvukZaNovcice::ZvukZaNovcicPokupljen() {
 }
 
 ENGINE_CLASS(zvukZaNovcice, engine::Component)
-    .Field("kojiZvuk", &zvukZaNovcice::kojiZvuk)
-    .Field("kojiZvukPokupljen", &zvukZaNovcice::kojiZvukPokupljen)
+    .Field(ENGINE_FIELD(zvukZaNovcice, kojiZvuk))
+    .Field(ENGINE_FIELD(zvukZaNovcice, kojiZvukPokupljen))
     .Method("ZvukZaNovcic", &zvukZaNovcice::ZvukZaNovcic)
     .Method("ZvukZaNovcicPokupljen", &zvukZaNovcice::ZvukZaNovcicPokupljen);

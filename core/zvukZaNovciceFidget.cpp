@@ -8,6 +8,6 @@ void zvukZaNovciceFidget::ZvukZaNovcic() {
 }
 
 ENGINE_CLASS(zvukZaNovciceFidget, engine::Component)
-    .Field("zvuk", &zvukZaNovciceFidget::zvuk)
+    .Field(ENGINE_FIELD(zvukZaNovciceFidget, zvuk))
     .Method("ZvukZaNovcic", &zvukZaNovciceFidget::ZvukZaNovcic)
     .Method("ZvukZaNovcicPokupljen", &zvukZaNovciceFidget::ZvukZaNovcicPokupljen);

@@ -44,6 +44,6 @@ void DijalogSkelet::Update() {
 }
 
 ENGINE_CLASS(DijalogSkelet, engine::Component)
-    .Field("HudCamera", &DijalogSkelet::HudCamera)
-    .Field("kontrolaProtoka", &DijalogSkelet::kontrolaProtoka)
-    .Field("imeDijaloga", &DijalogSkelet::imeDijaloga);
+    .Field(ENGINE_FIELD(DijalogSkelet, HudCamera))
+    .Field(ENGINE_FIELD(DijalogSkelet, kontrolaProtoka))
+    .Field(ENGINE_FIELD(DijalogSkelet, imeDijaloga));

@@ -238,10 +238,10 @@ engine::Routine Komunikacija::ProveriInternetVisePutaPoslePauze() {
 }
 
 ENGINE_CLASS(Komunikacija, engine::Component)
-    .Field("loader", &Komunikacija::loader)
-    .Field("mikrofonEkranAndroid", &Komunikacija::mikrofonEkranAndroid)
-    .Field("mikrofonEkranAndroid2", &Komunikacija::mikrofonEkranAndroid2)
-    .Field("xmlObjekat", &Komunikacija::xmlObjekat)
+    .Field(ENGINE_FIELD(Komunikacija, loader))
+    .Field(ENGINE_FIELD(Komunikacija, mikrofonEkranAndroid))
+    .Field(ENGINE_FIELD(Komunikacija, mikrofonEkranAndroid2))
+    .Field(ENGINE_FIELD(Komunikacija, xmlObjekat))
     .Method("PostStart", &Komunikacija::PostStart)
     .Method("UpaliIgru", &Komunikacija::UpaliIgru)
     .Method("UcitajGlavnuScenuIzIgre", &Komunikacija::UcitajGlavnuScenuIzIgre)

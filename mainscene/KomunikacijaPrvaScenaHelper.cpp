@@ -5,6 +5,6 @@
 void KomunikacijaPrvaScenaHelper::OnDestroy() { instance.Clear(this); }
 
 ENGINE_CLASS(KomunikacijaPrvaScenaHelper, engine::Component)
-    .Field("mikrofonEkranAndroid", &KomunikacijaPrvaScenaHelper::mikrofonEkranAndroid)
-    .Field("mikrofonEkranAndroid2", &KomunikacijaPrvaScenaHelper::mikrofonEkranAndroid2)
-    .Field("loader", &KomunikacijaPrvaScenaHelper::loader);
+    .Field(ENGINE_FIELD(KomunikacijaPrvaScenaHelper, mikrofonEkranAndroid))
+    .Field(ENGINE_FIELD(KomunikacijaPrvaScenaHelper, mikrofonEkranAndroid2))
+    .Field(ENGINE_FIELD(KomunikacijaPrvaScenaHelper, loader));

@@ -42,10 +42,10 @@ void KontrolaBubbles::UpaliBubbleZaSpavacu(int arg) {
 }
 
 ENGINE_CLASS(KontrolaBubbles, engine::Component)
-    .Field("bubbles", &KontrolaBubbles::bubbles)
-    .Field("animacije", &KontrolaBubbles::animacije)
-    .Field("LevelUp", &KontrolaBubbles::LevelUp)
-    .Field("bubblesZaSpavacu", &KontrolaBubbles::bubblesZaSpavacu)
+    .Field(ENGINE_FIELD(KontrolaBubbles, bubbles))
+    .Field(ENGINE_FIELD(KontrolaBubbles, animacije))
+    .Field(ENGINE_FIELD(KontrolaBubbles, LevelUp))
+    .Field(ENGINE_FIELD(KontrolaBubbles, bubblesZaSpavacu))
     .Method("UpaliBubble", &KontrolaBubbles::UpaliBubble)
     .Method("UgasiSveBubbles", &KontrolaBubbles::UgasiSveBubbles)
     .Method("UgasiSveBubblesZaSpavacu", &KontrolaBubbles::UgasiSveBubblesZaSpavacu)

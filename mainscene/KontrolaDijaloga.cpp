@@ -42,9 +42,9 @@ bool KontrolaDijaloga::isAnyDijalogOn() const {
 }
 
 ENGINE_CLASS(KontrolaDijaloga, engine::Component)
-    .Field("animacije", &KontrolaDijaloga::animacije)
-    .Field("dijaloziSvi", &KontrolaDijaloga::dijaloziSvi)
-    .Field("sve3D", &KontrolaDijaloga::sve3D)
+    .Field(ENGINE_FIELD(KontrolaDijaloga, animacije))
+    .Field(ENGINE_FIELD(KontrolaDijaloga, dijaloziSvi))
+    .Field(ENGINE_FIELD(KontrolaDijaloga, sve3D))
     .Method("PrikaziDijalog", &KontrolaDijaloga::PrikaziDijalog)
     .Method("PrikaziDijalogBezGasenjaOstalih", &KontrolaDijaloga::PrikaziDijalogBezGasenjaOstalih)
     .Method("UgasiDijaloge", &KontrolaDijaloga::UgasiDijaloge)

@@ -28,8 +28,8 @@ void KontrolaEkrana3D::UgasiSve() {
 }
 
 ENGINE_CLASS(KontrolaEkrana3D, engine::Component)
-    .Field("sobe3D", &KontrolaEkrana3D::sobe3D)
-    .Field("sve3D", &KontrolaEkrana3D::sve3D)
+    .Field(ENGINE_FIELD(KontrolaEkrana3D, sobe3D))
+    .Field(ENGINE_FIELD(KontrolaEkrana3D, sve3D))
     .Method("UkljuciSobu", &KontrolaEkrana3D::UkljuciSobu)
     .Method("PromeniSobu", &KontrolaEkrana3D::PromeniSobu)
     .Method("UgasiSveSobe", &KontrolaEkrana3D::UgasiSveSobe)

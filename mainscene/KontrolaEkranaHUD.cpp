@@ -18,7 +18,7 @@ void KontrolaEkranaHUD::UgasiSveSobe() {
 }
 
 ENGINE_CLASS(KontrolaEkranaHUD, engine::Component)
-    .Field("sobe2D", &KontrolaEkranaHUD::sobe2D)
+    .Field(ENGINE_FIELD(KontrolaEkranaHUD, sobe2D))
     .Method("UkljuciSobu", &KontrolaEkranaHUD::UkljuciSobu)
     .Method("PromeniSobu", &KontrolaEkranaHUD::PromeniSobu)
     .Method("UgasiSveSobe", &KontrolaEkranaHUD::UgasiSveSobe)

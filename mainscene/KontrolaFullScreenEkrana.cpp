@@ -27,6 +27,6 @@ bool KontrolaFullScreenEkrana::isAnyEkranOn() const {
 }
 
 ENGINE_CLASS(KontrolaFullScreenEkrana, engine::Component)
-    .Field("ekraniFullScreen", &KontrolaFullScreenEkrana::ekraniFullScreen)
+    .Field(ENGINE_FIELD(KontrolaFullScreenEkrana, ekraniFullScreen))
     .Method("UkljuciEkran", &KontrolaFullScreenEkrana::UkljuciEkran)
     .Method("UgasiSveEkrane", &KontrolaFullScreenEkrana::UgasiSveEkrane);

@@ -17,5 +17,5 @@ void PrivremeniPanel::Zatvori() {
 }
 
 ENGINE_CLASS(PrivremeniPanel, DijalogSkelet)
-    .Field("dijalog", &PrivremeniPanel::dijalog)
+    .Field(ENGINE_FIELD(PrivremeniPanel, dijalog))
     .Method("Zatvori", &PrivremeniPanel::Zatvori);

@@ -9,5 +9,5 @@ void UkljuciRukuPregled::AktivirajRukuSobeZaPregled() {
 }
 
 ENGINE_CLASS(UkljuciRukuPregled, engine::Component)
-    .Field("ruka", &UkljuciRukuPregled::ruka)
+    .Field(ENGINE_FIELD(UkljuciRukuPregled, ruka))
     .Method("AktivirajRukuSobeZaPregled", &UkljuciRukuPregled::AktivirajRukuSobeZaPregled);

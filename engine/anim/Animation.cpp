@@ -12,9 +12,9 @@ namespace engine {
 
 // Methods by name, so that buttons and events can start clips.
 ENGINE_CLASS(Animation, Component)
-    .Field("clip", &Animation::clip)
-    .Field("clips", &Animation::clips)
-    .Field("playAutomatically", &Animation::playAutomatically)
+    .Field(ENGINE_FIELD(Animation, clip))
+    .Field(ENGINE_FIELD(Animation, clips))
+    .Field(ENGINE_FIELD(Animation, playAutomatically))
     .Method("Play", static_cast<bool (Animation::*)(const std::string&)>(&Animation::Play))
     .Method("Stop", static_cast<void (Animation::*)()>(&Animation::Stop));
 

@@ -14,7 +14,7 @@
 
 namespace engine {
 
-ENGINE_CLASS(Animator, Component).Field("controller", &Animator::controller);
+ENGINE_CLASS(Animator, Component).Field(ENGINE_FIELD(Animator, controller));
 
 namespace {
 

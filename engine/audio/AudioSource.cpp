@@ -8,12 +8,12 @@
 namespace engine {
 
 ENGINE_CLASS(AudioSource, Component)
-    .Field("clip", &AudioSource::clip)
-    .Field("playOnAwake", &AudioSource::playOnAwake)
-    .Field("loop", &AudioSource::loop)
-    .Field("volume", &AudioSource::volume)
-    .Field("pitch", &AudioSource::pitch)
-    .Field("mute", &AudioSource::mute)
+    .Field(ENGINE_FIELD(AudioSource, clip))
+    .Field(ENGINE_FIELD(AudioSource, playOnAwake))
+    .Field(ENGINE_FIELD(AudioSource, loop))
+    .Field(ENGINE_FIELD(AudioSource, volume))
+    .Field(ENGINE_FIELD(AudioSource, pitch))
+    .Field(ENGINE_FIELD(AudioSource, mute))
     .Method("Play", &AudioSource::Play)
     .Method("Stop", &AudioSource::Stop);
 ENGINE_CLASS(AudioListener, Component);

@@ -5,9 +5,12 @@
 //
 // Next to each class, once, in its source file:
 //   ENGINE_CLASS(Kitchen, Component)
-//       .Field("plates", &Kitchen::plates)
+//       .Field(ENGINE_FIELD(Kitchen, plates))
 //       .Method("OpenFridge", &Kitchen::OpenFridge)
 //       .Static("count", &Kitchen::count);
+// A field takes its scene name from its member (see MemberField.h); only a
+// scene name that must differ from the member's is spelt out, with FieldAs.
+// The driver's `fields CLASS` lists what a class registers.
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/MemberField.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -31,6 +35,7 @@ using Json = nlohmann::json;
 // need not sit at the start of a class derived from it.
 struct FieldInfo {
   std::string name;
+  std::string type;  // FieldTypeName of the member
   // Scene value to field; false (with `error`) when the value does not fit.
   std::function<bool(void* obj, const Json& value, LoadContext& ctx, std::string& error)> set;
   std::function<Json(const void* obj)> get;
@@ -96,10 +101,17 @@ class ClassBuilder {
     return *this;
   }
 
+  template <class U, class F>
+  ClassBuilder& Field(MemberField<U, F> field) {
+    static_assert(std::is_base_of_v<U, T>);
+    return FieldAs(field.name, static_cast<F T::*>(field.member));
+  }
+  // A field whose scene name is not its member's.
   template <class F>
-  ClassBuilder& Field(const char* name, F T::*member) {
+  ClassBuilder& FieldAs(const char* name, F T::*member) {
     FieldInfo f;
     f.name = name;
+    f.type = FieldTypeName<F>();
     f.set = [member](void* o, const Json& v, LoadContext& ctx, std::string& err) {
       return FieldCodec<F>::Read(v, Self(o)->*member, ctx, err);
     };

@@ -63,11 +63,11 @@ namespace {
 const bool kFields = [] {
   auto& info = ClassBuilder<LineRenderer>("LineRenderer")
                    .Base<Renderer>()
-                   .Field("startWidth", &LineRenderer::startWidth)
-                   .Field("endWidth", &LineRenderer::endWidth)
-                   .Field("startColor", &LineRenderer::startColor)
-                   .Field("endColor", &LineRenderer::endColor)
-                   .Field("useWorldSpace", &LineRenderer::useWorldSpace)
+                   .Field(ENGINE_FIELD(LineRenderer, startWidth))
+                   .Field(ENGINE_FIELD(LineRenderer, endWidth))
+                   .Field(ENGINE_FIELD(LineRenderer, startColor))
+                   .Field(ENGINE_FIELD(LineRenderer, endColor))
+                   .Field(ENGINE_FIELD(LineRenderer, useWorldSpace))
                    .info();
   PropertyField<LineRenderer, std::vector<Vector3>>(
       info, "positions", [](const LineRenderer& l) { return l.positions(); },

@@ -77,7 +77,7 @@ Bounds Renderer::bounds() const { return Bounds(transform().position(), Vector3{
 namespace {
 using MaterialPtr = std::shared_ptr<Material>;
 const bool kFields = [] {
-  auto& info = ClassBuilder<Renderer>("Renderer").Base<Component>().Field("sortingOrder", &Renderer::sortingOrder).info();
+  auto& info = ClassBuilder<Renderer>("Renderer").Base<Component>().Field(ENGINE_FIELD(Renderer, sortingOrder)).info();
   PropertyField<Renderer, MaterialPtr>(
       info, "material", [](const Renderer& r) { return r.sharedMaterial(); },
       [](Renderer& r, MaterialPtr m) { r.setSharedMaterial(std::move(m)); });

@@ -37,15 +37,16 @@ namespace {
 const bool kFields = [] {
   auto& info = ClassBuilder<SpriteRenderer>("SpriteRenderer")
                    .Base<Renderer>()
-                   .Field("color", &SpriteRenderer::color)
-                   .Field("flipX", &SpriteRenderer::flipX)
-                   .Field("flipY", &SpriteRenderer::flipY)
-                   .Field("drawMode", &SpriteRenderer::drawMode)
-                   .Field("size", &SpriteRenderer::size)
+                   .Field(ENGINE_FIELD(SpriteRenderer, color))
+                   .Field(ENGINE_FIELD(SpriteRenderer, flipX))
+                   .Field(ENGINE_FIELD(SpriteRenderer, flipY))
+                   .Field(ENGINE_FIELD(SpriteRenderer, drawMode))
+                   .Field(ENGINE_FIELD(SpriteRenderer, size))
                    .info();
   // The path is kept even when the picture is missing.
   FieldInfo f;
   f.name = "sprite";
+  f.type = FieldTypeName<std::shared_ptr<Sprite>>();
   f.set = [](void* o, const Json& v, LoadContext& ctx, std::string& err) {
     auto& r = *static_cast<SpriteRenderer*>(o);
     if (v.is_string()) {

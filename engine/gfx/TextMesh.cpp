@@ -55,13 +55,13 @@ Bounds TextMesh::bounds() const {
 }
 
 ENGINE_CLASS(TextMesh, Renderer)
-    .Field("text", &TextMesh::text)
-    .Field("font", &TextMesh::fontName)
-    .Field("fontSize", &TextMesh::fontSize)
-    .Field("characterSize", &TextMesh::characterSize)
-    .Field("color", &TextMesh::color)
-    .Field("anchor", &TextMesh::anchor)
-    .Field("alignment", &TextMesh::alignment)
-    .Field("lineSpacing", &TextMesh::lineSpacing);
+    .Field(ENGINE_FIELD(TextMesh, text))
+    .FieldAs("font", &TextMesh::fontName)  // font() is the loaded font
+    .Field(ENGINE_FIELD(TextMesh, fontSize))
+    .Field(ENGINE_FIELD(TextMesh, characterSize))
+    .Field(ENGINE_FIELD(TextMesh, color))
+    .Field(ENGINE_FIELD(TextMesh, anchor))
+    .Field(ENGINE_FIELD(TextMesh, alignment))
+    .Field(ENGINE_FIELD(TextMesh, lineSpacing));
 
 }  // namespace engine

@@ -11,16 +11,16 @@
 namespace engine {
 
 ENGINE_CLASS(Camera, Component)
-    .Field("orthographic", &Camera::orthographic)
-    .Field("orthographicSize", &Camera::orthographicSize)
-    .Field("fieldOfView", &Camera::fieldOfView)
-    .Field("nearClipPlane", &Camera::nearClipPlane)
-    .Field("farClipPlane", &Camera::farClipPlane)
-    .Field("depth", &Camera::depth)
-    .Field("rect", &Camera::rect)
-    .Field("cullingMask", &Camera::cullingMask)
-    .Field("clearFlags", &Camera::clearFlags)
-    .Field("backgroundColor", &Camera::backgroundColor);
+    .Field(ENGINE_FIELD(Camera, orthographic))
+    .Field(ENGINE_FIELD(Camera, orthographicSize))
+    .Field(ENGINE_FIELD(Camera, fieldOfView))
+    .Field(ENGINE_FIELD(Camera, nearClipPlane))
+    .Field(ENGINE_FIELD(Camera, farClipPlane))
+    .Field(ENGINE_FIELD(Camera, depth))
+    .Field(ENGINE_FIELD(Camera, rect))
+    .Field(ENGINE_FIELD(Camera, cullingMask))
+    .Field(ENGINE_FIELD(Camera, clearFlags))
+    .Field(ENGINE_FIELD(Camera, backgroundColor));
 
 namespace {
 float HalfHeightAt1(const Camera& c) { return std::tan(c.fieldOfView * 0.5f * kDeg2Rad); }

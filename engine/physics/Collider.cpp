@@ -8,16 +8,16 @@
 
 namespace engine {
 
-ENGINE_CLASS(Collider, Component).Field("isTrigger", &Collider::isTrigger);
-ENGINE_CLASS(BoxCollider, Collider).Field("center", &BoxCollider::center).Field("size", &BoxCollider::size);
+ENGINE_CLASS(Collider, Component).Field(ENGINE_FIELD(Collider, isTrigger));
+ENGINE_CLASS(BoxCollider, Collider).Field(ENGINE_FIELD(BoxCollider, center)).Field(ENGINE_FIELD(BoxCollider, size));
 ENGINE_CLASS(SphereCollider, Collider)
-    .Field("center", &SphereCollider::center)
-    .Field("radius", &SphereCollider::radius);
+    .Field(ENGINE_FIELD(SphereCollider, center))
+    .Field(ENGINE_FIELD(SphereCollider, radius));
 ENGINE_CLASS(CapsuleCollider, Collider)
-    .Field("center", &CapsuleCollider::center)
-    .Field("radius", &CapsuleCollider::radius)
-    .Field("height", &CapsuleCollider::height)
-    .Field("direction", &CapsuleCollider::direction);
+    .Field(ENGINE_FIELD(CapsuleCollider, center))
+    .Field(ENGINE_FIELD(CapsuleCollider, radius))
+    .Field(ENGINE_FIELD(CapsuleCollider, height))
+    .Field(ENGINE_FIELD(CapsuleCollider, direction));
 
 GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }

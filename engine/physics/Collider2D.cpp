@@ -9,9 +9,9 @@
 
 namespace engine {
 
-ENGINE_CLASS(Collider2D, Component).Field("offset", &Collider2D::offset).Field("isTrigger", &Collider2D::isTrigger);
-ENGINE_CLASS(BoxCollider2D, Collider2D).Field("size", &BoxCollider2D::size);
-ENGINE_CLASS(CircleCollider2D, Collider2D).Field("radius", &CircleCollider2D::radius);
+ENGINE_CLASS(Collider2D, Component).Field(ENGINE_FIELD(Collider2D, offset)).Field(ENGINE_FIELD(Collider2D, isTrigger));
+ENGINE_CLASS(BoxCollider2D, Collider2D).Field(ENGINE_FIELD(BoxCollider2D, size));
+ENGINE_CLASS(CircleCollider2D, Collider2D).Field(ENGINE_FIELD(CircleCollider2D, radius));
 
 namespace {
 float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }

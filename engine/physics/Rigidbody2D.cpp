@@ -8,12 +8,12 @@
 namespace engine {
 
 ENGINE_CLASS(Rigidbody2D, Component)
-    .Field("velocity", &Rigidbody2D::velocity)
-    .Field("gravityScale", &Rigidbody2D::gravityScale)
-    .Field("mass", &Rigidbody2D::mass)
-    .Field("drag", &Rigidbody2D::drag)
-    .Field("isKinematic", &Rigidbody2D::isKinematic)
-    .Field("simulated", &Rigidbody2D::simulated);
+    .Field(ENGINE_FIELD(Rigidbody2D, velocity))
+    .Field(ENGINE_FIELD(Rigidbody2D, gravityScale))
+    .Field(ENGINE_FIELD(Rigidbody2D, mass))
+    .Field(ENGINE_FIELD(Rigidbody2D, drag))
+    .Field(ENGINE_FIELD(Rigidbody2D, isKinematic))
+    .Field(ENGINE_FIELD(Rigidbody2D, simulated));
 
 namespace {
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }

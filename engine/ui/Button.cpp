@@ -5,16 +5,16 @@
 namespace engine {
 
 ENGINE_CLASS(Button, Component)
-    .Field("interactable", &Button::interactable)
-    .Field("onClick", &Button::onClick);
+    .Field(ENGINE_FIELD(Button, interactable))
+    .Field(ENGINE_FIELD(Button, onClick));
 
 ENGINE_CLASS(EventTrigger, Component)
-    .Field("pointerDown", &EventTrigger::pointerDown)
-    .Field("pointerUp", &EventTrigger::pointerUp)
-    .Field("pointerClick", &EventTrigger::pointerClick)
-    .Field("beginDrag", &EventTrigger::beginDrag)
-    .Field("drag", &EventTrigger::drag)
-    .Field("endDrag", &EventTrigger::endDrag);
+    .Field(ENGINE_FIELD(EventTrigger, pointerDown))
+    .Field(ENGINE_FIELD(EventTrigger, pointerUp))
+    .Field(ENGINE_FIELD(EventTrigger, pointerClick))
+    .Field(ENGINE_FIELD(EventTrigger, beginDrag))
+    .Field(ENGINE_FIELD(EventTrigger, drag))
+    .Field(ENGINE_FIELD(EventTrigger, endDrag));
 
 void Button::OnPointerClick(PointerEventData&) {
   if (interactable && isActiveAndEnabled()) onClick.Invoke();

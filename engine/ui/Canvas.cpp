@@ -14,14 +14,14 @@
 namespace engine {
 
 ENGINE_CLASS(Canvas, Component)
-    .Field("renderMode", &Canvas::renderMode)
-    .Field("sortingOrder", &Canvas::sortingOrder)
-    .Field("sortingLayerName", &Canvas::sortingLayerName)
-    .Field("worldCamera", &Canvas::worldCamera)
-    .Field("planeDistance", &Canvas::planeDistance)
-    .Field("overrideSorting", &Canvas::overrideSorting)
-    .Field("scaleFactor", &Canvas::scaleFactor)
-    .Field("receivesTaps", &Canvas::receivesTaps);
+    .Field(ENGINE_FIELD(Canvas, renderMode))
+    .Field(ENGINE_FIELD(Canvas, sortingOrder))
+    .Field(ENGINE_FIELD(Canvas, sortingLayerName))
+    .Field(ENGINE_FIELD(Canvas, worldCamera))
+    .Field(ENGINE_FIELD(Canvas, planeDistance))
+    .Field(ENGINE_FIELD(Canvas, overrideSorting))
+    .Field(ENGINE_FIELD(Canvas, scaleFactor))
+    .Field(ENGINE_FIELD(Canvas, receivesTaps));
 
 bool Canvas::isRootCanvas() const {
   for (Transform* t = transform().parent(); t; t = t->parent())

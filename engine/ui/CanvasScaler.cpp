@@ -9,12 +9,12 @@
 namespace engine {
 
 ENGINE_CLASS(CanvasScaler, Component)
-    .Field("uiScaleMode", &CanvasScaler::uiScaleMode)
-    .Field("scaleFactor", &CanvasScaler::scaleFactor)
-    .Field("referenceResolution", &CanvasScaler::referenceResolution)
-    .Field("screenMatchMode", &CanvasScaler::screenMatchMode)
-    .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
-    .Field("referencePixelsPerUnit", &CanvasScaler::referencePixelsPerUnit);
+    .Field(ENGINE_FIELD(CanvasScaler, uiScaleMode))
+    .Field(ENGINE_FIELD(CanvasScaler, scaleFactor))
+    .Field(ENGINE_FIELD(CanvasScaler, referenceResolution))
+    .Field(ENGINE_FIELD(CanvasScaler, screenMatchMode))
+    .Field(ENGINE_FIELD(CanvasScaler, matchWidthOrHeight))
+    .Field(ENGINE_FIELD(CanvasScaler, referencePixelsPerUnit));
 
 float CanvasScaler::FactorFor(Vector2 screen) const {
   if (uiScaleMode != ScaleMode::ScaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.0f;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-ENGINE_CLASS(EventSystem, Component).Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
+ENGINE_CLASS(EventSystem, Component).Field(ENGINE_FIELD(EventSystem, pixelDragThreshold));
 
 namespace {
 

@@ -8,9 +8,9 @@
 namespace engine {
 
 ENGINE_CLASS(Graphic, Component)
-    .Field("color", &Graphic::color)
-    .Field("raycastTarget", &Graphic::raycastTarget);
-ENGINE_CLASS(Mask, Component).Field("showMaskGraphic", &Mask::showMaskGraphic);
+    .Field(ENGINE_FIELD(Graphic, color))
+    .Field(ENGINE_FIELD(Graphic, raycastTarget));
+ENGINE_CLASS(Mask, Component).Field(ENGINE_FIELD(Mask, showMaskGraphic));
 ENGINE_CLASS(RectMask2D, Component);
 
 RectTransform* Graphic::rectTransform() const { return GetComponent<RectTransform>(); }

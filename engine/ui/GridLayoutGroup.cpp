@@ -11,12 +11,12 @@
 namespace engine {
 
 ENGINE_CLASS(GridLayoutGroup, LayoutGroup)
-    .Field("cellSize", &GridLayoutGroup::cellSize)
-    .Field("spacing", &GridLayoutGroup::spacing)
-    .Field("startCorner", &GridLayoutGroup::startCorner)
-    .Field("startAxis", &GridLayoutGroup::startAxis)
-    .Field("constraint", &GridLayoutGroup::constraint)
-    .Field("constraintCount", &GridLayoutGroup::constraintCount);
+    .Field(ENGINE_FIELD(GridLayoutGroup, cellSize))
+    .Field(ENGINE_FIELD(GridLayoutGroup, spacing))
+    .Field(ENGINE_FIELD(GridLayoutGroup, startCorner))
+    .Field(ENGINE_FIELD(GridLayoutGroup, startAxis))
+    .Field(ENGINE_FIELD(GridLayoutGroup, constraint))
+    .Field(ENGINE_FIELD(GridLayoutGroup, constraintCount));
 
 void GridLayoutGroup::SetLayout() {
   auto* self = GetComponent<RectTransform>();

@@ -6,12 +6,12 @@
 namespace engine {
 
 ENGINE_CLASS(Image, Graphic)
-    .Field("sprite", &Image::sprite)
-    .Field("type", &Image::type)
-    .Field("fillAmount", &Image::fillAmount_)
-    .Field("fillMethod", &Image::fillMethod)
-    .Field("fillOrigin", &Image::fillOrigin)
-    .Field("fillClockwise", &Image::fillClockwise)
-    .Field("preserveAspect", &Image::preserveAspect);
+    .Field(ENGINE_FIELD(Image, sprite))
+    .Field(ENGINE_FIELD(Image, type))
+    .Field(ENGINE_UNDERSCORE_FIELD(Image, fillAmount))
+    .Field(ENGINE_FIELD(Image, fillMethod))
+    .Field(ENGINE_FIELD(Image, fillOrigin))
+    .Field(ENGINE_FIELD(Image, fillClockwise))
+    .Field(ENGINE_FIELD(Image, preserveAspect));
 
 }  // namespace engine

@@ -9,13 +9,13 @@
 namespace engine {
 
 ENGINE_CLASS(InputField, Component)
-    .Field("text", &InputField::text_)
-    .Field("characterLimit", &InputField::characterLimit)
-    .Field("interactable", &InputField::interactable)
-    .Field("textComponent", &InputField::textComponent)
-    .Field("placeholder", &InputField::placeholder)
-    .Field("onValueChanged", &InputField::onValueChanged)
-    .Field("onEndEdit", &InputField::onEndEdit)
+    .Field(ENGINE_UNDERSCORE_FIELD(InputField, text))
+    .Field(ENGINE_FIELD(InputField, characterLimit))
+    .Field(ENGINE_FIELD(InputField, interactable))
+    .Field(ENGINE_FIELD(InputField, textComponent))
+    .Field(ENGINE_FIELD(InputField, placeholder))
+    .Field(ENGINE_FIELD(InputField, onValueChanged))
+    .Field(ENGINE_FIELD(InputField, onEndEdit))
     .Method("ActivateInputField", &InputField::ActivateInputField)
     .Method("DeactivateInputField", &InputField::DeactivateInputField);
 

@@ -7,8 +7,8 @@
 namespace engine {
 
 ENGINE_CLASS(LayoutGroup, Component)
-    .Field("padding", &LayoutGroup::padding)
-    .Field("childAlignment", &LayoutGroup::childAlignment);
+    .Field(ENGINE_FIELD(LayoutGroup, padding))
+    .Field(ENGINE_FIELD(LayoutGroup, childAlignment));
 
 bool FieldCodec<RectOffset>::Read(const Json& v, RectOffset& out, LoadContext&, std::string& err) {
   if (!v.is_array() || v.size() != 4) { err = "expected [left, right, top, bottom]"; return false; }

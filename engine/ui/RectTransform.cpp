@@ -7,11 +7,11 @@
 namespace engine {
 
 ENGINE_CLASS(RectTransform, Component)
-    .Field("anchorMin", &RectTransform::anchorMin_)
-    .Field("anchorMax", &RectTransform::anchorMax_)
-    .Field("anchoredPosition", &RectTransform::anchoredPosition_)
-    .Field("sizeDelta", &RectTransform::sizeDelta_)
-    .Field("pivot", &RectTransform::pivot_);
+    .Field(ENGINE_UNDERSCORE_FIELD(RectTransform, anchorMin))
+    .Field(ENGINE_UNDERSCORE_FIELD(RectTransform, anchorMax))
+    .Field(ENGINE_UNDERSCORE_FIELD(RectTransform, anchoredPosition))
+    .Field(ENGINE_UNDERSCORE_FIELD(RectTransform, sizeDelta))
+    .Field(ENGINE_UNDERSCORE_FIELD(RectTransform, pivot));
 
 RectTransform* RectTransform::parentRect() const {
   Transform* p = transform().parent();

@@ -11,16 +11,16 @@
 namespace engine {
 
 ENGINE_CLASS(ScrollRect, Component)
-    .Field("content", &ScrollRect::content)
-    .Field("viewport", &ScrollRect::viewport)
-    .Field("horizontal", &ScrollRect::horizontal)
-    .Field("vertical", &ScrollRect::vertical)
-    .Field("movementType", &ScrollRect::movementType)
-    .Field("elasticity", &ScrollRect::elasticity)
-    .Field("inertia", &ScrollRect::inertia)
-    .Field("decelerationRate", &ScrollRect::decelerationRate)
-    .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
-    .Field("onValueChanged", &ScrollRect::onValueChanged)
+    .Field(ENGINE_FIELD(ScrollRect, content))
+    .Field(ENGINE_FIELD(ScrollRect, viewport))
+    .Field(ENGINE_FIELD(ScrollRect, horizontal))
+    .Field(ENGINE_FIELD(ScrollRect, vertical))
+    .Field(ENGINE_FIELD(ScrollRect, movementType))
+    .Field(ENGINE_FIELD(ScrollRect, elasticity))
+    .Field(ENGINE_FIELD(ScrollRect, inertia))
+    .Field(ENGINE_FIELD(ScrollRect, decelerationRate))
+    .Field(ENGINE_FIELD(ScrollRect, scrollSensitivity))
+    .Field(ENGINE_FIELD(ScrollRect, onValueChanged))
     .Method("StopMovement", &ScrollRect::StopMovement);
 
 namespace {

@@ -5,9 +5,9 @@
 namespace engine {
 
 ENGINE_CLASS(Shadow, Component)
-    .Field("effectColor", &Shadow::effectColor)
-    .Field("effectDistance", &Shadow::effectDistance)
-    .Field("useGraphicAlpha", &Shadow::useGraphicAlpha);
+    .Field(ENGINE_FIELD(Shadow, effectColor))
+    .Field(ENGINE_FIELD(Shadow, effectDistance))
+    .Field(ENGINE_FIELD(Shadow, useGraphicAlpha));
 ENGINE_CLASS(Outline, Shadow);
 
 }  // namespace engine

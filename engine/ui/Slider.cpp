@@ -9,14 +9,14 @@
 namespace engine {
 
 ENGINE_CLASS(Slider, Component)
-    .Field("minValue", &Slider::minValue)
-    .Field("maxValue", &Slider::maxValue)
-    .Field("wholeNumbers", &Slider::wholeNumbers)
-    .Field("value", &Slider::value_)
-    .Field("interactable", &Slider::interactable)
-    .Field("fillRect", &Slider::fillRect)
-    .Field("handleRect", &Slider::handleRect)
-    .Field("onValueChanged", &Slider::onValueChanged)
+    .Field(ENGINE_FIELD(Slider, minValue))
+    .Field(ENGINE_FIELD(Slider, maxValue))
+    .Field(ENGINE_FIELD(Slider, wholeNumbers))
+    .Field(ENGINE_UNDERSCORE_FIELD(Slider, value))
+    .Field(ENGINE_FIELD(Slider, interactable))
+    .Field(ENGINE_FIELD(Slider, fillRect))
+    .Field(ENGINE_FIELD(Slider, handleRect))
+    .Field(ENGINE_FIELD(Slider, onValueChanged))
     .Method("SetValue", &Slider::setValue);
 
 float Slider::Clamped(float v) const {

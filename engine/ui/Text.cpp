@@ -12,19 +12,19 @@
 namespace engine {
 
 ENGINE_CLASS(Text, Graphic)
-    .Field("text", &Text::text)
-    .Field("font", &Text::font)
-    .Field("fontSize", &Text::fontSize)
-    .Field("fontStyle", &Text::fontStyle)
-    .Field("resizeTextForBestFit", &Text::resizeTextForBestFit)
-    .Field("resizeTextMinSize", &Text::resizeTextMinSize)
-    .Field("resizeTextMaxSize", &Text::resizeTextMaxSize)
-    .Field("alignment", &Text::alignment)
-    .Field("lineSpacing", &Text::lineSpacing)
-    .Field("supportRichText", &Text::supportRichText)
-    .Field("horizontalOverflow", &Text::horizontalOverflow)
-    .Field("verticalOverflow", &Text::verticalOverflow)
-    .Field("rightToLeft", &Text::rightToLeft);
+    .Field(ENGINE_FIELD(Text, text))
+    .Field(ENGINE_FIELD(Text, font))
+    .Field(ENGINE_FIELD(Text, fontSize))
+    .Field(ENGINE_FIELD(Text, fontStyle))
+    .Field(ENGINE_FIELD(Text, resizeTextForBestFit))
+    .Field(ENGINE_FIELD(Text, resizeTextMinSize))
+    .Field(ENGINE_FIELD(Text, resizeTextMaxSize))
+    .Field(ENGINE_FIELD(Text, alignment))
+    .Field(ENGINE_FIELD(Text, lineSpacing))
+    .Field(ENGINE_FIELD(Text, supportRichText))
+    .Field(ENGINE_FIELD(Text, horizontalOverflow))
+    .Field(ENGINE_FIELD(Text, verticalOverflow))
+    .Field(ENGINE_FIELD(Text, rightToLeft));
 
 namespace {
 

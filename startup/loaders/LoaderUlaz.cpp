@@ -21,4 +21,4 @@ engine::Routine LoaderUlaz::Ucitaj() {
   engine::Log::Debug("Loading complete MedjuScena");
 }
 
-ENGINE_CLASS(LoaderUlaz, engine::Component).Field("Ugasi", &LoaderUlaz::Ugasi);
+ENGINE_CLASS(LoaderUlaz, engine::Component).Field(ENGINE_FIELD(LoaderUlaz, Ugasi));

@@ -139,7 +139,7 @@ struct Spawner : Component {
     if (when % 2 == 1) Make();
   }
 };
-ENGINE_CLASS(Spawner, Component).Field("when", &Spawner::when);
+ENGINE_CLASS(Spawner, Component).Field(ENGINE_FIELD(Spawner, when));
 
 TEST_F(Callbacks, WhatDestroyStepsMakeGoesWithTheDyingObjects) {
   Write("scenes/a.json", R"({"objects": [{"name": "Host", "components": [{"type": "Spawner", "when": 4}]}]})");
@@ -292,7 +292,7 @@ struct Jumper : Component {
   void OnEnable() override { Go(1); }
   void OnDestroy() override { Go(2); }
 };
-ENGINE_CLASS(Jumper, Component).Field("at", &Jumper::at).Field("to", &Jumper::to);
+ENGINE_CLASS(Jumper, Component).Field(ENGINE_FIELD(Jumper, at)).Field(ENGINE_FIELD(Jumper, to));
 
 TEST_F(Callbacks, SceneLoadAskedForDuringALoadWaitsForTheFrameEnd) {
   for (int at = 0; at < 3; ++at) {
@@ -385,7 +385,7 @@ struct Facet {
 struct Linked : Facet, Component {
   Ref<Linked> partner;
 };
-ENGINE_CLASS(Linked, Component).Field("partner", &Linked::partner);
+ENGINE_CLASS(Linked, Component).Field(ENGINE_FIELD(Linked, partner));
 
 // A registered class's fields and methods reached through a class that
 // puts another base first.

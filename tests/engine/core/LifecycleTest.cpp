@@ -11,9 +11,9 @@ using coretest::Recorder;
 using coretest::Trace;
 
 ENGINE_CLASS(Recorder, Component)
-    .Field("label", &Recorder::label)
-    .Field("friendObject", &Recorder::friendObject)
-    .Field("numbers", &Recorder::numbers)
+    .Field(ENGINE_FIELD(Recorder, label))
+    .Field(ENGINE_FIELD(Recorder, friendObject))
+    .Field(ENGINE_FIELD(Recorder, numbers))
     .Method("Hit", &Recorder::Hit)
     .Method("HitBy", &Recorder::HitBy);
 

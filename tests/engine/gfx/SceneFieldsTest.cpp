@@ -23,7 +23,7 @@ class WallPainter : public Component {
   std::shared_ptr<Texture2D> pattern;
   std::shared_ptr<Material> wall;
 };
-ENGINE_CLASS(WallPainter, Component).Field("pattern", &WallPainter::pattern).Field("wall", &WallPainter::wall);
+ENGINE_CLASS(WallPainter, Component).Field(ENGINE_FIELD(WallPainter, pattern)).Field(ENGINE_FIELD(WallPainter, wall));
 
 class SceneFields : public gfxtest::AssetsFolder {};
 
