@@ -1,9 +1,6 @@
 #pragma once
 // The HUD's experience bar: a fill scaled along x, a marker at its end and
 // a star that spins for a moment when a flying level star reaches it.
-//
-// Scene fields: "scaleObj", "movingObj", "star" (objects), "rotateSpeed"
-// (degrees per frame), "rotateStar".
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -14,7 +11,7 @@ class ChargeControll : public engine::Component {
   engine::Ref<engine::GameObject> scaleObj;
   engine::Ref<engine::GameObject> movingObj;
   engine::Ref<engine::GameObject> star;
-  float rotateSpeed = 10;
+  float rotateSpeed = 10;  // degrees per frame
   bool rotateStar = false;
 
   void Update() override;

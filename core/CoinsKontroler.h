@@ -3,9 +3,6 @@
 // them. Each change goes to Konstante and to the preferences at once; the
 // scene's counters then count toward the new balance in steps instead of
 // jumping. Reached through `instance` (the controller of the current scene).
-//
-// Scene fields: "coinsTexts", "diamantsTexts" (3D texts), "coinsUITexts",
-// "diamantsUITexts" (interface texts); any list may be empty.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +19,7 @@ class CoinsKontroler : public engine::Component {
 
   int trenutnoPrikazanBrojKoina = 0;
   int trenutnoPrikazanBrojDijamanta = 0;
+  // The counters; any list may be empty.
   std::vector<engine::Ref<engine::TextMesh>> coinsTexts;
   std::vector<engine::Ref<engine::TextMesh>> diamantsTexts;
   std::vector<engine::Ref<engine::Text>> coinsUITexts;

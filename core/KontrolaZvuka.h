@@ -4,11 +4,6 @@
 // kontrolaZvuka. Entry 0 is the interface click in every scene; entry 140
 // is never stopped by ZaustaviSveZvuke. Nothing plays while
 // Konstante::MasterSoundSwitch is off, but stops and fades still work.
-//
-// Scene fields: "sviZvuci": a list of {"ime_animacije", "clip" (an object
-// with an AudioSource), "zaustaviOstaleZvuke", "zaustaviJedanZvuk",
-// "kojiZvukZaustaviti", "zvukZaAnimaciju"}; "preskociInicijalizaciju" (a
-// second table in a scene that does not take over kontrolaZvuka).
 #include <string>
 #include <tuple>
 #include <vector>
@@ -42,6 +37,7 @@ class KontrolaZvuka : public engine::Component {
   static inline engine::InstanceSlot<KontrolaZvuka> kontrolaZvuka;
 
   std::vector<Zvuci> sviZvuci;
+  // A second table in a scene: it does not take over kontrolaZvuka.
   bool preskociInicijalizaciju = false;
   // The last delayed play and the last fade-out started.
   engine::RoutineHandle cor1;

@@ -8,12 +8,6 @@
 // Gates, in order: level-ups allowed; she is awake; the doctor's-check
 // tutorial done at levels 5 and 9; the outro not due at the last level;
 // the doctor's check of this level done (from level 2).
-//
-// Scene fields: "levelNumberText" (interface text), "animacije" (the object
-// with the cat's animation driver), "chargeFill" (the HUD bar),
-// "pregledSobaDugme" (the doctor's-room button; found by name when unset),
-// "Outro", "dnevnaScript" (the living room's object), "PodesavanjeModela"
-// (the object with the cat-model pose), "Poeni", "startBool".
 #include <array>
 #include <optional>
 #include <string>
@@ -38,19 +32,19 @@ class LevelKontroler : public engine::Component {
   enum class Prepreka { Nista, Zabranjeno, Spava, Tutorijal, Outro, Pregled };
 
   engine::Ref<engine::Text> levelNumberText;
-  engine::Ref<engine::GameObject> animacije;
+  engine::Ref<engine::GameObject> animacije;  // the cat's animation driver's object
   engine::Ref<ChargeControll> chargeFill;
   int Poeni = 0;
   float pomlevel = 0;
   float OdnosTemp = 0;
   bool dozvoljenoPovecanjeLevela = true;
-  engine::Ref<engine::GameObject> pregledSobaDugme;
+  engine::Ref<engine::GameObject> pregledSobaDugme;  // the doctor's-room button; found by name when unset
   engine::Ref<engine::GameObject> Outro;
   std::vector<engine::Ref<engine::BoxCollider>> kolajderi;
-  engine::Ref<engine::GameObject> dnevnaScript;
+  engine::Ref<engine::GameObject> dnevnaScript;  // the living room's object
   // The next belly growth lands at once instead of over a second.
   bool startBool = true;
-  engine::Ref<engine::GameObject> podesavanjeModela;
+  engine::Ref<engine::GameObject> podesavanjeModela;  // the cat-model pose's object ("PodesavanjeModela")
   float prethodnaVelicinaStomaka = 0;
   float krajnjaVelicinaStomaka = 0;
   bool rasteStomak = false;

@@ -5,7 +5,6 @@
 // operation answers its fallback and does nothing else.
 //
 // Lives on a persistent object of the first scene; reached through _instance.
-// Scene field: "hasInternetInEditor" (the network answer off Android).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -16,7 +15,7 @@ class MiscellaneousHelper : public engine::Component {
   static inline engine::InstanceSlot<MiscellaneousHelper> _instance;
   static constexpr const char* pluginName = "com.miscellaneous.mylibrary.MiscellaneousLibrary";
 
-  bool hasInternetInEditor = false;
+  bool hasInternetInEditor = false;  // the network answer off Android
 
   void Awake() override;
   void OnDestroy() override;

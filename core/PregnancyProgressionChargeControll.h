@@ -2,9 +2,6 @@
 // The pregnancy bar: how far into the 30 levels of a pregnancy she is, and
 // the month caption. The caption's text holds the placeholder "[X]" as the
 // text loader left it; the month replaces it once per loaded caption.
-//
-// Scene fields: "scaleObj", "movingObj" (objects), "weekText" (an
-// interface text).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,5 @@
 #pragma once
 // Plays an entry of the scene's sound table from an animation event.
-// Scene field: "zvuk" (the entry).
 #include "engine/core/Component.h"
 
 class PustiZvukAnim : public engine::Component {

@@ -3,17 +3,14 @@
 // number of characters (UTF-16 units), joined by line breaks. A longer word
 // stands alone on its line; the input's own line breaks are discarded.
 // Wrapping the last result again returns it unchanged.
-//
-// Scene fields: "maxLineCharsMiniIgre" (speech bubbles of the mini-games),
-// "maxLineCharsMiniIgreFortune" (fortune texts and the rate dialogs).
 #include <string>
 
 #include "engine/core/Component.h"
 
 class WrapText : public engine::Component {
  public:
-  int maxLineCharsMiniIgre = 12;
-  int maxLineCharsMiniIgreFortune = 25;
+  int maxLineCharsMiniIgre = 12;         // speech bubbles of the mini-games
+  int maxLineCharsMiniIgreFortune = 25;  // fortune texts and the rate dialogs
   // The last result.
   std::string wrappedText;
 

@@ -2,9 +2,6 @@
 // A loading-screen hint: each time it is enabled it shows one random
 // "Interfejs" hint of its list on one line, in the language's font. On a
 // device with a keyboard, Z and X step through the languages.
-//
-// Scene fields: "hintTXT" (an object with a Text), "indeksi",
-// "specijalniFont", "StandardFont", "thaiFont".
 #include <string>
 #include <vector>
 

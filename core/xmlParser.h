@@ -2,12 +2,6 @@
 // Fills a scene's 3D texts from the "Interfejs" document of the stored
 // language, with each text's display scale and the font and material of
 // the language's font class (the life of LokalizovanaScena).
-//
-// Scene fields: "specijalniFont", "specijalniFontMaterijal", "StandardFont",
-// "StandardFontMat", "thaiFont", "ThaiMat" (font resource names and
-// materials; a null material leaves the text's own), "texts": a list of
-// {"description", "textTransform" (an object with a TextMesh), "xmlIndex",
-// "textScale", "lokalizujText"}.
 #include <memory>
 #include <string>
 #include <tuple>
@@ -37,6 +31,8 @@ class xmlParser : public LokalizovanaScena {
 
   xmlParser() : LokalizovanaScena(pathToLocalizationFile, "") {}
 
+  // Font resource names and materials by font class; a null material
+  // leaves the text's own.
   std::string specijalniFont = Lokalizacija::kFontSpecijalni;
   std::shared_ptr<engine::Material> specijalniFontMaterijal;
   std::string StandardFont = Lokalizacija::kFontStandard;

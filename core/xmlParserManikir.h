@@ -3,10 +3,6 @@
 // text object i gets the "Interfejs" text whose index is entry i of
 // brojkeZaTekstove, with its scale, and every text the font and material
 // of the language's font class. It never refreshes. Empty slots are skipped.
-//
-// Scene fields: "specijalniFont", "specijalniFontMaterijal", "ObicanFont",
-// "ObicanFontMaterijal", "taiFont", "taiMaterijal" (font resource names and
-// materials), "Tekstovi" (objects with a TextMesh), "brojkeZaTekstove".
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +17,7 @@ class xmlParserManikir : public engine::Component {
  public:
   xmlParserManikir() : xmlParserManikir({124, 124, 124, 68, 203, 11, 10, 122, 123}, false) {}
 
+  // Font resource names and materials by font class.
   std::string specijalniFont = Lokalizacija::kFontSpecijalni;
   std::shared_ptr<engine::Material> specijalniFontMaterijal;
   std::string ObicanFont = Lokalizacija::kFontStandard;

@@ -4,10 +4,6 @@
 // language's font class (no scale, no material), with the life of
 // LokalizovanaScena. An entry with "flatTheText" shows every "/n" of its
 // text as a blank.
-//
-// Scene fields: "specijalniFont", "StandardFont", "thaiFont", "texts": a
-// list of {"description", "textTransform" (an object with a Text),
-// "xmlIndex", "lokalizujText", "flatTheText"}.
 #include <string>
 #include <tuple>
 #include <vector>

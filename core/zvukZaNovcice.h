@@ -1,7 +1,6 @@
 #pragma once
 // Coin effects' sounds, called by animation events: both play an entry of
 // the scene's sound table.
-// Scene fields: "kojiZvuk", "kojiZvukPokupljen".
 #include "engine/core/Component.h"
 
 class zvukZaNovcice : public engine::Component {

@@ -1,7 +1,6 @@
 #pragma once
 // Coin sounds of the fidget-spinner scene, which has no sound table: both
 // animation events play the one source while the master switch is on.
-// Scene field: "zvuk" (an object with an AudioSource).
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

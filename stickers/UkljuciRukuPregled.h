@@ -1,8 +1,6 @@
 #pragma once
 // The doctor's-room button's hint hand, shown while a level-up waits for
 // the doctor's check; it takes the place of the sticker-room hand.
-//
-// Scene field: "ruka" (the hand object).
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

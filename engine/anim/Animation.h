@@ -2,10 +2,6 @@
 // Clip animation: an object's named clips, each played forwards or
 // backwards at its own speed, moving the object and calling methods by
 // name at the clips' event times.
-//
-// Scene fields: "clip" (path of the default clip, e.g.
-// "Animations/Menu/Open"), "clips" (more clip paths), "playAutomatically"
-// (default true: the default clip plays when the object comes on).
 // A clip's name is the "name" in its file, else the file's own name.
 //
 // Each frame, in the animation phase, every playing clip's time moves by
@@ -58,9 +54,9 @@ class AnimationState {
 
 class Animation : public Component {
  public:
-  std::string clip;
-  std::vector<std::string> clips;
-  bool playAutomatically = true;
+  std::string clip;                // path of the default clip ("Animations/Menu/Open")
+  std::vector<std::string> clips;  // more clip paths
+  bool playAutomatically = true;   // the default clip plays when the object comes on
 
 
   // Plays the clip from where its time stands (a stopped clip stands at

@@ -1,7 +1,5 @@
 #pragma once
 // A sound source on an object: the component face of an AudioVoice.
-// Scene fields: "clip" (resource path, e.g. "Sounds/click"), "playOnAwake",
-// "loop", "volume", "pitch", "mute".
 #include <memory>
 #include <string>
 

@@ -52,6 +52,17 @@ void RegisterCoreCommands() {
     if (!s) throw CommandError(cls + " has no readable field " + field);
     return Json{{"value", s->get()}};
   });
+  Commands::Add("fields CLASS", "a class's scene fields with their types, its bases' first", [](const CommandArgs& a) {
+    Commands::NeedArgs(a, 1, "fields CLASS");
+    const ClassInfo* ci = Classes::Find(a[0]);
+    if (!ci) throw CommandError("no class named " + a[0]);
+    std::vector<const ClassInfo*> chain;
+    for (const ClassInfo* c = ci; c; c = c->base) chain.insert(chain.begin(), c);
+    Json list = Json::array();
+    for (const ClassInfo* c : chain)
+      for (const FieldInfo& f : c->fields) list.push_back({{"name", f.name}, {"type", f.type}, {"class", c->name}});
+    return Json{{"class", ci->name}, {"fields", list}};
+  });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Driver commands that read the object model: scene, find, objects, get.
+// Driver commands that read the object model: scene, find, objects, get,
+// fields.
 namespace engine {
 void RegisterCoreCommands();
 }

@@ -13,6 +13,14 @@
 // Values are set per field as each class registers them; references are
 // paths from a root of the file ("Room/Buttons/Close"), "template:Name"
 // for a template of the file, or "resource:Path" for a resource template.
+// The driver's `fields CLASS` lists a class's fields with their types: a
+// Ref<...> takes such a path or null; a resource (a clip, sprite, texture,
+// material or mesh) its resource path or null, a material or mesh also an
+// inline object of its file's form; a vector a list; Vector2/3/4, Color
+// and Rect a list of numbers; a Quaternion its Euler angles in degrees; an
+// enum the number of its value; a record "Name {a: int, ...}" an object of
+// those keys. A field or record key left out keeps the member's default;
+// one the class does not have fails the load.
 #include <memory>
 #include <string>
 #include <vector>

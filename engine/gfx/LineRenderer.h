@@ -3,9 +3,6 @@
 // start values at the first point to the end values at the last.
 // Positions are world points when useWorldSpace is set, else points of the
 // object's space.
-//
-// Scene fields: the Renderer fields and "positions": [[x, y, z], ...],
-// "startWidth", "endWidth", "startColor", "endColor", "useWorldSpace".
 #include <vector>
 
 #include "engine/base/Math.h"

@@ -1,9 +1,6 @@
 #pragma once
 // A mesh drawn with the object's transform: MeshFilter holds the mesh,
 // MeshRenderer the materials (one per submesh).
-//
-// Scene fields: MeshFilter "mesh": "Meshes/Table" | {inline mesh} | null;
-// MeshRenderer: the Renderer fields.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -5,15 +5,6 @@
 // in a cone around its forward (+z) axis, fall with gravityModifier times
 // the standard gravity and die at the end of their lifetime.
 //
-// Scene fields (all of the public members below, by the same names) and
-// the Renderer fields: "playOnAwake", "loop", "duration", "startLifetime",
-// "startSpeed", "startSize", "startColor", "gravityModifier",
-// "maxParticles", "simulationSpace" (0 local, 1 world), "emissionEnabled",
-// "emissionRate" (particles per second), "shapeAngle" (degrees),
-// "shapeRadius", "sheetEnabled", "numTilesX", "numTilesY", "sheetFrame"
-// (0..1 over all tiles: tile t of n is t / n), "collisionEnabled",
-// "collisionLayerMask", "collisionKills".
-//
 // Collisions: when collisionEnabled is set and a collision test is
 // connected (the physics module connects one), each particle's step from
 // its old to its new world position is tested; on a hit the hit object
@@ -67,13 +58,13 @@ class ParticleSystem : public Renderer {
   int maxParticles = 1000;
   ParticleSpace simulationSpace = ParticleSpace::Local;
   bool emissionEnabled = true;
-  float emissionRate = 10;
-  float shapeAngle = 25;
+  float emissionRate = 10;  // particles per second
+  float shapeAngle = 25;  // degrees
   float shapeRadius = 0;
   bool sheetEnabled = false;
   int numTilesX = 1;
   int numTilesY = 1;
-  float sheetFrame = 0;
+  float sheetFrame = 0;  // 0..1 over all tiles: tile t of n is t / n
   bool collisionEnabled = false;
   int collisionLayerMask = -1;
   bool collisionKills = true;

@@ -7,13 +7,7 @@
 // uses it. material() gives this renderer its own copy on first access
 // and from then on draws with (and answers) that copy; sharedMaterial()
 // then answers the copy too. setSharedMaterial puts a shared one back.
-//
-// Scene fields of every renderer:
-//   "material": "Materials/Room" | {inline material} | null   (slot 0)
-//   "materials": [...]                                        (every slot)
-//   "sortingLayerName": "UI"       (unknown names fall back to "Default")
-//   "sortingLayerID": 0
-//   "sortingOrder": 3
+// In scene files "material" is slot 0 and "materials" every slot.
 #include <memory>
 #include <string>
 #include <vector>

@@ -2,9 +2,6 @@
 // A deformable mesh: the cat's body, face and teeth, the costume parts.
 // Its pose here is the blend of its mesh's blend shapes by this renderer's
 // weights (0 to 100 each, by index; names through the mesh).
-//
-// Scene fields: the Renderer fields, "mesh": "Meshes/Cat" (the shared mesh)
-// and "blendShapeWeights": [60, 0, ...] (by index).
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,11 +1,5 @@
 #pragma once
 // A sprite drawn in the x-y plane of its object, tinted by `color`.
-//
-// Scene fields: the Renderer fields and
-//   "sprite": "ResourcesColoring/Paterni/3" (a picture path; null for none)
-//   "color": [r, g, b, a], "flipX": false, "flipY": false,
-//   "drawMode": 0 simple | 1 tiled, "size": [w, h] (tiled: the area in
-//   world units the sprite repeats over)
 #include <memory>
 #include <string>
 
@@ -23,7 +17,7 @@ class SpriteRenderer : public Renderer {
   bool flipX = false;
   bool flipY = false;
   SpriteDrawMode drawMode = SpriteDrawMode::Simple;
-  Vector2 size{1, 1};
+  Vector2 size{1, 1};  // tiled: the area in world units the sprite repeats over
 
   const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
   void setSprite(std::shared_ptr<Sprite> s);

@@ -3,11 +3,6 @@
 // (3D text). Sizes: one font pixel is characterSize / kPixelsPerUnit
 // world units before the object's scale; a fontSize of 0 uses
 // kDefaultFontSize. Lines end at '\n'.
-//
-// Scene fields: the Renderer fields and "text", "font" (a font resource
-// name, default "Fonts/Standard"), "fontSize", "characterSize", "color",
-// "anchor" (0 upper left, 1 upper centre, 2 upper right, 3..5 middle,
-// 6..8 lower), "alignment" (0 left, 1 centre, 2 right), "lineSpacing".
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +28,7 @@ class TextMesh : public Renderer {
   static constexpr const char* kDefaultFont = "Fonts/Standard";
 
   std::string text;
-  std::string fontName = kDefaultFont;
+  std::string fontName = kDefaultFont;  // a font resource name; "font" in scene files
   int fontSize = 0;
   float characterSize = 1;
   Color color = Color::white();

@@ -3,8 +3,6 @@
 // interactable. Code adds listeners (a lambda may carry an argument):
 //   button->onClick.AddListener([this, entry] { OpenLevel(entry); });
 // and scenes set calls per object (see UiEvent.h).
-//
-// Scene fields: "interactable", "onClick".
 #include "engine/core/Component.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiEvent.h"
@@ -30,8 +28,6 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
 
 // Calls set per object for each pointer event that reaches its object
 // (a scroll list's drag start and end, a press on a picture).
-// Scene fields: "pointerDown", "pointerUp", "pointerClick", "beginDrag",
-// "drag", "endDrag", each a list of calls.
 class EventTrigger : public Component,
                      public IPointerDownHandler,
                      public IPointerUpHandler,

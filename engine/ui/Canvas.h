@@ -5,12 +5,6 @@
 // rectangle to the screen divided by its scale factor (which a
 // CanvasScaler on the same object sets), so its children lay out in
 // canvas units.
-//
-// Scene fields: "renderMode" (0 over the screen, 1 in front of a camera,
-// 2 in the world), "sortingOrder", "sortingLayerName", "worldCamera"
-// (a camera, by object path), "planeDistance", "overrideSorting"
-// (a nested canvas that sorts by its own order), "scaleFactor",
-// "receivesTaps".
 #include <string>
 #include <vector>
 
@@ -32,7 +26,7 @@ class Canvas : public Component {
   std::string sortingLayerName = "Default";
   Ref<Camera> worldCamera;
   float planeDistance = 100;
-  bool overrideSorting = false;
+  bool overrideSorting = false;  // a nested canvas that sorts by its own order
   float scaleFactor = 1;
   // Off: pointer events pass through this canvas and the canvases nested
   // in it, which stay shown. A press taken before ends where it began,

@@ -3,11 +3,6 @@
 // the screen size against a reference resolution, matching the width, the
 // height or a blend of both (on a log scale, so halfway between twice as
 // wide and twice as tall is no scaling).
-//
-// Scene fields: "uiScaleMode" (0 constant pixel size, 1 scale with screen
-// size), "scaleFactor" (constant mode), "referenceResolution" ([w, h]),
-// "screenMatchMode" (0 match width or height, 1 expand, 2 shrink),
-// "matchWidthOrHeight" (0 width .. 1 height), "referencePixelsPerUnit".
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 
@@ -19,10 +14,10 @@ class CanvasScaler : public Component {
   enum class ScreenMatchMode { MatchWidthOrHeight = 0, Expand = 1, Shrink = 2 };
 
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
-  float scaleFactor = 1;
+  float scaleFactor = 1;  // the constant mode's
   Vector2 referenceResolution{800, 600};
   ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
-  float matchWidthOrHeight = 0;
+  float matchWidthOrHeight = 0;  // 0 the width .. 1 the height
   float referencePixelsPerUnit = 100;
 
   // The factor for a screen of `screen` pixels.

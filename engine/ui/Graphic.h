@@ -2,8 +2,6 @@
 // Base of what an interface draws (texts, images): a colour and whether
 // pointer events stop at it. A raycast target takes pointer events inside
 // its rectangle, clipped by any Mask or RectMask2D above it.
-//
-// Scene fields: "color" ([r, g, b, a]), "raycastTarget".
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 
@@ -26,7 +24,7 @@ class Graphic : public Component {
 };
 
 // Clips the pointer events (and the drawing) of everything below it to its
-// rectangle. Scene field: "showMaskGraphic".
+// rectangle.
 class Mask : public Component {
  public:
   bool showMaskGraphic = true;

@@ -2,13 +2,6 @@
 // Lays the active children out in a grid of equal cells, filling rows (or
 // columns) from a start corner; a constraint fixes the number of columns
 // or rows, otherwise as many columns fit as the width allows.
-//
-// Scene fields: "cellSize", "spacing" ([x, y]), "startCorner" (0 upper
-// left, 1 upper right, 2 lower left, 3 lower right), "startAxis"
-// (0 fill rows, 1 fill columns), "constraint" (0 flexible, 1 fixed column
-// count, 2 fixed row count), "constraintCount", and from LayoutGroup
-// "padding" ([left, right, top, bottom]) and "childAlignment" (0..8,
-// upper left to lower right).
 #include "engine/base/Math.h"
 #include "engine/ui/LayoutGroup.h"
 
@@ -23,7 +16,7 @@ class GridLayoutGroup : public LayoutGroup {
   Vector2 cellSize{100, 100};
   Vector2 spacing{0, 0};
   Corner startCorner = Corner::UpperLeft;
-  Axis startAxis = Axis::Horizontal;
+  Axis startAxis = Axis::Horizontal;  // horizontal fills rows first
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
 

@@ -2,12 +2,6 @@
 // An interface picture: a sprite tinted by the colour, drawn whole, as nine
 // slices, tiled, or filled part of the way (a progress bar, a radial
 // timer).
-//
-// Scene fields: "sprite" (resource path, null for none), "type" (0 simple,
-// 1 sliced, 2 tiled, 3 filled), "fillAmount" (0..1), "fillMethod"
-// (0 horizontal, 1 vertical, 2 radial 90, 3 radial 180, 4 radial 360),
-// "fillOrigin", "fillClockwise", "preserveAspect", and from Graphic
-// "color", "raycastTarget".
 #include <memory>
 
 #include "engine/picture/Sprite.h"

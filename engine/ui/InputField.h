@@ -7,11 +7,6 @@
 // Headless there is no keyboard: the request is recorded
 // (keyboardVisible, keyboardRequests) and tests or the driver type with
 // Type / Submit.
-//
-// Scene fields: "text", "characterLimit" (0 for none), "interactable",
-// "textComponent" (a Text by object path), "placeholder" (a text or image
-// by object path), "onValueChanged", "onEndEdit" (calls; without an "arg"
-// they get the text).
 #include <string>
 
 #include "engine/core/Component.h"
@@ -26,7 +21,7 @@ class Text;
 
 class InputField : public Component, public IPointerClickHandler {
  public:
-  int characterLimit = 0;
+  int characterLimit = 0;  // 0 for none
   bool interactable = true;
   Ref<Text> textComponent;
   Ref<Graphic> placeholder;

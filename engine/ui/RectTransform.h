@@ -7,9 +7,8 @@
 // moves the anchored position, and a parent that changes size moves its
 // anchored children.
 //
-// Scene fields: "anchorMin", "anchorMax", "anchoredPosition", "sizeDelta",
-// "pivot" (lists of two numbers). Without "anchoredPosition" the object's
-// scene position gives it, and without either it sits on its anchors.
+// A scene file without "anchoredPosition" gives it by the object's
+// position, and without either it sits on its anchors.
 #include <array>
 
 #include "engine/base/Math.h"

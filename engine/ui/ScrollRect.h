@@ -4,12 +4,6 @@
 // slows by the deceleration rate, and an elastic view springs back past
 // its ends. The position is also read and set as fractions: 0 shows the
 // left or bottom end, 1 the right or top end.
-//
-// Scene fields: "content", "viewport" (rectangles by object path),
-// "horizontal", "vertical", "movementType" (0 unrestricted, 1 elastic,
-// 2 clamped), "elasticity", "inertia", "decelerationRate" (speed kept per
-// second), "scrollSensitivity", "onValueChanged" (calls; without an "arg"
-// they get the normalised position as a vector).
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -35,9 +29,9 @@ class ScrollRect : public Component,
   MovementType movementType = MovementType::Elastic;
   float elasticity = 0.1f;
   bool inertia = true;
-  float decelerationRate = 0.135f;
+  float decelerationRate = 0.135f;  // the share of the speed kept per second
   float scrollSensitivity = 1;
-  UiEvent<Vector2> onValueChanged;
+  UiEvent<Vector2> onValueChanged;  // with the normalised position
 
   // Content speed in canvas units per second.
   Vector2 velocity;

@@ -2,8 +2,6 @@
 // Drawing effects on a text or image: a shadow copy offset by
 // effectDistance, and an outline (copies offset to the four diagonals).
 // State only; the renderer draws them.
-//
-// Scene fields: "effectColor", "effectDistance" ([x, y]), "useGraphicAlpha".
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 

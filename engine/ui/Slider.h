@@ -3,10 +3,6 @@
 // code or by the pointer pressing or dragging along the slider from left
 // to right. The fill rectangle's right anchor and the handle's anchors
 // follow the value.
-//
-// Scene fields: "minValue", "maxValue", "wholeNumbers", "value",
-// "interactable", "fillRect", "handleRect" (rectangles by object path),
-// "onValueChanged" (calls; without an "arg" they get the value).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerEvents.h"

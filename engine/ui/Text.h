@@ -5,14 +5,6 @@
 // rectangle without breaking a word). With rich text on, markup tags are
 // not shown and <link="id">...</link> marks tappable parts.
 //
-// Scene fields: "text", "font" (a resource name such as "Fonts/Standard"),
-// "fontSize", "fontStyle" (0 normal, 1 bold, 2 italic, 3 bold italic),
-// "resizeTextForBestFit", "resizeTextMinSize", "resizeTextMaxSize",
-// "alignment" (0..8: upper left, upper centre, upper right, middle ...,
-// lower right), "lineSpacing", "supportRichText", "horizontalOverflow"
-// (0 wrap, 1 overflow), "verticalOverflow" (0 truncate, 1 overflow),
-// "rightToLeft", and from Graphic "color", "raycastTarget".
-//
 // Right to left, the text is given as written (not shaped beforehand):
 // its Arabic letters take their contextual forms, it is broken into lines
 // in the order it reads, each line is shown right to left (digits and Latin
@@ -56,7 +48,7 @@ class Text : public Graphic {
   static constexpr const char* kDefaultFont = "Fonts/Standard";
 
   std::string text;
-  std::string font = kDefaultFont;
+  std::string font = kDefaultFont;  // a font resource name
   int fontSize = 14;
   FontStyle fontStyle = FontStyle::Normal;
   bool resizeTextForBestFit = false;
