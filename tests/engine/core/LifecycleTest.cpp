@@ -110,6 +110,53 @@ TEST_F(Lifecycle, DestroyIsAtTheEndOfTheFrameAndLookupsForgetAtOnce) {
   EXPECT_FALSE(cref);
 }
 
+// Switches its own object off in its creation step.
+struct Shy : Recorder {
+  void Awake() override {
+    Recorder::Awake();
+    gameObject().SetActive(false);
+  }
+};
+ENGINE_CLASS(Shy, Recorder);
+
+TEST_F(Lifecycle, ACreationStepThatSwitchesItsObjectOffStopsTheRestUntilItComesOn) {
+  Write("scenes/one.json", R"({"objects": [
+      {"name": "Box", "components": [{"type": "Recorder", "label": "first"}, {"type": "Shy", "label": "shy"},
+                                     {"type": "Recorder", "label": "after"}],
+       "children": [{"name": "Kid", "components": [{"type": "Recorder"}]}]},
+      {"name": "Other", "components": [{"type": "Recorder"}]}]})");
+  Scenes({"one"});
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  // What was enabled before it is disabled again; what comes after it on
+  // the object and below it is not even created.
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"first.Awake", "first.OnEnable", "shy.Awake", "first.OnDisable",
+                                               "Other.Awake", "Other.OnEnable"}));
+  Trace().clear();
+  Frames(2);  // nothing of the box starts or updates
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"Other.Start", "Other.Update", "Other.Update"}));
+
+  // Switched on, it goes on where it stopped; its own creation step does not run again.
+  GameObject* box = SceneManager::GetActiveScene()->roots[0].get();
+  ASSERT_EQ(box->name(), "Box");
+  Trace().clear();
+  box->SetActive(true);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"first.OnEnable", "shy.OnEnable", "after.Awake", "after.OnEnable",
+                                               "Kid.Awake", "Kid.OnEnable"}));
+  Trace().clear();
+  Frames(1);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"first.Start", "shy.Start", "after.Start", "Kid.Start", "first.Update",
+                                               "shy.Update", "after.Update", "Kid.Update", "Other.Update"}));
+
+  // Added by code to an active object: created, never enabled.
+  Trace().clear();
+  GameObject* late = GameObject::Create("Late");
+  late->AddComponent<Shy>();
+  Frames(1);
+  EXPECT_FALSE(late->activeSelf());
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"Late.Awake", "first.Update", "shy.Update", "after.Update",
+                                               "Kid.Update", "Other.Update"}));
+}
+
 struct Lonely : Component {
   static inline Lonely* instance = nullptr;
   static inline int afterDestroy = 0;
