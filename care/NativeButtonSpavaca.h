@@ -1,5 +1,6 @@
 #pragma once
-// The bedroom's native-ad button. Only its position kinds exist so far:
+// The bedroom's native-ad button.
+// STAND-IN, until the button itself lands: only its position kinds exist;
 // the sleep countdown and the shop move the button through
 // Konstante::prilagodiPozicijuNativeBtnSpavaca with one of them.
 class NativeButtonSpavaca {

@@ -1,8 +1,9 @@
 #pragma once
 // Save slots and the cloud snapshot, built from the preferences' key
 // registry. It rides on the persistent hub object: the first instance lives
-// for the whole run, a later copy removes its own object. So far it keeps
-// the registry: loaded once by the surviving instance, stored whole on
+// for the whole run, a later copy removes its own object.
+// STAND-IN, until the save slots and the cloud snapshot land: it only keeps
+// the registry, loaded once by the surviving instance and stored whole on
 // pause and on quit.
 #include "engine/core/Component.h"
 #include "engine/core/InstanceSlot.h"
@@ -16,7 +17,7 @@ class SaveLoadControll : public engine::Component {
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
-  // Called by the hub after the first arrival in the main scene; stores
-  // nothing.
+  // Called by the hub after the first arrival in the main scene.
+  // STAND-IN: stores nothing until the save slots land.
   void AutoSave() {}
 };

@@ -60,8 +60,8 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  // For now only the living room; the full choice of the first room and
-  // start dialog comes with the start-up of the main scene.
+  // STAND-IN, until the main scene's start-up lands: only the living room,
+  // without the full choice of the first room and start dialog.
   void Start() override;
 
   // Common steps.

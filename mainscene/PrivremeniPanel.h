@@ -1,6 +1,6 @@
 #pragma once
-// A titled panel with a close button ("xDugme"), standing in for a room,
-// full screen or dialog whose own screen is not in the game yet. Closing
+// STAND-IN, for a room, full screen or dialog whose own screen is not in
+// the game yet: a titled panel with a close button ("xDugme"). Closing
 // returns the way the navigator would: a dialog closes all dialogs, a full
 // screen or room goes back to the room it was opened from.
 #include "mainscene/DijalogSkelet.h"

@@ -13,6 +13,6 @@ class AchievementsNew : public engine::Component {
 
   void VisitToMakeUpSalon();  // "visitsToMakeup" + 1
   void VisitToManicure();     // "visitsToManicure" + 1
-  // Called when her belly grows; counts nothing yet.
+  // Called when her belly grows. STAND-IN: counts nothing yet.
   void BigBelly() {}
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The wardrobe on the cat's model: what she wears, by category, as
-// objects under this one. What the main scene asks of it so far: the
+// objects under this one.
+// STAND-IN, until dress-up lands: only what the main scene asks of it, the
 // pregnancy belly on every costume part she shows.
 #include "engine/core/Component.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The ads manager. No scene places it yet, so `Instance` stays empty and the
-// hub skips its ad loading.
+// The ads manager.
+// STAND-IN, until a scene places it: `Instance` stays empty and the hub
+// skips its ad loading.
 #include <map>
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
-// The one analytics entry point. No scene places it yet, so `instance`
-// stays empty and every caller skips its events.
+// The one analytics entry point.
+// STAND-IN, until a scene places it: `instance` stays empty and every
+// caller skips its events.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The in-between scene (build index 1): leaving loaders record their target
-// here and load this scene, which then loads the target. For now without its
-// splash picture and progress bars.
+// here and load this scene, which then loads the target.
+// STAND-IN, until the loading screens land: without its splash picture and
+// progress bars.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -29,7 +29,7 @@ TEST_F(ProcessReset, EmptiesEveryCurrentInstanceAfterAMainSceneRan) {
   struct Accessor {
     const char* name;
     std::function<const void*()> get;
-    // How a test fills it where the scenes do not (yet).
+    // How the test fills it where no scene does.
     std::function<void(GameObject&)> fill;
   };
   const Accessor accessors[] = {
