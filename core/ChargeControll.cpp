@@ -33,6 +33,6 @@ ENGINE_CLASS(ChargeControll, engine::Component)
     .Field(ENGINE_FIELD(ChargeControll, star))
     .Field(ENGINE_FIELD(ChargeControll, rotateSpeed))
     .Field(ENGINE_FIELD(ChargeControll, rotateStar))
-    .Method("SetProgress", &ChargeControll::SetProgress)
-    .Method("StigaoEfekat", &ChargeControll::StigaoEfekat)
-    .Method("PointsAdded", &ChargeControll::PointsAdded);
+    .Method(ENGINE_METHOD(ChargeControll, SetProgress))
+    .Method(ENGINE_METHOD(ChargeControll, StigaoEfekat))
+    .Method(ENGINE_METHOD(ChargeControll, PointsAdded));

@@ -138,7 +138,7 @@ ENGINE_CLASS(CoinsKontroler, engine::Component)
     .Field(ENGINE_FIELD(CoinsKontroler, diamantsTexts))
     .Field(ENGINE_FIELD(CoinsKontroler, coinsUITexts))
     .Field(ENGINE_FIELD(CoinsKontroler, diamantsUITexts))
-    .Method("PovecajBrojKoina", &CoinsKontroler::PovecajBrojKoina)
-    .Method("PovecajBrojDijamanata", &CoinsKontroler::PovecajBrojDijamanata)
-    .Method("SmanjiBrojKoina", &CoinsKontroler::SmanjiBrojKoina)
-    .Method("SmanjiBrojDijamanata", &CoinsKontroler::SmanjiBrojDijamanata);
+    .Method(ENGINE_METHOD(CoinsKontroler, PovecajBrojKoina))
+    .Method(ENGINE_METHOD(CoinsKontroler, PovecajBrojDijamanata))
+    .Method(ENGINE_METHOD(CoinsKontroler, SmanjiBrojKoina))
+    .Method(ENGINE_METHOD(CoinsKontroler, SmanjiBrojDijamanata));

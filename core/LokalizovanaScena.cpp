@@ -30,4 +30,4 @@ float LokalizovanaScena::VratiVelicinu(int index) {
   return Lokalizacija::Velicina(folder_, index, KadNema(), &aset);
 }
 
-ENGINE_CLASS(LokalizovanaScena, engine::Component).Method("PromeniJezik", &LokalizovanaScena::PromeniJezik);
+ENGINE_CLASS(LokalizovanaScena, engine::Component).Method(ENGINE_METHOD(LokalizovanaScena, PromeniJezik));

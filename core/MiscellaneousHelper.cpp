@@ -78,11 +78,11 @@ void MiscellaneousHelper::MoveAppToBackground(const std::string& arg) {
 
 ENGINE_CLASS(MiscellaneousHelper, engine::Component)
     .Field(ENGINE_FIELD(MiscellaneousHelper, hasInternetInEditor))
-    .Method("OpenSettingsWifi", &MiscellaneousHelper::OpenSettingsWifi)
-    .Method("OpenSettingsMicrophone", &MiscellaneousHelper::OpenSettingsMicrophone)
-    .Method("OpenSettingsCamera", &MiscellaneousHelper::OpenSettingsCamera)
-    .Method("OpenSettingsExternalStorage", &MiscellaneousHelper::OpenSettingsExternalStorage)
-    .Method("OpenAdsSettings", &MiscellaneousHelper::OpenAdsSettings)
-    .Method("ShowToastMessage", &MiscellaneousHelper::ShowToastMessage)
-    .Method("CopyTextToClipboard", &MiscellaneousHelper::CopyTextToClipboard)
-    .Method("MoveAppToBackground", &MiscellaneousHelper::MoveAppToBackground);
+    .Method(ENGINE_METHOD(MiscellaneousHelper, OpenSettingsWifi))
+    .Method(ENGINE_METHOD(MiscellaneousHelper, OpenSettingsMicrophone))
+    .Method(ENGINE_METHOD(MiscellaneousHelper, OpenSettingsCamera))
+    .Method(ENGINE_METHOD(MiscellaneousHelper, OpenSettingsExternalStorage))
+    .Method(ENGINE_METHOD(MiscellaneousHelper, OpenAdsSettings))
+    .Method(ENGINE_METHOD(MiscellaneousHelper, ShowToastMessage))
+    .Method(ENGINE_METHOD(MiscellaneousHelper, CopyTextToClipboard))
+    .Method(ENGINE_METHOD(MiscellaneousHelper, MoveAppToBackground));

@@ -52,4 +52,4 @@ void PermissionsController::RequestUserPermission(const std::string& permission)
 }
 
 ENGINE_CLASS(PermissionsController, engine::Component)
-    .Method("RequestUserPermission", &PermissionsController::RequestUserPermission);
+    .Method(ENGINE_METHOD(PermissionsController, RequestUserPermission));

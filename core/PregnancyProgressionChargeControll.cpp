@@ -49,5 +49,5 @@ ENGINE_CLASS(PregnancyProgressionChargeControll, engine::Component)
     .Field(ENGINE_FIELD(PregnancyProgressionChargeControll, scaleObj))
     .Field(ENGINE_FIELD(PregnancyProgressionChargeControll, movingObj))
     .Field(ENGINE_FIELD(PregnancyProgressionChargeControll, weekText))
-    .Method("SrediNedeljuTrudnoce", &PregnancyProgressionChargeControll::SrediNedeljuTrudnoce)
-    .Method("SrediJezik", &PregnancyProgressionChargeControll::SrediJezik);
+    .Method(ENGINE_METHOD(PregnancyProgressionChargeControll, SrediNedeljuTrudnoce))
+    .Method(ENGINE_METHOD(PregnancyProgressionChargeControll, SrediJezik));

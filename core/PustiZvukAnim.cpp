@@ -9,4 +9,4 @@ void PustiZvukAnim::PustiZvukAnimacija() {
 
 ENGINE_CLASS(PustiZvukAnim, engine::Component)
     .Field(ENGINE_FIELD(PustiZvukAnim, zvuk))
-    .Method("PustiZvukAnimacija", &PustiZvukAnim::PustiZvukAnimacija);
+    .Method(ENGINE_METHOD(PustiZvukAnim, PustiZvukAnimacija));

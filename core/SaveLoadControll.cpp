@@ -26,4 +26,4 @@ void SaveLoadControll::OnApplicationQuit() {
   if (control == this) PlayerPrefs::SacuvajCeluListu();
 }
 
-ENGINE_CLASS(SaveLoadControll, engine::Component).Method("AutoSave", &SaveLoadControll::AutoSave);
+ENGINE_CLASS(SaveLoadControll, engine::Component).Method(ENGINE_METHOD(SaveLoadControll, AutoSave));

@@ -34,4 +34,4 @@ ENGINE_CLASS(hintText, engine::Component)
     .Field(ENGINE_FIELD(hintText, specijalniFont))
     .Field(ENGINE_FIELD(hintText, StandardFont))
     .Field(ENGINE_FIELD(hintText, thaiFont))
-    .Method("IzaberiTekst", &hintText::IzaberiTekst);
+    .Method(ENGINE_METHOD(hintText, IzaberiTekst));

@@ -44,4 +44,4 @@ ENGINE_CLASS(xmlParserManikir, engine::Component)
     .Field(ENGINE_FIELD(xmlParserManikir, taiMaterijal))
     .Field(ENGINE_FIELD(xmlParserManikir, Tekstovi))
     .Field(ENGINE_FIELD(xmlParserManikir, brojkeZaTekstove))
-    .Method("PromeniJezik", &xmlParserManikir::PromeniJezik);
+    .Method(ENGINE_METHOD(xmlParserManikir, PromeniJezik));

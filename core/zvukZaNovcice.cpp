@@ -14,5 +14,5 @@ void zvukZaNovcice::ZvukZaNovcicPokupljen() {
 ENGINE_CLASS(zvukZaNovcice, engine::Component)
     .Field(ENGINE_FIELD(zvukZaNovcice, kojiZvuk))
     .Field(ENGINE_FIELD(zvukZaNovcice, kojiZvukPokupljen))
-    .Method("ZvukZaNovcic", &zvukZaNovcice::ZvukZaNovcic)
-    .Method("ZvukZaNovcicPokupljen", &zvukZaNovcice::ZvukZaNovcicPokupljen);
+    .Method(ENGINE_METHOD(zvukZaNovcice, ZvukZaNovcic))
+    .Method(ENGINE_METHOD(zvukZaNovcice, ZvukZaNovcicPokupljen));

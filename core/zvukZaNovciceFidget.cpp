@@ -9,5 +9,5 @@ void zvukZaNovciceFidget::ZvukZaNovcic() {
 
 ENGINE_CLASS(zvukZaNovciceFidget, engine::Component)
     .Field(ENGINE_FIELD(zvukZaNovciceFidget, zvuk))
-    .Method("ZvukZaNovcic", &zvukZaNovciceFidget::ZvukZaNovcic)
-    .Method("ZvukZaNovcicPokupljen", &zvukZaNovciceFidget::ZvukZaNovcicPokupljen);
+    .Method(ENGINE_METHOD(zvukZaNovciceFidget, ZvukZaNovcic))
+    .Method(ENGINE_METHOD(zvukZaNovciceFidget, ZvukZaNovcicPokupljen));

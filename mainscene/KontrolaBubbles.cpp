@@ -46,7 +46,7 @@ ENGINE_CLASS(KontrolaBubbles, engine::Component)
     .Field(ENGINE_FIELD(KontrolaBubbles, animacije))
     .Field(ENGINE_FIELD(KontrolaBubbles, LevelUp))
     .Field(ENGINE_FIELD(KontrolaBubbles, bubblesZaSpavacu))
-    .Method("UpaliBubble", &KontrolaBubbles::UpaliBubble)
-    .Method("UgasiSveBubbles", &KontrolaBubbles::UgasiSveBubbles)
-    .Method("UgasiSveBubblesZaSpavacu", &KontrolaBubbles::UgasiSveBubblesZaSpavacu)
-    .Method("UpaliBubbleZaSpavacu", &KontrolaBubbles::UpaliBubbleZaSpavacu);
+    .Method(ENGINE_METHOD(KontrolaBubbles, UpaliBubble))
+    .Method(ENGINE_METHOD(KontrolaBubbles, UgasiSveBubbles))
+    .Method(ENGINE_METHOD(KontrolaBubbles, UgasiSveBubblesZaSpavacu))
+    .Method(ENGINE_METHOD(KontrolaBubbles, UpaliBubbleZaSpavacu));

@@ -45,7 +45,7 @@ ENGINE_CLASS(KontrolaDijaloga, engine::Component)
     .Field(ENGINE_FIELD(KontrolaDijaloga, animacije))
     .Field(ENGINE_FIELD(KontrolaDijaloga, dijaloziSvi))
     .Field(ENGINE_FIELD(KontrolaDijaloga, sve3D))
-    .Method("PrikaziDijalog", &KontrolaDijaloga::PrikaziDijalog)
-    .Method("PrikaziDijalogBezGasenjaOstalih", &KontrolaDijaloga::PrikaziDijalogBezGasenjaOstalih)
-    .Method("UgasiDijaloge", &KontrolaDijaloga::UgasiDijaloge)
-    .Method("UgasiDijalogeIzKrpelja", &KontrolaDijaloga::UgasiDijalogeIzKrpelja);
+    .Method(ENGINE_METHOD(KontrolaDijaloga, PrikaziDijalog))
+    .Method(ENGINE_METHOD(KontrolaDijaloga, PrikaziDijalogBezGasenjaOstalih))
+    .Method(ENGINE_METHOD(KontrolaDijaloga, UgasiDijaloge))
+    .Method(ENGINE_METHOD(KontrolaDijaloga, UgasiDijalogeIzKrpelja));

@@ -30,7 +30,7 @@ void KontrolaEkrana3D::UgasiSve() {
 ENGINE_CLASS(KontrolaEkrana3D, engine::Component)
     .Field(ENGINE_FIELD(KontrolaEkrana3D, sobe3D))
     .Field(ENGINE_FIELD(KontrolaEkrana3D, sve3D))
-    .Method("UkljuciSobu", &KontrolaEkrana3D::UkljuciSobu)
-    .Method("PromeniSobu", &KontrolaEkrana3D::PromeniSobu)
-    .Method("UgasiSveSobe", &KontrolaEkrana3D::UgasiSveSobe)
-    .Method("UgasiSve", &KontrolaEkrana3D::UgasiSve);
+    .Method(ENGINE_METHOD(KontrolaEkrana3D, UkljuciSobu))
+    .Method(ENGINE_METHOD(KontrolaEkrana3D, PromeniSobu))
+    .Method(ENGINE_METHOD(KontrolaEkrana3D, UgasiSveSobe))
+    .Method(ENGINE_METHOD(KontrolaEkrana3D, UgasiSve));

@@ -19,7 +19,7 @@ void KontrolaEkranaHUD::UgasiSveSobe() {
 
 ENGINE_CLASS(KontrolaEkranaHUD, engine::Component)
     .Field(ENGINE_FIELD(KontrolaEkranaHUD, sobe2D))
-    .Method("UkljuciSobu", &KontrolaEkranaHUD::UkljuciSobu)
-    .Method("PromeniSobu", &KontrolaEkranaHUD::PromeniSobu)
-    .Method("UgasiSveSobe", &KontrolaEkranaHUD::UgasiSveSobe)
-    .Method("UgasiSve", &KontrolaEkranaHUD::UgasiSve);
+    .Method(ENGINE_METHOD(KontrolaEkranaHUD, UkljuciSobu))
+    .Method(ENGINE_METHOD(KontrolaEkranaHUD, PromeniSobu))
+    .Method(ENGINE_METHOD(KontrolaEkranaHUD, UgasiSveSobe))
+    .Method(ENGINE_METHOD(KontrolaEkranaHUD, UgasiSve));

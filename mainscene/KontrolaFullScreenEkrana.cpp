@@ -28,5 +28,5 @@ bool KontrolaFullScreenEkrana::isAnyEkranOn() const {
 
 ENGINE_CLASS(KontrolaFullScreenEkrana, engine::Component)
     .Field(ENGINE_FIELD(KontrolaFullScreenEkrana, ekraniFullScreen))
-    .Method("UkljuciEkran", &KontrolaFullScreenEkrana::UkljuciEkran)
-    .Method("UgasiSveEkrane", &KontrolaFullScreenEkrana::UgasiSveEkrane);
+    .Method(ENGINE_METHOD(KontrolaFullScreenEkrana, UkljuciEkran))
+    .Method(ENGINE_METHOD(KontrolaFullScreenEkrana, UgasiSveEkrane));

@@ -18,4 +18,4 @@ void PrivremeniPanel::Zatvori() {
 
 ENGINE_CLASS(PrivremeniPanel, DijalogSkelet)
     .Field(ENGINE_FIELD(PrivremeniPanel, dijalog))
-    .Method("Zatvori", &PrivremeniPanel::Zatvori);
+    .Method(ENGINE_METHOD(PrivremeniPanel, Zatvori));

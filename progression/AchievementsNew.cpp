@@ -15,5 +15,5 @@ void AchievementsNew::VisitToMakeUpSalon() { Count("visitsToMakeup"); }
 void AchievementsNew::VisitToManicure() { Count("visitsToManicure"); }
 
 ENGINE_CLASS(AchievementsNew, engine::Component)
-    .Method("VisitToMakeUpSalon", &AchievementsNew::VisitToMakeUpSalon)
-    .Method("VisitToManicure", &AchievementsNew::VisitToManicure);
+    .Method(ENGINE_METHOD(AchievementsNew, VisitToMakeUpSalon))
+    .Method(ENGINE_METHOD(AchievementsNew, VisitToManicure));

@@ -10,4 +10,4 @@ void UkljuciRukuPregled::AktivirajRukuSobeZaPregled() {
 
 ENGINE_CLASS(UkljuciRukuPregled, engine::Component)
     .Field(ENGINE_FIELD(UkljuciRukuPregled, ruka))
-    .Method("AktivirajRukuSobeZaPregled", &UkljuciRukuPregled::AktivirajRukuSobeZaPregled);
+    .Method(ENGINE_METHOD(UkljuciRukuPregled, AktivirajRukuSobeZaPregled));

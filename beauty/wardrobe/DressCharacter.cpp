@@ -10,4 +10,4 @@ void DressCharacter::PodesiBlendShapeove() {
     deo->SetBlendShapeWeight("Belly", Konstante::BellyBlendShapeWeight);
 }
 
-ENGINE_CLASS(DressCharacter, engine::Component).Method("PodesiBlendShapeove", &DressCharacter::PodesiBlendShapeove);
+ENGINE_CLASS(DressCharacter, engine::Component).Method(ENGINE_METHOD(DressCharacter, PodesiBlendShapeove));

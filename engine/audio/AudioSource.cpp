@@ -14,8 +14,8 @@ ENGINE_CLASS(AudioSource, Component)
     .Field(ENGINE_FIELD(AudioSource, volume))
     .Field(ENGINE_FIELD(AudioSource, pitch))
     .Field(ENGINE_FIELD(AudioSource, mute))
-    .Method("Play", &AudioSource::Play)
-    .Method("Stop", &AudioSource::Stop);
+    .Method(ENGINE_METHOD(AudioSource, Play))
+    .Method(ENGINE_METHOD(AudioSource, Stop));
 ENGINE_CLASS(AudioListener, Component);
 
 AudioSource::AudioSource() : voice_(std::make_unique<AudioVoice>()) {}

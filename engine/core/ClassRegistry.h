@@ -6,7 +6,7 @@
 // Next to each class, once, in its source file:
 //   ENGINE_CLASS(Kitchen, Component)
 //       .Field(ENGINE_FIELD(Kitchen, plates))
-//       .Method("OpenFridge", &Kitchen::OpenFridge)
+//       .Method(ENGINE_METHOD(Kitchen, OpenFridge))
 //       .Static("count", &Kitchen::count);
 // A field takes its scene name from its member (see MemberField.h); only a
 // scene name that must differ from the member's is spelt out, with FieldAs.

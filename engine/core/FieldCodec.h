@@ -182,7 +182,7 @@ struct FieldCodec<Ref<T>> {
       } else {
         Component* c = codec::FindComponent(o, [](Component* x) { return dynamic_cast<T*>(x) != nullptr; });
         T* t = c ? dynamic_cast<T*>(c) : nullptr;
-        if (!t) { ctx.errors.push_back("no " + std::string(typeid(T).name()) + " on " + path); return; }
+        if (!t) { ctx.errors.push_back("no " + codec::TypeName(typeid(T)) + " on " + path); return; }
         *target = Ref<T>(t);
       }
     });

@@ -23,3 +23,5 @@ MemberField(const char*, F T::*) -> MemberField<T, F>;
 
 #define ENGINE_FIELD(T, member) ::engine::MemberField{#member, &T::member}
 #define ENGINE_UNDERSCORE_FIELD(T, member) ::engine::MemberField{#member, &T::member##_}
+// A method registered under its own name (messages and invocations find it by that name).
+#define ENGINE_METHOD(T, method) #method, &T::method

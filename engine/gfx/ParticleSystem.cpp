@@ -186,8 +186,8 @@ ENGINE_CLASS(ParticleSystem, Renderer)
     .Field(ENGINE_FIELD(ParticleSystem, collisionEnabled))
     .Field(ENGINE_FIELD(ParticleSystem, collisionLayerMask))
     .Field(ENGINE_FIELD(ParticleSystem, collisionKills))
-    .Method("Play", &ParticleSystem::Play)
-    .Method("Stop", &ParticleSystem::Stop)
-    .Method("Clear", &ParticleSystem::Clear);
+    .Method(ENGINE_METHOD(ParticleSystem, Play))
+    .Method(ENGINE_METHOD(ParticleSystem, Stop))
+    .Method(ENGINE_METHOD(ParticleSystem, Clear));
 
 }  // namespace engine

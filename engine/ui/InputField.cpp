@@ -16,8 +16,8 @@ ENGINE_CLASS(InputField, Component)
     .Field(ENGINE_FIELD(InputField, placeholder))
     .Field(ENGINE_FIELD(InputField, onValueChanged))
     .Field(ENGINE_FIELD(InputField, onEndEdit))
-    .Method("ActivateInputField", &InputField::ActivateInputField)
-    .Method("DeactivateInputField", &InputField::DeactivateInputField);
+    .Method(ENGINE_METHOD(InputField, ActivateInputField))
+    .Method(ENGINE_METHOD(InputField, DeactivateInputField));
 
 namespace {
 

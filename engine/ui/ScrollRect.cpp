@@ -21,7 +21,7 @@ ENGINE_CLASS(ScrollRect, Component)
     .Field(ENGINE_FIELD(ScrollRect, decelerationRate))
     .Field(ENGINE_FIELD(ScrollRect, scrollSensitivity))
     .Field(ENGINE_FIELD(ScrollRect, onValueChanged))
-    .Method("StopMovement", &ScrollRect::StopMovement);
+    .Method(ENGINE_METHOD(ScrollRect, StopMovement));
 
 namespace {
 

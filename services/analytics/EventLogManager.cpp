@@ -26,5 +26,5 @@ void EventLogManager::LogujFirebaseLevel(const std::string& levelcompleted, cons
 }
 
 ENGINE_CLASS(EventLogManager, engine::Component)
-    .Method("LogujFirebase", &EventLogManager::LogujFirebase)
-    .Method("LogujFlurryDogadjaj", &EventLogManager::LogujFlurryDogadjaj);
+    .Method(ENGINE_METHOD(EventLogManager, LogujFirebase))
+    .Method(ENGINE_METHOD(EventLogManager, LogujFlurryDogadjaj));

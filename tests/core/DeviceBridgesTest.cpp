@@ -48,8 +48,8 @@ class HubEar : public engine::Component {
   }
 };
 ENGINE_CLASS(HubEar, engine::Component)
-    .Method("ImaPermisiju", &HubEar::ImaPermisiju)
-    .Method("NemaPermisiju", &HubEar::NemaPermisiju);
+    .Method(ENGINE_METHOD(HubEar, ImaPermisiju))
+    .Method(ENGINE_METHOD(HubEar, NemaPermisiju));
 
 TEST_F(StoreFixture, DeviceLibraryOnAndroidAndItsFallbacksElsewhere) {
   auto* helper = engine::GameObject::Create("Misc")->AddComponent<MiscellaneousHelper>();

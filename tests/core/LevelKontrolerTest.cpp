@@ -41,10 +41,10 @@ class LevelProbe : public engine::Component {
 }  // namespace
 
 ENGINE_CLASS(LevelProbe, engine::Component)
-    .Method("RasteStomak", &LevelProbe::RasteStomak)
-    .Method("LevelUpAnimacija", &LevelProbe::LevelUpAnimacija)
-    .Method("PustiIdle", &LevelProbe::PustiIdle)
-    .Method("PodesiNivoTrudnoce", &LevelProbe::PodesiNivoTrudnoce);
+    .Method(ENGINE_METHOD(LevelProbe, RasteStomak))
+    .Method(ENGINE_METHOD(LevelProbe, LevelUpAnimacija))
+    .Method(ENGINE_METHOD(LevelProbe, PustiIdle))
+    .Method(ENGINE_METHOD(LevelProbe, PodesiNivoTrudnoce));
 
 namespace {
 

@@ -257,7 +257,7 @@ class Waiter : public Component {
     over = !info.IsName("Eat") || info.normalizedTime >= 1;
   }
 };
-ENGINE_CLASS(Waiter, Component).Method("StateLength", &Waiter::StateLength);
+ENGINE_CLASS(Waiter, Component).Method(ENGINE_METHOD(Waiter, StateLength));
 
 TEST_F(AnimatorTest, RoutineWaitingTheStateLengthFindsTheStateOver) {
   Write("Animators/Eater.json", R"({

@@ -6,7 +6,7 @@
 
 namespace animtest {
 
-ENGINE_CLASS(Listener, engine::Component).Method("Ping", &Listener::Ping).Method("Hit", &Listener::Hit);
+ENGINE_CLASS(Listener, engine::Component).Method(ENGINE_METHOD(Listener, Ping)).Method(ENGINE_METHOD(Listener, Hit));
 
 // Writes "enter Jump 0.50" and the like.
 class TraceState : public engine::StateMachineBehaviour {

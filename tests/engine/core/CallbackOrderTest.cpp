@@ -211,7 +211,7 @@ struct Waiter : Component {
   }
   void Ping() { ++resumed; }
 };
-ENGINE_CLASS(Waiter, Component).Method("Ping", &Waiter::Ping);
+ENGINE_CLASS(Waiter, Component).Method(ENGINE_METHOD(Waiter, Ping));
 
 TEST_F(Callbacks, DestroyTwiceAndDestroyWithRoutinesAndInvocationsPending) {
   GameObject* a = GameObject::Create("A");
@@ -323,7 +323,7 @@ struct Leaver : Component {
   void OnApplicationQuit() override { Leave(); }
   void Leave() { SceneManager::LoadScene(1); }
 };
-ENGINE_CLASS(Leaver, Component).Method("Leave", &Leaver::Leave);
+ENGINE_CLASS(Leaver, Component).Method(ENGINE_METHOD(Leaver, Leave));
 
 TEST_F(Callbacks, HostCallsBetweenFramesMayLoadAScene) {
   Write("scenes/a.json", R"({"objects": [

@@ -26,6 +26,7 @@ class Recorder : public engine::Component {
   std::string label;
   int hits = 0;
   engine::Ref<engine::GameObject> friendObject;
+  engine::Ref<Recorder> friendRecorder;
   std::vector<int> numbers;
 
   std::string Who() const { return label.empty() ? gameObject().name() : label; }

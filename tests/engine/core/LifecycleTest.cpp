@@ -13,9 +13,10 @@ using coretest::Trace;
 ENGINE_CLASS(Recorder, Component)
     .Field(ENGINE_FIELD(Recorder, label))
     .Field(ENGINE_FIELD(Recorder, friendObject))
+    .Field(ENGINE_FIELD(Recorder, friendRecorder))
     .Field(ENGINE_FIELD(Recorder, numbers))
-    .Method("Hit", &Recorder::Hit)
-    .Method("HitBy", &Recorder::HitBy);
+    .Method(ENGINE_METHOD(Recorder, Hit))
+    .Method(ENGINE_METHOD(Recorder, HitBy));
 
 namespace {
 
@@ -337,6 +338,8 @@ TEST_F(Lifecycle, SceneFileFaultsAreClearErrorsAndChangeNothing) {
       {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "nofield": 1}]}]})", "no field \"nofield\""},
       {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "label": 5}]}]})", "expected a text"},
       {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "friendObject": "Y/Z"}]}]})", "no object at \"Y/Z\""},
+      {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "friendRecorder": "Y"}]}, {"name": "Y"}]})",
+       "Recorder on Y"},
       {R"({"objects": [{"name": "X", "position": [1]}]})", "\"position\""},
       {R"({"objects": [{"name": "X", "layer": 99}]})", "\"layer\" must be 0 to 31"},
   };

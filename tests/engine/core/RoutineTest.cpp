@@ -45,7 +45,7 @@ struct Timer : Component {
   void Ping() { Trace().push_back("ping " + std::to_string(Time::frameCount())); }
   void Tick() { Trace().push_back("tick"); }
 };
-ENGINE_CLASS(Timer, Component).Method("Ping", &Timer::Ping).Method("Tick", &Timer::Tick);
+ENGINE_CLASS(Timer, Component).Method(ENGINE_METHOD(Timer, Ping)).Method(ENGINE_METHOD(Timer, Tick));
 
 class Routines : public coretest::SceneFolder {
  protected:
@@ -185,7 +185,7 @@ struct SelfOff : Component {
     Invoke("Rebuild", 0.125f, life);
   }
 };
-ENGINE_CLASS(SelfOff, Component).Method("Rebuild", &SelfOff::Rebuild);
+ENGINE_CLASS(SelfOff, Component).Method(ENGINE_METHOD(SelfOff, Rebuild));
 
 TEST_F(Routines, ACallAskedToOutliveASwitchOffKeepsFiringWhileTheDefaultOneEnds) {
   Write("scenes/a.json", R"({"objects": []})");

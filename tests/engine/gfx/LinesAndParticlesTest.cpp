@@ -113,7 +113,7 @@ class FoamBlob : public Component {
   int hits = 0;
   void OnParticleCollision(GameObject*) { ++hits; }
 };
-ENGINE_CLASS(FoamBlob, Component).Method("OnParticleCollision", &FoamBlob::OnParticleCollision);
+ENGINE_CLASS(FoamBlob, Component).Method(ENGINE_METHOD(FoamBlob, OnParticleCollision));
 
 TEST(Particles, TheCollisionTestTellsTheHitObject) {
   auto* blob = GameObject::Create("Pena");

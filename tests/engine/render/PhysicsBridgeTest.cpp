@@ -17,7 +17,7 @@ struct Soap : Component {
   int hits = 0;
   void OnParticleCollision(GameObject*) { ++hits; }
 };
-ENGINE_CLASS(Soap, Component).Method("OnParticleCollision", &Soap::OnParticleCollision);
+ENGINE_CLASS(Soap, Component).Method(ENGINE_METHOD(Soap, OnParticleCollision));
 
 TEST(PhysicsBridge, MeshColliderTakesTheDrawnMeshAndParticlesHitColliders) {
   GameObject* face = GameObject::Create("Face");

@@ -2,7 +2,7 @@
 
 namespace uitest {
 ENGINE_CLASS(Probe, engine::Component)
-    .Method("Hit", &Probe::Hit)
-    .Method("HitWith", &Probe::HitWith)
-    .Method("Moved", &Probe::Moved);
+    .Method(ENGINE_METHOD(Probe, Hit))
+    .Method(ENGINE_METHOD(Probe, HitWith))
+    .Method(ENGINE_METHOD(Probe, Moved));
 }  // namespace uitest
