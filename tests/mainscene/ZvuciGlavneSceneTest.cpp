@@ -1,6 +1,6 @@
 // The scenes' sound tables as the game meets them: the main scene's table
-// has a clip for every entry its rooms, screens and cat play, and each clip
-// is one the sound catalogue names.
+// has a clip for every entry its rooms, screens and cat play, each clip is
+// one the sound catalogue names, and a tap on the room bar clicks.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "core/KontrolaZvuka.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/DataFolder.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Camera.h"
+#include "mainscene/PrivremeniSobeBar.h"
 #include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
+using K = Konstante;
 using Sounds = GlavnaScenaFixture;
 
 KontrolaZvuka& Table() { return *KontrolaZvuka::kontrolaZvuka; }
@@ -22,6 +27,12 @@ KontrolaZvuka& Table() { return *KontrolaZvuka::kontrolaZvuka; }
 engine::AudioSource* Source(int i) {
   auto& all = Table().sviZvuci;
   return i < static_cast<int>(all.size()) ? all[static_cast<size_t>(i)].clip.get() : nullptr;
+}
+
+std::vector<std::string> PlayedSources() {
+  std::vector<std::string> names;
+  for (const auto& p : engine::Audio::TakePlayed()) names.push_back(p.source);
+  return names;
 }
 
 TEST_F(Sounds, EveryEntryTheMainScenePlaysHasAClip) {
@@ -69,6 +80,52 @@ TEST_F(Sounds, EveryClipOfTheScenesTablesIsInTheCatalogue) {
     ASSERT_TRUE(engine::SceneManager::LoadNow(scene, &error)) << error;
     check(engine::SceneManager::activeName().c_str());
   }
+}
+
+TEST_F(Sounds, ATapOnTheRoomBarStopsTheRoomsSoundsAndClicks) {
+  engine::GameObject* bar = At("SobeHUD/ZajednickoZaSobe/SobeBar");
+  engine::GameObject* kuhinja = nullptr;
+  for (int i = 0; i < bar->transform().childCount(); ++i) {
+    engine::GameObject& b = bar->transform().GetChild(i)->gameObject();
+    if (b.name().rfind("Kuhinja", 0) == 0) kuhinja = &b;
+  }
+  ASSERT_NE(kuhinja, nullptr);
+  Table().PustiLoop(135);
+  PlayedSources();
+  auto* cam = At("Kamere/HudCamera")->GetComponent<engine::Camera>();
+  engine::Vector3 p = cam->WorldToScreenPoint(kuhinja->transform().position());
+  engine::Input::PointerDown(p.x, p.y);
+  Frames(1);
+  engine::Input::PointerUp(p.x, p.y);
+  Frames(1);
+  EXPECT_EQ(PlayedSources(), std::vector<std::string>{"KontrolaZvuka/0.Klik"});
+  EXPECT_FALSE(Source(135)->isPlaying());
+}
+
+TEST_F(Sounds, TheRoomBarOpensWhatItsButtonsAreNamedFor) {
+  auto* bar = At("KontrolaProtoka")->GetComponent<PrivremeniSobeBar>();
+  ASSERT_NE(bar, nullptr);
+  struct Case {
+    const char* button;
+    int room;
+    std::vector<std::string> sounds;
+  } cases[] = {
+      {"KuhinjaSobaDugme", 1, {"KontrolaZvuka/0.Klik"}},
+      {"KuhinjaSobaDugme", 1, {"KontrolaZvuka/0.Klik"}},  // its own room: only the click
+      {"SpavacaSobaDugme", 3, {"KontrolaZvuka/0.Klik"}},
+      {"KupatiloSobaDugme", 2, {"KontrolaZvuka/0.Klik"}},
+      {"DnevnaSobaDugme", 0, {"KontrolaZvuka/0.Klik"}},
+      {"SomethingElse", 0, {"KontrolaZvuka/0.Klik"}},
+      {"MiniGamesDugme", 0, {"KontrolaZvuka/0.Klik", "KontrolaZvuka/20.Otvaranje"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    PlayedSources();
+    bar->KlikNa2DObjekat(c.button);
+    EXPECT_EQ(K::kojaSoba, c.room);
+    EXPECT_EQ(PlayedSources(), c.sounds);
+  }
+  EXPECT_TRUE(Shown("FullScreenEkrani/MiniGamesEkran"));
 }
 
 }  // namespace
