@@ -5,6 +5,8 @@
 // and notification switches, the second start step the intro calls, the
 // loader switch, and what happens after every scene load and on resume.
 // The host activity's messages reach its operations by name.
+// The device is reached through the first scene's bridges
+// (MiscellaneousHelper, PermissionsController) and the volume service.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -54,6 +56,12 @@ class Komunikacija : public engine::Component {
   void OtkaziNotifikacije();
   // Sound back on as after a video ad; the argument is ignored.
   void UpaliZvukZaVideoReklame(const std::string& arg);
+
+  // Whether the microphone permission is granted (false without the
+  // permissions bridge).
+  static bool CheckMicPermision();
+  // Whether the host's package manager can launch the package.
+  bool IsAppInstalled(const std::string& bundleID);
 
   // Scene-loaded handler, with the build index.
   void ucitanaScena(int index);

@@ -7,14 +7,18 @@
 #include <optional>
 
 #include "core/Konstante.h"
+#include "core/MiscellaneousHelper.h"
+#include "core/PermissionsController.h"
 #include "core/PlayerPrefs.h"
 #include "core/StoredTime.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "mainscene/Komunikacija.h"
 #include "platform/HostActivity.h"
+#include "platform/Permissions.h"
 #include "tests/mainscene/HubFixture.h"
 
 namespace {
@@ -83,6 +87,24 @@ TEST_F(Hub, FirstLaunchStoresTheFirstRunKeysAndReachesTheMainScene) {
     EXPECT_EQ(listed[key], value.type == PrefType::Int ? 2 : value.type == PrefType::Float ? 1 : 3);
   }
   EXPECT_EQ(listed.size(), v.size() - listed.size());  // nothing listed that is not stored
+}
+
+TEST_F(Hub, TheDeviceIsReachedThroughTheFirstScenesPersistentBridges) {
+  const std::string mic = "android.permission.RECORD_AUDIO";
+  platform::OfflinePermissionsOrNull()->SetGranted(mic, false);
+  engine::Log::Clear();
+  Launch(40);
+  ASSERT_EQ(engine::SceneManager::activeBuildIndex(), 2);
+  ASSERT_NE(MiscellaneousHelper::_instance, nullptr);
+  ASSERT_NE(PermissionsController::_instance, nullptr);
+  EXPECT_TRUE(engine::Log::Contains("PermissionLogTag, CheckIfUserPermmisionGranted : False"));
+  EXPECT_TRUE(Konstante::upaliMicPermEkranUMain);
+
+  platform::OfflinePermissionsOrNull()->SetGranted(mic, true);
+  EXPECT_TRUE(Komunikacija::CheckMicPermision());
+  engine::Destroy(PermissionsController::_instance->gameObject());
+  Frames(1);
+  EXPECT_FALSE(Komunikacija::CheckMicPermision()) << "no bridge, no permission";
 }
 
 TEST_F(Hub, LaunchCounterHoldsAtFourUntilTheRateDialogWritesFive) {

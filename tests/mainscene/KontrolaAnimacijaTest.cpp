@@ -6,6 +6,7 @@
 #include <string>
 
 #include "care/KontrolaPranjaZuba.h"
+#include "core/PermissionsController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneLoader.h"
 #include "mainscene/Komunikacija.h"
@@ -208,8 +209,12 @@ TEST_F(Driver, StandardExtrasAlternateAndTheTeethSceneCycles) {
     EXPECT_EQ(cat()->brojIdlePranjeZuba, s.after);
   }
 }
-// Listening asks the hub for the microphone permission.
-Komunikacija* AddHub() { return engine::GameObject::Create("Komunikacija")->AddComponent<Komunikacija>(); }
+// Listening asks the hub for the microphone permission, which asks the
+// first scene's permissions bridge.
+Komunikacija* AddHub() {
+  engine::GameObject::Create("PermissionsController")->AddComponent<PermissionsController>();
+  return engine::GameObject::Create("Komunikacija")->AddComponent<Komunikacija>();
+}
 
 TEST_F(Driver, ListeningStartsOnlyWhenEveryGateIsOpen) {
   Komunikacija* hub = AddHub();
