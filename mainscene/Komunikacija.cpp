@@ -73,7 +73,8 @@ void Komunikacija::Start() {
   engine::SceneManager::sceneLoaded().Add(this, [this](int index) { ucitanaScena(index); });
   // The host activity calls the hub's operations by name.
   platform::Host().SetReceiver([](const std::string& operation, const std::string& argument) {
-    if (instance) instance->gameObject().SendMessage(operation, engine::Value(argument), true);
+    if (instance && !instance->gameObject().SendMessage(operation, engine::Value(argument)))
+      Log::Alert("Komunikacija: the host sent " + operation + ", which the hub does not know");
   });
 
   PodesiJezik(JezikUredjaja());

@@ -4,7 +4,8 @@
 // runs the launch: language, launch counter and first-run keys, the sound
 // and notification switches, the second start step the intro calls, the
 // loader switch, and what happens after every scene load and on resume.
-// The host activity's messages reach its operations by name.
+// The host activity's messages reach its operations by name; a message
+// the hub has no operation for is written out even with the log off.
 // The device is reached through the first scene's bridges
 // (MiscellaneousHelper, PermissionsController) and the volume service.
 #include <string>
