@@ -141,7 +141,7 @@ TEST_F(Navigator, FullScreensHideTheRoomAndReturnToIt) {
     EXPECT_FALSE(Shown("Sobe3D/TrideSve"));
     EXPECT_FALSE(Shown("SobeHUD/HUDKuhinjaSoba"));
     EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe"));
-    EXPECT_FALSE(Shown("Sobe3D/TrideSve/Bubbles/GladnaBubble"));
+    EXPECT_FALSE(Shown("Sobe3D/TrideSve/Macka/PozicijaModela/RotacijaModela/VelicinaModela/Bubbles/GladnaBubble"));
     if (c.coins >= 0) {
       EXPECT_EQ(K::coinsShop, c.coins == 1);
       EXPECT_EQ(K::diamondsShop, c.diamonds == 1);
