@@ -181,8 +181,8 @@ TEST_F(Driver, PathsMayHoldBlanks) {
   fs::path shot = dir / "my shots" / "first shot.png";
   fs::create_directories(shot.parent_path());
   Session r = Launch("wait 3\n"
-                     "find Kamere/Main Camera\n"
-                     "find   \"Kamere/Main Camera\"  \n"
+                     "find Sobe3D/DnevnaSoba/Main Camera\n"
+                     "find   \"Sobe3D/DnevnaSoba/Main Camera\"  \n"
                      "screenshot " + shot.string() + "\n"
                      "pref Sesija\n");
   ASSERT_EQ(r.lines.size(), 5u);
@@ -191,7 +191,7 @@ TEST_F(Driver, PathsMayHoldBlanks) {
   EXPECT_EQ(r.code, 0);
   for (int i : {0, 1}) {
     EXPECT_EQ(r.lines[i]["exists"], true) << i;
-    EXPECT_EQ(r.lines[i]["path"], "Kamere/Main Camera") << i;
+    EXPECT_EQ(r.lines[i]["path"], "Sobe3D/DnevnaSoba/Main Camera") << i;
   }
   EXPECT_EQ(r.lines[2]["file"], shot.string());
   EXPECT_GT(fs::file_size(shot), 0u);

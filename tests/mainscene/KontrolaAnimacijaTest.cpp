@@ -29,7 +29,7 @@ int Broj() { return animator().GetInteger("BrojAnimacije"); }
 int ShownBubble() {
   int shown = -1;
   for (int i = 0; i < 12; ++i)
-    if (Driver::Shown(std::string("Sobe3D/TrideSve/Bubbles/") + kBubbles[i])) shown = i;
+    if (Driver::Shown(std::string("Sobe3D/TrideSve/Macka/PozicijaModela/RotacijaModela/VelicinaModela/Bubbles/") + kBubbles[i])) shown = i;
   return shown;
 }
 void ClearNeeds() { K::smorenJe = K::gladanJe = K::pishkiMuSe = K::umoranJe = K::prljavJe = K::prljaviZubi = false; }

@@ -141,7 +141,7 @@ TEST_F(Navigator, FullScreensHideTheRoomAndReturnToIt) {
     EXPECT_FALSE(Shown("Sobe3D/TrideSve"));
     EXPECT_FALSE(Shown("SobeHUD/HUDKuhinjaSoba"));
     EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe"));
-    EXPECT_FALSE(Shown("Sobe3D/TrideSve/Bubbles/GladnaBubble"));
+    EXPECT_FALSE(Shown("Sobe3D/TrideSve/Macka/PozicijaModela/RotacijaModela/VelicinaModela/Bubbles/GladnaBubble"));
     if (c.coins >= 0) {
       EXPECT_EQ(K::coinsShop, c.coins == 1);
       EXPECT_EQ(K::diamondsShop, c.diamonds == 1);
@@ -371,7 +371,7 @@ TEST_F(MainSceneLaunch, ReachesTheLivingRoomWithTheNavigatorsObjects) {
   auto objects = engine::Commands::Run("objects")["objects"];
   for (const char* path : {"KontrolaProtoka", "Sobe3D/DnevnaSoba", "Sobe3D/TrideSve/Macka", "SobeHUD/HUDDnevnaSoba",
                            "SobeHUD/ZajednickoZaSobe/SobeBar/KuhinjaDugme", "FullScreenEkrani", "Dijalozi",
-                           "Kamere/HudCamera", "Kamere/Main Camera"}) {
+                           "Kamere/HudCamera", "Sobe3D/DnevnaSoba/Main Camera"}) {
     EXPECT_NE(std::find(objects.begin(), objects.end(), path), objects.end()) << path;
   }
   EXPECT_EQ(std::find(objects.begin(), objects.end(), "Sobe3D/KuhinjaSoba"), objects.end());
