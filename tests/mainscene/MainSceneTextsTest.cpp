@@ -345,14 +345,14 @@ TEST_F(MainSceneTexts, AScreenShownAfterALanguageChangeSpeaksTheNewLanguage) {
   std::vector<Panel> screens;
   auto& rooms = nav()->hudEkrani->sobe2D;
   for (size_t i = 0; i < rooms.size(); ++i)
-    screens.push_back({rooms[i].get(), [this, i] { nav()->hudEkrani->UkljuciSobu(int(i)); }});
+    screens.push_back({rooms[i].get(), [i] { nav()->hudEkrani->UkljuciSobu(int(i)); }});
   auto& full = nav()->fullscreenEkrani->ekraniFullScreen;
   for (size_t i = 0; i < full.size(); ++i)
-    if (full[i]) screens.push_back({full[i].get(), [this, i] { nav()->fullscreenEkrani->UkljuciEkran(int(i)); }});
+    if (full[i]) screens.push_back({full[i].get(), [i] { nav()->fullscreenEkrani->UkljuciEkran(int(i)); }});
   auto& dialogs = nav()->dijalozi->dijaloziSvi;
   for (size_t i = 0; i < dialogs.size(); ++i)
-    if (dialogs[i]) screens.push_back({dialogs[i].get(), [this, i] { nav()->dijalozi->PrikaziDijalog(int(i)); }});
-  screens.push_back({ObjectAt("LevelUpNovi"), [this] { ObjectAt("LevelUpNovi")->SetActive(true); }});
+    if (dialogs[i]) screens.push_back({dialogs[i].get(), [i] { nav()->dijalozi->PrikaziDijalog(int(i)); }});
+  screens.push_back({ObjectAt("LevelUpNovi"), [] { ObjectAt("LevelUpNovi")->SetActive(true); }});
   for (auto& e : screens) {
     SCOPED_TRACE(e.object->Path());
     e.show();
