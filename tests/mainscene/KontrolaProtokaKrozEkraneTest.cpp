@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/PlayerPrefs.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/gfx/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "mainscene/KontrolaDijaloga.h"
@@ -45,6 +48,23 @@ TEST_F(Navigator, StartsInTheLivingRoomWithItsInterface) {
   EXPECT_TRUE(Shown("SobeHUD/HUDDnevnaSoba"));
   EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe"));
   EXPECT_FALSE(nav()->IsAnyFullScreenOrDialogOpen());
+}
+
+// The care rooms' tap steps act on a button by its name: each button of
+// their shared interface carries one of those names.
+TEST_F(Navigator, TheCareRoomsButtonsCarryTheNamesTheirTapStepsActOn) {
+  const std::set<std::string> names = {
+      "DnevnaSobaDugme", "KuhinjaSobaDugme", "KupatiloSobaDugme", "SpavacaSobaDugme", "PregledSobaDugme",
+      "StikeriSobaDugme", "LevelDugme", "MiniGamesDugme", "GalleryDugme", "CoinsHolderDugme",
+      "DiamondsHolderDugme", "FreeShopDugme", "PremiumShopDugme", "SettingsDugme", "DressUpDugme", "DecorDugme",
+      "DnevnaNagradaDugme", "MisijeDugme", "BojankaDugme", "ScreenshotDugme", "OptionsDugme"};
+  std::vector<std::string> buttons;
+  for (auto* c : At("SobeHUD/ZajednickoZaSobe")->GetComponentsInChildren<engine::Collider>(true)) {
+    buttons.push_back(c->gameObject().name());
+    EXPECT_TRUE(names.count(c->gameObject().name())) << c->gameObject().Path();
+  }
+  for (const char* room : {"DnevnaSobaDugme", "KuhinjaSobaDugme", "KupatiloSobaDugme", "SpavacaSobaDugme"})
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), room), buttons.end()) << room;
 }
 
 TEST_F(Navigator, RoomOpenersSetTheCurrentRoomOnlyForRoomsZeroToThreeAndTheBath) {
@@ -370,7 +390,7 @@ TEST_F(MainSceneLaunch, ReachesTheLivingRoomWithTheNavigatorsObjects) {
   EXPECT_EQ(engine::Commands::Run("get Konstante.kojaSoba")["value"], 0);
   auto objects = engine::Commands::Run("objects")["objects"];
   for (const char* path : {"KontrolaProtoka", "Sobe3D/DnevnaSoba", "Sobe3D/TrideSve/Macka", "SobeHUD/HUDDnevnaSoba",
-                           "SobeHUD/ZajednickoZaSobe/SobeBar/KuhinjaDugme", "FullScreenEkrani", "Dijalozi",
+                           "SobeHUD/ZajednickoZaSobe/SobeBar/KuhinjaSobaDugme", "FullScreenEkrani", "Dijalozi",
                            "Kamere/HudCamera", "Sobe3D/DnevnaSoba/Main Camera"}) {
     EXPECT_NE(std::find(objects.begin(), objects.end(), path), objects.end()) << path;
   }
