@@ -303,8 +303,8 @@ void KontrolaEnergija::ProveriSpavacu(int64_t sekunde, double sveSekunde) {
   // Asleep only on "da", as the navigator reads it when it picks the bedroom.
   if (PlayerPrefs::GetString(kSpava, "ne") != "da") {
     K::spavaAvatar = false;
-    float pad = static_cast<float>(sekunde / kSekundiPoBoduSnaDokJeOdsutna);
-    energijaSpavacaSoba = std::max(energijaSpavacaSoba - pad, 0.0f);
+    int64_t bodova = sekunde / kSekundiPoBoduSnaDokJeOdsutna;  // whole points only
+    energijaSpavacaSoba = std::max(energijaSpavacaSoba - static_cast<float>(bodova), 0.0f);
     ProveriEnergijuSpavanje();
   } else {
     K::spavaAvatar = true;
