@@ -20,4 +20,7 @@ class SaveLoadControll : public engine::Component {
   // Called by the hub after the first arrival in the main scene.
   // STAND-IN: stores nothing until the save slots land.
   void AutoSave() {}
+  // Counts the slot files and caches the summaries of slots 1 to `arg`.
+  // STAND-IN: the slot screens that read the summaries are not there yet.
+  void PodesiLoadSaveEkranNaPocetku(int arg) { (void)arg; }
 };
