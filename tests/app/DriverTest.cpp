@@ -162,6 +162,8 @@ TEST_F(Driver, ArgumentsOutOfRangeOrUnknownAreAnsweredWithErrors) {
       {"screenshot /dev/null", "/dev/null is not a regular file"},
       {"screenshot " + (dir / "link.png").string(), "link.png is a link"},
       {"screenshot " + (dir / "folder").string(), "folder is a folder"},
+      {"animator Nowhere", "no object Nowhere"},
+      {"animator KontrolaZvuka", "KontrolaZvuka has no animator"},
   };
   std::string script;
   for (const Case& c : cases) script += c.command + "\n";
