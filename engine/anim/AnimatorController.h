@@ -28,6 +28,10 @@
 // "events" and "behaviours" (state behaviour class names) are optional;
 // "clip" names a clip file (AnimationClip.h) whose curves move the object
 // while the state plays and whose events join the state's own.
+// "pose": {"clip": ..., "parameter": ...} (optional) poses the object from a
+// float parameter while the state plays: that clip is sampled at the
+// parameter's value in seconds (held to the clip), after the state's own
+// clip, so its curves win (the cat's mouth from "OtvorenaUsta").
 // Conditions: int Equals | NotEquals | Greater | Less with "value";
 // float Greater | Less with "value"; bool True | False (default True);
 // trigger Set (the default; the transition that uses it consumes it).
@@ -85,6 +89,9 @@ struct AnimatorStateData {
   std::vector<AnimationEvent> events;
   std::vector<std::string> behaviours;
   std::shared_ptr<const AnimationClip> clip;
+  // Posed over the clip: sampled at the float parameter's value in seconds.
+  std::shared_ptr<const AnimationClip> poseClip;
+  int poseParameter = -1;
 };
 
 class AnimatorController {

@@ -62,7 +62,8 @@ struct Tok {
   double gotovo = -1;  // the listening object went off
   int pustanja = 0;    // plays of the captured clip through the listening source
   int pustanjaUzorka = 0;  // of those, heard (the mixer open)
-  float najviseUsta = 0;
+  float najviseUsta = 0;   // the animator's "OtvorenaUsta"
+  float najviseOtvorena = 0;  // how far her mouth opened on the model
   bool snimao = false;  // the microphone captured at some point
 };
 
@@ -110,7 +111,10 @@ class TalkBack : public GlavnaScenaFixture {
       if (tok.slusa < 0 && cat()->trenutnaAnimacija == 56) tok.slusa = t;
       if (tok.prica < 0 && cat()->trenutnaAnimacija == 57) tok.prica = t;
       tok.snimao = tok.snimao || engine::Microphone::IsRecording("");
-      if (talk()->Prica) tok.najviseUsta = std::max(tok.najviseUsta, animator().GetFloat("OtvorenaUsta"));
+      if (talk()->Prica) {
+        tok.najviseUsta = std::max(tok.najviseUsta, animator().GetFloat("OtvorenaUsta"));
+        tok.najviseOtvorena = std::max(tok.najviseOtvorena, At(kAvatar + "/Glava/Usta")->transform().localScale().y);
+      }
       for (const auto& p : engine::Audio::TakePlayed())
         if (p.source == kSlusanje && p.clip == "Microphone") {
           ++tok.pustanja;
@@ -182,6 +186,7 @@ TEST_F(TalkBack, AShortWordIsRepeatedForAboutTwoSecondsInHerTalkingRowAtARaisedP
   EXPECT_EQ(tok.pustanjaUzorka, 1);
   EXPECT_FLOAT_EQ(mic()->mixer->pitch(), 1.5f);
   EXPECT_GT(tok.najviseUsta, 0.3f);  // her mouth followed the take
+  EXPECT_GT(tok.najviseOtvorena, 0.25f);
   EXPECT_EQ(animator().GetFloat("OtvorenaUsta"), 0);
   EXPECT_FALSE(talk()->Prica);
   // The loop then asks for an idle, which never listens again at once.
