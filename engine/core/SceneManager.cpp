@@ -82,6 +82,8 @@ bool Load(int index, std::string* errorOut) {
   for (auto& s : w.scenes) old.push_back(s.get());
   for (Scene* s : old) w.DestroyScene(s);
   w.FlushDestroyed();
+  // What only the old scenes used (textures, meshes, materials) goes now.
+  Resources::UnloadUnusedAssets();
 
   Scene* scene = w.Adopt(std::move(fresh));
   w.activeScene = scene;
