@@ -158,8 +158,8 @@ void BM_ColdStartPlayedData(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartPlayedData)->Apply(LaunchEach);
 
-// A minute of the virtual clock from launch: the living room, then a tour
-// of the room bar and taps on the cat, every frame drawn.
+// A minute of the virtual clock from launch: the living room, then twice
+// round the room bar, every frame drawn.
 long SessionPeakKiB(const std::string& size) {
   TempFolder data;
   Game game(data.dir, size);
@@ -179,9 +179,7 @@ long SessionPeakKiB(const std::string& size) {
           game.Ask("tap " + std::string(bar) + name);
           break;
         }
-      game.Ask("wait 3");
-      game.Ask("tap Sobe3D/TrideSve/Macka");
-      game.Ask("wait 3");
+      game.Ask("wait 6");
     }
   double played = game.Ask("step 0")["time"].get<double>();
   if (played < 60) game.Ask("wait " + std::to_string(60 - played));
