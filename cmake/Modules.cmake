@@ -37,8 +37,9 @@ endfunction()
 # purr_objects(NAME sources... DEPS targets...)
 # NAME_objects from the sources, compiled with what DEPS give (headers,
 # definitions); its place in the monolith follows the order of the calls
-# (lowest first, as the shared libraries start), and the DEPS that are
-# imported libraries (Name::Name) are what the monolith links.
+# (lowest first, as the shared libraries start), and the DEPS that are not
+# targets of ours (imported Name::Name ones, plain library names) are what
+# the monolith links.
 function(purr_objects NAME)
   cmake_parse_arguments(O "" "" "DEPS" ${ARGN})
   add_library(${NAME}_objects OBJECT ${O_UNPARSED_ARGUMENTS})
@@ -46,7 +47,7 @@ function(purr_objects NAME)
   target_link_libraries(${NAME}_objects PUBLIC ${O_DEPS})
   set_property(GLOBAL APPEND PROPERTY PURR_MONOLITH_PARTS ${NAME}_objects)
   foreach(dep ${O_DEPS})
-    if(dep MATCHES "::")
+    if(dep MATCHES "::" OR NOT TARGET ${dep})
       set_property(GLOBAL APPEND PROPERTY PURR_MONOLITH_LIBS ${dep})
     endif()
   endforeach()
