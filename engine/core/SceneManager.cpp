@@ -82,12 +82,13 @@ bool Load(int index, std::string* errorOut) {
   for (auto& s : w.scenes) old.push_back(s.get());
   for (Scene* s : old) w.DestroyScene(s);
   w.FlushDestroyed();
-  // What only the old scenes used (textures, meshes, materials) goes now.
-  Resources::UnloadUnusedAssets();
 
   Scene* scene = w.Adopt(std::move(fresh));
   w.activeScene = scene;
   SceneLoader::Activate(*scene);
+  // What only the old scenes used (textures, meshes, clips) goes now; what
+  // the new one took while it woke up stays.
+  Resources::UnloadUnusedAssets();
   S().loaded.Raise(index);
   return true;
 }
