@@ -5,9 +5,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/gfx/AssetCache.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshCache.h"
 #include "tests/engine/gfx/GfxFixture.h"
+#include "tests/engine/gfx/SameMesh.h"
 
 namespace {
 using namespace engine;
@@ -39,23 +41,7 @@ const char* kChair = R"({"name": "Chair",
     {"name": "Squash", "deltaVertices": [[0, 0, 0], [0, -0.25, 0], [0, 0, 0], [0, -0.25, 0], [0, 0, 0]],
      "deltaNormals": [[0, 0, 0], [0, 0, 0], [0, 0, 0], [0.1, 0, 0], [0, 0, 0]]}]})";
 
-void ExpectSame(const Mesh& a, const Mesh& b) {
-  EXPECT_EQ(a.name, b.name);
-  EXPECT_EQ(a.vertices, b.vertices);
-  EXPECT_EQ(a.normals, b.normals);
-  EXPECT_EQ(a.uv, b.uv);
-  EXPECT_EQ(a.colors, b.colors);
-  ASSERT_EQ(a.subMeshCount(), b.subMeshCount());
-  for (int s = 0; s < a.subMeshCount(); ++s) EXPECT_EQ(a.GetTriangles(s), b.GetTriangles(s)) << s;
-  ASSERT_EQ(a.blendShapeCount(), b.blendShapeCount());
-  for (int i = 0; i < a.blendShapeCount(); ++i) {
-    EXPECT_EQ(a.blendShapes[i].name, b.blendShapes[i].name);
-    EXPECT_EQ(a.blendShapes[i].deltaVertices, b.blendShapes[i].deltaVertices) << i;
-    EXPECT_EQ(a.blendShapes[i].deltaNormals, b.blendShapes[i].deltaNormals) << i;
-  }
-  EXPECT_EQ(a.bounds().min(), b.bounds().min());
-  EXPECT_EQ(a.bounds().max(), b.bounds().max());
-}
+using gfxtest::ExpectSameMesh;
 
 TEST_F(MeshEntries, AnEntryGivesBackTheMeshOfItsFile) {
   Write("Meshes/Chair.json", kChair);
@@ -67,11 +53,11 @@ TEST_F(MeshEntries, AnEntryGivesBackTheMeshOfItsFile) {
 
   auto entry = MeshCache::Read("Meshes/Chair", File("Meshes/Chair"));
   ASSERT_TRUE(entry);
-  ExpectSame(*entry, *parsed);
+  ExpectSameMesh(*entry, *parsed);
   // Loading shows the same, named and shared as a file's mesh is.
   auto loaded = Fresh("Meshes/Chair");
   ASSERT_TRUE(loaded);
-  ExpectSame(*loaded, *parsed);
+  ExpectSameMesh(*loaded, *parsed);
   EXPECT_EQ(loaded->resourcePath(), "Meshes/Chair");
 }
 
@@ -134,7 +120,35 @@ TEST_F(MeshEntries, ADamagedEntryLeavesTheFileToBeParsed) {
       .write(reinterpret_cast<const char*>(half.data()), static_cast<std::streamsize>(half.size()));
   auto loaded = Fresh("Meshes/Chair");
   ASSERT_TRUE(loaded);
-  ExpectSame(*loaded, *parsed);
+  ExpectSameMesh(*loaded, *parsed);
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+namespace fs = std::filesystem;
+
+// The game's own meshes: the build's entry of each is there and shows what
+// its file does, and so does an entry made afresh.
+TEST(MeshEntriesOfTheGame, EachResourceMeshComesBackWhole) {
+  auto paths = Resources::PathsIn("Meshes", {".json"});
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    fs::path file = Resources::Resolve(path, {".json"});
+    auto doc = assetcache::ReadJson(path, "mesh");
+    ASSERT_TRUE(doc);
+    std::string error;
+    auto parsed = Mesh::FromJson(*doc, error);
+    ASSERT_TRUE(parsed) << error;
+    auto built = MeshCache::Read(path, file);
+    ASSERT_TRUE(built) << "no entry in " << MeshCache::EntryFile(path);
+    ExpectSameMesh(*built, *parsed);
+    auto fresh = MeshCache::Decode(MeshCache::Encode(*parsed, *MeshCache::Source::Of(file)), file);
+    ASSERT_TRUE(fresh);
+    ExpectSameMesh(*fresh, *parsed);
+  }
 }
 
 }  // namespace
