@@ -267,3 +267,16 @@ TEST_F(TalkBack, RecordingsOfOtherShapesAreHeardAndBrokenOnesAreRefused) {
     EXPECT_EQ(tok.pustanjaUzorka, 0);
   }
 }
+
+TEST_F(TalkBack, PausingTheGameEndsARecordingCycle) {
+  Otvori("govor.wav");
+  Seconds(2);
+  ASSERT_TRUE(mic()->snima);
+  engine::Runtime::ApplicationPause(true);
+  EXPECT_FALSE(slusanje()->activeSelf());
+  EXPECT_FALSE(engine::Microphone::IsRecording(""));
+  EXPECT_FALSE(mic()->snima);
+  engine::Runtime::ApplicationPause(false);
+  Frames(2);
+  EXPECT_FALSE(slusanje()->activeSelf());
+}
