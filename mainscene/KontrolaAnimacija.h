@@ -74,6 +74,10 @@ class KontrolaAnimacija : public engine::Component {
   engine::Ref<engine::GameObject> kupatiloSoba, kupanjeSoba, kuhinjaSoba, spavacaSoba;
   bool oblizivanje = false;
   bool prviPutNemojDaSlusas = true;
+  int brojUdaracaGlava = 0;  // head taps in a row
+  float vremeMazenje = 0;    // when petting began
+  // The bat routine's bat, its puff and the other cat it stands in for.
+  engine::Ref<engine::GameObject> slepiMis, efekatMis, modelFenko;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -112,6 +116,80 @@ class KontrolaAnimacija : public engine::Component {
   std::string ProveriBubbleZaEksterneIgre();
   // The listening gate: a talk-back cycle starts when it lets through.
   void UpaliSlusanje(const std::string& odakle, bool svakiPutSlusa);
+
+  // --- Reactions (KontrolaAnimacijaReakcije.cpp) ---
+  // Taps on her body. Three head taps in a row, each within 15 s of the
+  // last, make her fall over; the fourth barks and starts the count again.
+  void KlikNaStomak();
+  void SamoUdaracUGlavu();
+  void KlikNaGlavu();
+  void PustiPadanje();
+  void VratiBrojUdarca();
+  void Lajanje();
+  void RepAnimacija();
+  void LevaNoga();
+  void DesnaNoga();
+  void LevaRuka();
+  void DesnaRuka();
+  // Petting: rows 41 and 42 alternate until one of the three ends.
+  void PoceoMazenje();
+  void PustiMazenjeEx1();
+  void PrekinuoMazenje();
+  void ZavrshioMazenjePosle8sek();
+  void PrekinuoMazenjeLevelUp();
+  // Food.
+  void PodigaoHranu() {}
+  void KadNeZeliNestoDaRadi();
+  void JedeKrace();
+  void PrekinuoHranu();
+  // Washing.
+  void TrljaSapunom();
+  void TusiraSe();
+  void KadSeOkupa();
+  void PrekinuoTusiranjeIliSapunjanje();
+  void PromenaSobeSvePuno() {}
+  // Sleep.
+  void PripremaSpavanja();
+  void SpavaLoop();
+  void PrekidSpavanja();
+  void NaspavaoSe();
+  void NijeSeNaspavao();
+  void StopirajKoritinuKodPrekidaSpavanja();
+  // Toilet.
+  void Piski3();
+  void KadSeIspiski();
+  // Dress-up room.
+  void MenjaStajling();
+  void PustiIdleDressUp();
+  // Level-up and belly growth.
+  void LevelUpAnimacija();
+  void RasteStomak();
+  void PosleLevelUpAnim();
+  // Arrival in a room after the outfit or the decoration changed.
+  void PromenioOutFit();
+  void PromenioDekorSobe();
+  // Potions and loops.
+  void PopioFunnyPotion();
+  void FarbanjeLoop();
+  void SisanjeLoop();
+  // Music room.
+  void StaviSlusalice();
+  void FetuseSlusajZiku();
+  void SkiniSlusalice();
+  // Listening and talking.
+  void PustiAnimSlusanje();
+  void PustiAnimPricanje();
+  void ExtendedPranjeZuba();
+  // Teeth-brushing scene.
+  void PoceoPranjeZuba();
+  void OpraoZube();
+  void BrknuoUDesnoOko();
+  void BrknuoULevoOko();
+  void PipanjeUsta();
+  void Namigne();
+  // Extras bound by name from the scene data.
+  void SlepiMis();
+  void Pinjata();
 
  private:
   engine::Routine PustiAnimaciju(int anim);
