@@ -294,10 +294,10 @@ void Animator::FireEvents(const std::shared_ptr<Binding>& b, double from, double
   if (s.events.empty()) return;
   std::vector<AnimationEvent> crossed;
   if (s.loop) {
-    timeline::Crossed(s.events, s.length, WrapMode::Loop, from, to, includeStart, crossed);
+    timeline::Crossed(s.events, s.length, ClipWrapMode::Loop, from, to, includeStart, crossed);
   } else {
     double L = s.length;
-    timeline::Crossed(s.events, s.length, WrapMode::Once, std::clamp(from, 0.0, L), std::clamp(to, 0.0, L),
+    timeline::Crossed(s.events, s.length, ClipWrapMode::Once, std::clamp(from, 0.0, L), std::clamp(to, 0.0, L),
                       includeStart, crossed);
   }
   timeline::Fire(gameObject(), crossed, [this, b] { return Alive(b); });
@@ -423,7 +423,7 @@ void Animator::Update(float deltaTime) {
   const auto& now = b->ctl->states[state_];
   if (now.clip)
     now.clip->SampleAnimation(gameObject(), static_cast<float>(timeline::Wrap(
-                                                time_, now.length, now.loop ? WrapMode::Loop : WrapMode::Once)));
+                                                time_, now.length, now.loop ? ClipWrapMode::Loop : ClipWrapMode::Once)));
 }
 
 }  // namespace engine
