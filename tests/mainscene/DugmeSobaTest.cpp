@@ -24,6 +24,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "mainscene/DugmeSoba.h"
+#include "mainscene/KontrolaEnergija.h"
 #include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
@@ -52,6 +53,9 @@ class SobeBar : public GlavnaScenaFixture {
     return *Deo(dugme, "Posuda/Talas")->GetComponent<engine::Animator>();
   }
   static bool Talasa(const std::string& dugme) { return Talas(dugme).GetCurrentAnimatorStateInfo().IsName("Talasa"); }
+  static KontrolaEnergija* Metri() { return At("KontrolaEnergija")->GetComponent<KontrolaEnergija>(); }
+  // The buttons told their values by hand alone: the meters stop gliding them.
+  static void RucnoDugme() { Metri()->setEnabled(false); }
 };
 
 void ExpectColor(Color got, Color want, float tolerance, const std::string& what) {
@@ -61,6 +65,7 @@ void ExpectColor(Color got, Color want, float tolerance, const std::string& what
 }
 
 TEST_F(SobeBar, TheMeterFillsInWholePointsAndItsWaveRisesWithIt) {
+  RucnoDugme();
   struct Case {
     float prog, fill, talas, ikonica;
   };
@@ -101,9 +106,10 @@ TEST_F(SobeBar, TheMeterFillsInWholePointsAndItsWaveRisesWithIt) {
 }
 
 TEST_F(SobeBar, ARiseRipplesTheWaveAFallDoesNotAndAHiddenBarRipplesWhenShown) {
+  RucnoDugme();
   DugmeSoba* d = Dugme("DnevnaSobaDugme");
   d->PodesiProgress(40);
-  Seconds(2);  // any ripple is over
+  Seconds(4);  // the ripples of the glide at the start are over (a rise during one queues one more)
   ASSERT_FALSE(Talasa("DnevnaSobaDugme"));
   d->PodesiProgress(41);
   Frames(1);
@@ -132,6 +138,7 @@ TEST_F(SobeBar, ARiseRipplesTheWaveAFallDoesNotAndAHiddenBarRipplesWhenShown) {
 }
 
 TEST_F(SobeBar, AMeterWithoutItsWaveStillShowsItsFillAndColour) {
+  RucnoDugme();
   DugmeSoba* d = Dugme("SpavacaSobaDugme");
   d->PodesiProgress(30);
   Vector2 talas = Polozaj("SpavacaSobaDugme", "Posuda/Talas");
@@ -175,6 +182,14 @@ Color Piksel(const std::vector<engine::Color32>& ekran, const std::string& dugme
 float Razlika(Color a, Color b) { return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)}); }
 
 TEST_F(SobeBar, TheLivingRoomShowsEachMeterAsALiquidInItsButtonInEveryScript) {
+  // Fun, fullness, the bathroom's three (toilet, cleanliness, teeth) and sleep.
+  KontrolaEnergija* m = Metri();
+  m->energijaDnevnaSoba = 80;
+  m->energijaKuhinjaSoba = 45;
+  m->energijaKupatiloSoba = 12;
+  m->trenutnaVrednostCistoce = 5;
+  m->trenutnaVrednostCistoceZuba = 3;
+  m->energijaSpavacaSoba = 100;
   const float vrednosti[] = {80, 45, 20, 100};
   for (const char* jezik : {"Engleski", "Arapski", "Tajlandski"}) {
     SCOPED_TRACE(jezik);
@@ -182,8 +197,7 @@ TEST_F(SobeBar, TheLivingRoomShowsEachMeterAsALiquidInItsButtonInEveryScript) {
     for (auto& root : engine::SceneManager::GetActiveScene()->roots)
       for (auto* l : root->GetComponentsInChildren<LokalizovanaScena>(true)) l->PromeniJezik();
     nav()->UpaliSobuDnevnu();
-    for (int i = 0; i < 4; ++i) Dugme(kDugmici[i])->PodesiProgress(vrednosti[i]);
-    Seconds(2);  // the ripples settle
+    Seconds(3);  // the buttons glide to their meters and the ripples settle
     auto screen = engine::SceneRenderer::RenderScreen();
     std::vector<engine::Color32> ekran = screen->ReadAll();
     if (const char* kamo = std::getenv("PURRNOVA_SCREENSHOTS"); kamo && *kamo) {
@@ -195,6 +209,8 @@ TEST_F(SobeBar, TheLivingRoomShowsEachMeterAsALiquidInItsButtonInEveryScript) {
     for (int i = 0; i < 4; ++i) {
       SCOPED_TRACE(kDugmici[i]);
       DugmeSoba* d = Dugme(kDugmici[i]);
+      EXPECT_NEAR(d->prethodniProgres, vrednosti[i], 0.01f);
+      EXPECT_FLOAT_EQ(Slika(kDugmici[i], "Posuda/Tecnost")->fillAmount(), vrednosti[i] / 100);
       // The liquid at the bottom of the window: the meter's colour on the
       // grey of the liquid's picture; beside the icon, below any bubble.
       Color tecnost = d->gradColor.Evaluate(vrednosti[i] / 100) * (209.0f / 255);

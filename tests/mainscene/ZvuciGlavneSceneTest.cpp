@@ -71,8 +71,10 @@ TEST_F(Sounds, EveryClipOfTheScenesTablesIsInTheCatalogue) {
     ASSERT_NE(KontrolaZvuka::kontrolaZvuka, nullptr) << scene;
     ASSERT_FALSE(Table().sviZvuci.empty()) << scene;
     EXPECT_EQ(Source(0)->clip->name(), "click") << scene << ": entry 0 is the interface click";
-    for (const auto& z : Table().sviZvuci)
-      if (z.clip) EXPECT_TRUE(catalogue.contains(z.clip->clip->name())) << scene << ": " << z.clip->clip->name();
+    for (const auto& z : Table().sviZvuci) {
+      if (!z.clip) continue;
+      EXPECT_TRUE(catalogue.contains(z.clip->clip->name())) << scene << ": " << z.clip->clip->name();
+    }
   };
   check("2.GlavnaScena");
   for (int scene : {0, 1}) {
