@@ -171,7 +171,7 @@ TEST_F(Bubbles, EachRoomSetsItsBubblesHeightAndTheyStayOverHerAndOnTheScreen) {
       {"kitchen", &Nav::UpaliSobuKuhinju, "KuhinjaSoba", 11, "4.nativeAdFacebook", 0.3f},
       {"bathroom", &Nav::UpaliSobuKupatilo, "KupatiloSoba", 3, "PrljavaBubble", 0.643f},
       // Her own bubbles ride her bedroom pose as they ride the others.
-      {"bedroom", &Nav::UpaliSobuSpavacu, "SpavacaSoba", 6, "PishkiBubble", 0.643f},
+      {"bedroom", &Nav::UpaliSobuSpavacu, "SpavacaSoba", 6, "PishkiBubble", 0.52f},
       {"bedroom", &Nav::UpaliSobuSpavacu, "SpavacaSoba", -1, "NelaBubble", -0.16f},
   };
   for (const Case& c : cases) {
