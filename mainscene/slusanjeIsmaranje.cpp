@@ -27,7 +27,7 @@ void slusanjeIsmaranje::ProverioSlushanje(bool cuo) {
   }
   Log::Debug("slusanjeIsmaranje - ProverioSlushanje - cuo");
   if (MikrofonSkripta) MikrofonSkripta->Snimaj();
-  Reakcija("PustiAnimSlusanje", 56);
+  if (animacije) animacije->PustiAnimSlusanje();
 }
 
 void slusanjeIsmaranje::Pushtam(float time) {
@@ -38,7 +38,8 @@ void slusanjeIsmaranje::Pushtam(float time) {
 Routine slusanjeIsmaranje::CekajGovor(float time) {
   if (pustiZvuk) pustiZvuk->ZaustaviSveZvuke();
   Prica = true;
-  Reakcija("PustiAnimPricanje", 57);
+  // Her talking row; it also credits the missions for talking.
+  if (animacije) animacije->PustiAnimPricanje();
   co_await engine::WaitForSeconds{time};
   Prica = false;
   Log::Debug("zavrshava");
@@ -52,17 +53,6 @@ void slusanjeIsmaranje::PrekiniSlushanje() { gameObject().SetActive(false); }
 void slusanjeIsmaranje::OnApplicationPause(bool paused) {
   if (!paused && animacije) animacije->PustiIdle("izslushanjeOnApplicationPause");
   gameObject().SetActive(false);
-}
-
-void slusanjeIsmaranje::Reakcija(const char* ime, int red) {
-  if (!animacije) return;
-  if (animacije->gameObject().SendMessage(ime)) return;
-  // STAND-IN: until the driver has its listening and talking reactions
-  // (which also credit the missions for talking), the row is played as
-  // they play it: the wait stopped, the row, the idle counters reset.
-  animacije->ZaustaviCekanje(false);
-  animacije->PustiAnimacijuBre(red);
-  animacije->ResetujIdleBrojace();
 }
 
 void slusanjeIsmaranje::Update() {

@@ -45,6 +45,4 @@ class slusanjeIsmaranje : public engine::Component {
  private:
   engine::Routine CekajGovor(float time);
   void PomeriUsta();
-  // One of the driver's listening and talking reactions.
-  void Reakcija(const char* ime, int red);
 };

@@ -13,13 +13,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Microphone.h"
-#include "engine/core/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "mainscene/Komunikacija.h"
 #include "mainscene/MicControlC.h"
 #include "mainscene/slusanjeIsmaranje.h"
 #include "platform/Permissions.h"
+#include "progression/MisijeGlavnaKontrola.h"
 #include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
@@ -35,25 +35,6 @@ const bool kHooks = [] {
   engine::Runtime::AddHook(engine::FramePhase::End, [](double dt) { engine::Audio::Advance(dt); });
   return true;
 }();
-
-// Counts the driver's listening and talking reactions (which credit the
-// talking missions) as the cat's object receives them; like them, it stops
-// the driver's return-to-idle wait.
-class BrojacReakcija : public engine::Component {
- public:
-  static inline int slusanje = 0, pricanje = 0;
-  void PustiAnimSlusanje() { Primi(slusanje); }
-  void PustiAnimPricanje() { Primi(pricanje); }
-
- private:
-  void Primi(int& broj) {
-    ++broj;
-    GetComponent<KontrolaAnimacija>()->ZaustaviCekanje(false);
-  }
-};
-ENGINE_CLASS(BrojacReakcija, engine::Component)
-    .Method(ENGINE_METHOD(BrojacReakcija, PustiAnimSlusanje))
-    .Method(ENGINE_METHOD(BrojacReakcija, PustiAnimPricanje));
 
 // One cycle as it went, in seconds from the idle that opened it.
 struct Tok {
@@ -76,7 +57,6 @@ class TalkBack : public GlavnaScenaFixture {
     engine::GameObject::Create("Komunikacija")->AddComponent<Komunikacija>();
     platform::OfflinePermissionsOrNull()->SetGranted("android.permission.RECORD_AUDIO", true);
     K::smorenJe = K::gladanJe = K::pishkiMuSe = K::umoranJe = K::prljavJe = K::prljaviZubi = false;
-    BrojacReakcija::slusanje = BrojacReakcija::pricanje = 0;
     Frames(1);
   }
   static engine::GameObject* slusanje() { return At(kSlusanje); }
@@ -205,25 +185,28 @@ TEST_F(TalkBack, ContinuousSpeechIsCutAtSevenSecondsAndPlayedBackOnce) {
   EXPECT_LT(mic()->brojacProvere, 10);  // a window a second: the safety count never ends it
 }
 
-TEST_F(TalkBack, EachTakeAsksForTheTalkingReactionOnce) {
-  At(kAvatar)->AddComponent<BrojacReakcija>();
+TEST_F(TalkBack, EachTakeCreditsTheTwoTalkingMissionsOnce) {
+  using M = MisijeGlavnaKontrola;
+  auto* misije = engine::GameObject::Create("Misije")->AddComponent<M>();
   for (const char* uzorak : {"rec.wav", "govor.wav", "tisina.wav", "rec.wav"}) {
     SCOPED_TRACE(uzorak);
     Otvori(uzorak);
     Prati();
   }
-  EXPECT_EQ(BrojacReakcija::slusanje, 3);
-  EXPECT_EQ(BrojacReakcija::pricanje, 3);
+  const M::Izvestaj devet{M::Mission9_Make_your_pet_repeat_what_you_say_10_times, 1, 0};
+  const M::Izvestaj dvadesetJedan{M::Mission21_Make_your_pet_repeat_what_you_say_5_times, 1, 0};
+  // Three takes: the silent cycle repeats nothing.
+  EXPECT_EQ(misije->izvestaji, (std::vector<M::Izvestaj>{devet, dvadesetJedan, devet, dvadesetJedan, devet,
+                                                        dvadesetJedan}));
 }
 
-TEST_F(TalkBack, SwitchingTheObjectOffDuringPlayBackEndsTheCycleAtOnce) {
+TEST_F(TalkBack, AHeadTapDuringPlayBackEndsTheCycleAtOnce) {
   Otvori("rec.wav");
   double ugasen = -1;
-  // A head tap switches listening off through the driver.
   Tok tok = Prati(20, [&](double t) {
     if (talk()->Prica && ugasen < 0 && t > 3.5) {
       ugasen = t;
-      cat()->UgasiSlushanje();
+      cat()->KlikNaGlavu();
     }
   });
   ASSERT_GT(ugasen, 0);
@@ -234,10 +217,9 @@ TEST_F(TalkBack, SwitchingTheObjectOffDuringPlayBackEndsTheCycleAtOnce) {
   float db = 0;
   ASSERT_TRUE(mic()->mixer->GetFloat("PricanjeVolume", db));
   EXPECT_EQ(db, -80);
-  // The loop asks for no idle: she stays in her talking row until the
-  // driver moves her on.
-  Seconds(2.5);
-  EXPECT_EQ(cat()->trenutnaAnimacija, 57);
+  // She falls over from the tap; the loop asks for no idle of its own.
+  Frames(2);
+  EXPECT_EQ(cat()->trenutnaAnimacija, 30);
   EXPECT_FALSE(slusanje()->activeSelf());
 }
 
