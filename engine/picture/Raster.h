@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engine/base/Math.h"
+#include "engine/picture/PixelBlend.h"
 #include "engine/picture/RenderTarget.h"
 #include "engine/picture/Texture2D.h"
 
@@ -85,6 +86,10 @@ class Raster {
   // tests hold the two to the same result.
   static void SetVectorPaths(bool on);
   static bool VectorPaths();
+  // The vector instructions used, at most what the machine has (SSE4.1 and
+  // AVX2 widen the commonest blends); tests hold every level to None.
+  static void SetVectorLevel(SimdLevel level);
+  static SimdLevel VectorLevel();
 };
 
 }  // namespace engine

@@ -296,6 +296,11 @@ void DrawMix(RenderTarget& t, uint32_t seed) {
     if (k % 5 == 2) s.uvScale = {n.In(-3, 3), n.In(-2, 2)};
     Color32 c = k % 3 == 0 ? Color32(255, 255, 255, 255) : Color32(n.Byte(), n.Byte(), n.Byte(), n.Byte());
     float z = n.In(0, 1);
+    if (tex && k % 8 == 0) {  // a picture at whole pixels, one texel to a pixel
+      Rect r{float(int(n.Next() % 24) - 5), float(int(n.Next() % 16) - 5), float(tex->width()), float(tex->height())};
+      Raster::DrawQuad(t, s, r, {0, 0, 1, 1}, c, z);
+      continue;
+    }
     switch (k % 4) {
       case 0:
       case 1: {  // magnified, minified and mirrored quads at fractional places
@@ -317,19 +322,24 @@ void DrawMix(RenderTarget& t, uint32_t seed) {
 
 }  // namespace
 
-TEST(Raster, FourAtATimeMatchesOneAtATime) {
-  for (auto [w, h] : {std::pair{19, 13}, {6, 5}, {1, 3}}) {
+TEST(Raster, EveryVectorLevelMatchesOneAtATime) {
+  std::vector<SimdLevel> levels;
+  for (SimdLevel l : {SimdLevel::SSE2, SimdLevel::SSE41, SimdLevel::AVX2})
+    if (l <= PixelBlend::MachineLevel()) levels.push_back(l);
+  for (auto [w, h] : {std::pair{19, 13}, {6, 5}, {1, 3}, {37, 9}}) {
     for (uint32_t seed : {1u, 2u, 3u}) {
-      SCOPED_TRACE(testing::Message() << w << "x" << h << " seed " << seed);
-      RenderTarget one(w, h, true), four(w, h, true);
-      for (RenderTarget* t : {&one, &four}) {
-        Raster::SetVectorPaths(t == &four);
-        t->Clear(Color32(40, 90, 140, 200), 0.5f);
-        DrawMix(*t, seed);
+      for (SimdLevel level : levels) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " seed " << seed << " level " << int(level));
+        RenderTarget one(w, h, true), wide(w, h, true);
+        for (RenderTarget* t : {&one, &wide}) {
+          Raster::SetVectorLevel(t == &wide ? level : SimdLevel::None);
+          t->Clear(Color32(40, 90, 140, 200), 0.5f);
+          DrawMix(*t, seed);
+        }
+        Raster::SetVectorPaths(true);
+        ASSERT_EQ(one.ReadAll(), wide.ReadAll());
+        ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + w * h), std::vector<float>(wide.depth(), wide.depth() + w * h));
       }
-      Raster::SetVectorPaths(true);
-      ASSERT_EQ(one.ReadAll(), four.ReadAll());
-      ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + w * h), std::vector<float>(four.depth(), four.depth() + w * h));
     }
   }
 }

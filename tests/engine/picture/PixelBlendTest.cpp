@@ -1,0 +1,123 @@
+#include "engine/picture/PixelBlend.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Noise {
+  uint32_t seed;
+  uint32_t Next() { return (seed = seed * 1664525u + 1013904223u) >> 8; }
+  uint8_t Byte() { return uint8_t(Next()); }
+  // Clear, solid and in between, as pictures have them.
+  uint8_t Alpha() {
+    uint32_t k = Next() % 4;
+    return k == 0 ? 0 : (k == 1 ? 255 : Byte());
+  }
+  uint32_t Pixel() { return Byte() | uint32_t(Byte()) << 8 | uint32_t(Byte()) << 16 | uint32_t(Alpha()) << 24; }
+};
+
+// The wide levels this machine runs, each to be held to the reference.
+std::vector<SimdLevel> WideLevels() {
+  std::vector<SimdLevel> out;
+  for (SimdLevel l : {SimdLevel::SSE41, SimdLevel::AVX2})
+    if (l <= PixelBlend::MachineLevel()) out.push_back(l);
+  return out;
+}
+
+enum class Kind { Texels, Solid, Coverage };
+
+// One row blended by `level` and by the reference from the same start.
+struct Trial {
+  std::vector<uint32_t> dst, texels;
+  std::vector<uint8_t> coverage;
+  std::vector<float> depth;
+  BlendRow row;
+
+  void Run(Kind kind, const PixelBlend& b, std::vector<uint32_t>& outDst, std::vector<float>& outDepth) const {
+    outDst = dst;
+    outDepth = depth;
+    BlendRow r = row;
+    r.dst = outDst.data();
+    r.depth = row.depth ? outDepth.data() : nullptr;
+    r.texels = texels.data();
+    r.coverage = coverage.data();
+    (kind == Kind::Texels ? b.texels : kind == Kind::Solid ? b.solid : b.coverage)(r);
+  }
+};
+
+Trial RandomTrial(Noise& n, Kind kind) {
+  Trial t;
+  int len = int(n.Next() % 40);
+  for (int i = 0; i < len; ++i) {
+    t.dst.push_back(n.Pixel());
+    t.texels.push_back(n.Pixel());
+    t.coverage.push_back(n.Alpha());
+    // Depths on both sides of z, equal to it, and one that never compares.
+    uint32_t k = n.Next() % 8;
+    t.depth.push_back(k == 0 ? 0.5f : (k == 1 ? NAN : float(n.Next() % 100) / 100.0f));
+  }
+  t.row.n = len;
+  uint32_t c = n.Next() % 3;
+  t.row.colour = c == 0 && kind == Kind::Texels ? 0xFFFFFFFFu : n.Pixel();
+  bool depth = kind != Kind::Coverage && n.Next() % 2;
+  t.row.depth = depth ? t.depth.data() : nullptr;
+  t.row.depthTest = n.Next() % 2;
+  t.row.depthWrite = n.Next() % 2;
+  t.row.z = n.Next() % 5 == 0 ? NAN : 0.5f;
+  return t;
+}
+
+}  // namespace
+
+TEST(PixelBlend, EveryWidthMatchesTheReferenceOnRandomRows) {
+  const PixelBlend& reference = PixelBlend::For(SimdLevel::None);
+  for (SimdLevel level : WideLevels()) {
+    for (Kind kind : {Kind::Texels, Kind::Solid, Kind::Coverage}) {
+      SCOPED_TRACE(testing::Message() << "level " << int(level) << " kind " << int(kind));
+      Noise n{uint32_t(7 + int(kind))};
+      for (int trial = 0; trial < 3000; ++trial) {
+        Trial t = RandomTrial(n, kind);
+        std::vector<uint32_t> wantDst, gotDst;
+        std::vector<float> wantDepth, gotDepth;
+        t.Run(kind, reference, wantDst, wantDepth);
+        t.Run(kind, PixelBlend::For(level), gotDst, gotDepth);
+        ASSERT_EQ(gotDst, wantDst) << "trial " << trial;
+        for (size_t i = 0; i < wantDepth.size(); ++i)  // NaN compares unequal: compare the bits
+          ASSERT_EQ(std::memcmp(&gotDepth[i], &wantDepth[i], 4), 0) << "trial " << trial << " pixel " << i;
+      }
+    }
+  }
+}
+
+TEST(PixelBlend, EveryAlphaOverEveryPixelValueIsExact) {
+  // Texel value s at alpha a over pixel value d, for all three; the three
+  // colour channels and the pixel's alpha each take a different one.
+  const PixelBlend& reference = PixelBlend::For(SimdLevel::None);
+  std::vector<uint32_t> texels(256), start(256), want(256), got(256);
+  for (SimdLevel level : WideLevels()) {
+    SCOPED_TRACE(int(level));
+    for (uint32_t a = 0; a < 256; ++a)
+      for (uint32_t s = 0; s < 256; ++s) {
+        for (uint32_t d = 0; d < 256; ++d) {
+          texels[d] = s | (255 - s) << 8 | (s ^ 0x5A) << 16 | a << 24;
+          start[d] = d | (255 - d) << 8 | (d ^ 0xA5) << 16 | ((d * 7) & 255) << 24;
+        }
+        BlendRow r;
+        r.n = 256;
+        r.texels = texels.data();
+        want = start;
+        r.dst = want.data();
+        reference.texels(r);
+        got = start;
+        r.dst = got.data();
+        PixelBlend::For(level).texels(r);
+        ASSERT_EQ(got, want) << "alpha " << a << " value " << s;
+      }
+  }
+}
