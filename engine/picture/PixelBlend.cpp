@@ -15,48 +15,63 @@ namespace {
 // ---- the reference: one pixel at a time ----
 namespace ref {
 
+// Runs are only a hint: clear texels are dropped and opaque ones blend to
+// themselves anyway.
 template <bool Depth>
-void TexelsRow(const BlendRow& r) {
-  const bool modulate = r.colour != 0xFFFFFFFFu;
-  for (int i = 0; i < r.n; ++i) {
-    if constexpr (Depth) {
-      if (r.depthTest && r.z > r.depth[i]) continue;
-    }
-    uint32_t c = r.texels[i];
-    if (modulate) c = px::Modulate(c, r.colour);
-    if ((c >> 24) == 0) continue;
-    r.dst[i] = px::Over(c, r.dst[i]);
-    if constexpr (Depth) {
-      if (r.depthWrite) r.depth[i] = r.z;
+void TexelsBlock(const BlendBlock& b) {
+  const bool modulate = b.colour != 0xFFFFFFFFu;
+  for (int row = 0; row < b.rows; ++row) {
+    uint32_t* dst = b.dst + row * b.dstStride;
+    const uint32_t* src = b.texels + row * b.texelStride;
+    float* depth = Depth ? b.depth + row * b.depthStride : nullptr;
+    for (int i = 0; i < b.width; ++i) {
+      if constexpr (Depth) {
+        if (b.depthTest && b.z > depth[i]) continue;
+      }
+      uint32_t c = src[i];
+      if (modulate) c = px::Modulate(c, b.colour);
+      if ((c >> 24) == 0) continue;
+      dst[i] = px::Over(c, dst[i]);
+      if constexpr (Depth) {
+        if (b.depthWrite) depth[i] = b.z;
+      }
     }
   }
 }
 
 template <bool Depth>
-void SolidRow(const BlendRow& r) {
-  if ((r.colour >> 24) == 0) return;
-  for (int i = 0; i < r.n; ++i) {
-    if constexpr (Depth) {
-      if (r.depthTest && r.z > r.depth[i]) continue;
-    }
-    r.dst[i] = px::Over(r.colour, r.dst[i]);
-    if constexpr (Depth) {
-      if (r.depthWrite) r.depth[i] = r.z;
+void SolidBlock(const BlendBlock& b) {
+  if ((b.colour >> 24) == 0) return;
+  for (int row = 0; row < b.rows; ++row) {
+    uint32_t* dst = b.dst + row * b.dstStride;
+    float* depth = Depth ? b.depth + row * b.depthStride : nullptr;
+    for (int i = 0; i < b.width; ++i) {
+      if constexpr (Depth) {
+        if (b.depthTest && b.z > depth[i]) continue;
+      }
+      dst[i] = px::Over(b.colour, dst[i]);
+      if constexpr (Depth) {
+        if (b.depthWrite) depth[i] = b.z;
+      }
     }
   }
 }
 
-void Texels(const BlendRow& r) { r.depth ? TexelsRow<true>(r) : TexelsRow<false>(r); }
-void Solid(const BlendRow& r) { r.depth ? SolidRow<true>(r) : SolidRow<false>(r); }
+void Texels(const BlendBlock& b) { b.depth ? TexelsBlock<true>(b) : TexelsBlock<false>(b); }
+void Solid(const BlendBlock& b) { b.depth ? SolidBlock<true>(b) : SolidBlock<false>(b); }
 
-void Coverage(const BlendRow& r) {
-  uint32_t ca = r.colour >> 24, rgb = r.colour & 0x00FFFFFFu;
+void Coverage(const BlendBlock& b) {
+  uint32_t ca = b.colour >> 24, rgb = b.colour & 0x00FFFFFFu;
   if (ca == 0) return;
-  for (int i = 0; i < r.n; ++i) {
-    uint32_t cov = r.coverage[i];
-    if (cov == 0) continue;
-    uint32_t a = ca == 255 ? cov : px::Div255(cov * ca);
-    r.dst[i] = px::Over(rgb | a << 24, r.dst[i]);
+  for (int row = 0; row < b.rows; ++row) {
+    uint32_t* dst = b.dst + row * b.dstStride;
+    const uint8_t* coverage = b.coverage + row * b.coverageStride;
+    for (int i = 0; i < b.width; ++i) {
+      uint32_t cov = coverage[i];
+      if (cov == 0) continue;
+      uint32_t a = ca == 255 ? cov : px::Div255(cov * ca);
+      dst[i] = px::Over(rgb | a << 24, dst[i]);
+    }
   }
 }
 
@@ -220,8 +235,8 @@ inline Vec CoverageSpreadHi() {
 
 const PixelBlend kReference{ref::Texels, ref::Solid, ref::Coverage};
 #ifdef PIXELBLEND_X86
-const PixelBlend kSse41{sse41::Texels, sse41::Solid, sse41::CoverageRow};
-const PixelBlend kAvx2{avx2::Texels, avx2::Solid, avx2::CoverageRow};
+const PixelBlend kSse41{sse41::Texels, sse41::Solid, sse41::CoverageBlock};
+const PixelBlend kAvx2{avx2::Texels, avx2::Solid, avx2::CoverageBlock};
 #endif
 
 SimdLevel Detect() {

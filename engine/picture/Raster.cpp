@@ -966,61 +966,38 @@ bool OneToOne(const TextureSampler& smp, float x0, float x1, float y0, float y1,
          x1 - x0 == float(smp.width()) && y1 - y0 == float(smp.height());
 }
 
-// The pixels [x0, x1) x [y0, y1) of a quad blended row by row.
+// The pixels [x0, x1) x [y0, y1) of a quad, blended as one block.
 struct WholeBlit {
   int64_t x0, x1, y0, y1;
   uint32_t colour;
   float z;
   bool depthTest, depthWrite;
-  BlendRow Row(uint32_t* dst, float* depth, int n) const {
-    BlendRow b;
-    b.dst = dst;
-    b.depth = depth;
-    b.n = n;
+  BlendBlock Block(RenderTarget& t, const Setup& st) const {
+    BlendBlock b;
+    b.dst = t.row(int(y0)) + x0;
+    b.dstStride = t.width();
+    if (st.depth) {
+      b.depth = t.depthRow(int(y0)) + x0;
+      b.depthStride = t.width();
+    }
+    b.width = int(x1 - x0);
+    b.rows = int(y1 - y0);
     b.colour = colour;
     b.z = z;
     b.depthTest = depthTest;
     b.depthWrite = depthWrite;
     return b;
   }
-  void Prefetch(RenderTarget& t, const Setup& st, int64_t y) const {
-    if (y + 1 >= y1) return;
-    PrefetchRow(t.row(int(y) + 1) + x0, int(x1 - x0));
-    if (st.depth) PrefetchRow(t.depthRow(int(y) + 1) + x0, int(x1 - x0));
-  }
 };
 
-void BlendSolid(RenderTarget& t, const Setup& st, const WholeBlit& w) {
-  for (int64_t y = w.y0; y < w.y1; ++y) {
-    w.Prefetch(t, st, y);
-    st.wide->solid(w.Row(t.row(int(y)) + w.x0, st.depth ? t.depthRow(int(y)) + w.x0 : nullptr, int(w.x1 - w.x0)));
-  }
-}
-
-// Texel (tx, ty) lands on pixel (w.x0, w.y0). Only the texels of a row
-// that are not clear are blended, and its opaque run is copied when
-// nothing changes it on the way. Each row is filled in place: a copied
-// one would wait on the stores it was made of.
+// Texel (tx, ty) lands on pixel (w.x0, w.y0).
 void BlendTexels(RenderTarget& t, const Setup& st, const Texture2D& tex, const WholeBlit& w, int64_t tx, int64_t ty) {
-  const std::span<const TexelRun> runs = tex.rowRuns();
-  const uint32_t* texels = reinterpret_cast<const uint32_t*>(tex.data());
-  const bool copySolid = w.colour == kWhite && !st.depth;
-  const int col0 = int(tx), n = int(w.x1 - w.x0);
-  for (int64_t y = w.y0; y < w.y1; ++y) {
-    const int row = int(ty + (y - w.y0));
-    const TexelRun& run = runs[size_t(row)];
-    const int from = std::max(run.begin, col0), to = std::min(run.end, col0 + n);
-    if (from >= to) continue;
-    const uint32_t* line = texels + size_t(row) * size_t(tex.width());
-    const int64_t x = w.x0 + (from - col0);
-    BlendRow part = w.Row(t.row(int(y)) + x, st.depth ? t.depthRow(int(y)) + x : nullptr, to - from);
-    part.texels = line + from;
-    if (copySolid) {
-      part.solidFrom = std::max(run.solidBegin, from) - from;
-      part.solidTo = std::min(run.solidEnd, to) - from;
-    }
-    st.wide->texels(part);
-  }
+  BlendBlock b = w.Block(t, st);
+  b.texels = reinterpret_cast<const uint32_t*>(tex.data()) + size_t(ty) * size_t(tex.width()) + size_t(tx);
+  b.texelStride = tex.width();
+  b.runs = tex.rowRuns().data() + ty;
+  b.runColumn = int(tx);
+  st.wide->texels(b);
 }
 
 // The texels that `count` pixels from `first` see along one axis, pixel
@@ -1118,7 +1095,7 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   if (blend && !st.sampler && (q.colour >> 24) == 0) return;
   if (blend && st.wide) {
     WholeBlit w{ax, bx, ay, by, q.colour, z, state.depthTest, state.depthWrite};
-    if (!st.sampler) return BlendSolid(target, st, w);
+    if (!st.sampler) return st.wide->solid(w.Block(target, st));
     if (OneToOne(*st.sampler, x0, x1, y0, y1, u0, u1, v0, v1))
       return BlendTexels(target, st, *state.texture, w, ax - int64_t(x0), ay - int64_t(y0));
   }
@@ -1266,19 +1243,21 @@ void Raster::DrawMask(RenderTarget& target, const RasterState& state, const Cove
 #ifdef __SSE2__
   const bool vector = UseVector();
 #endif
-  const PixelBlend* wide = WideBlend();
+  if (const PixelBlend* wide = WideBlend()) {
+    BlendBlock block;
+    block.dst = target.row(int(ty0)) + tx0;
+    block.dstStride = target.width();
+    block.width = n;
+    block.rows = int(ty1 - ty0);
+    // Mask rows run from the top down.
+    block.coverage = mask.data + size_t(mask.height - 1 - (ty0 - y)) * size_t(mask.pitch) + size_t(tx0 - x);
+    block.coverageStride = -std::ptrdiff_t(mask.pitch);
+    block.colour = c;
+    return wide->coverage(block);
+  }
   for (int64_t ty = ty0; ty < ty1; ++ty) {
     const uint8_t* src = mask.data + size_t(mask.height - 1 - (ty - y)) * size_t(mask.pitch) + size_t(tx0 - x);
     uint32_t* dst = target.row(int(ty)) + tx0;
-    if (wide) {
-      BlendRow row;
-      row.dst = dst;
-      row.n = n;
-      row.coverage = src;
-      row.colour = c;
-      wide->coverage(row);
-      continue;
-    }
     int i = 0;
 #ifdef __SSE2__
     // Four pixels at a time; a clear coverage blends to the pixel itself.

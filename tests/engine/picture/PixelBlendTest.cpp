@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#include "engine/picture/TextureSampler.h"
 
 using namespace engine;
 
@@ -32,29 +35,44 @@ std::vector<SimdLevel> WideLevels() {
 
 enum class Kind { Texels, Solid, Coverage };
 
-// One row blended by `level` and by the reference from the same start.
+// One block blended by a level and by the reference from the same start:
+// rows of odd widths, with runs that tell the truth about the texels (as
+// Texture2D works them out) or none.
 struct Trial {
+  int width = 0, rows = 0;
   std::vector<uint32_t> dst, texels;
   std::vector<uint8_t> coverage;
   std::vector<float> depth;
-  BlendRow row;
+  std::vector<TexelRun> runs;
+  BlendBlock block;
 
   void Run(Kind kind, const PixelBlend& b, std::vector<uint32_t>& outDst, std::vector<float>& outDepth) const {
     outDst = dst;
     outDepth = depth;
-    BlendRow r = row;
-    r.dst = outDst.data();
-    r.depth = row.depth ? outDepth.data() : nullptr;
-    r.texels = texels.data();
-    r.coverage = coverage.data();
-    (kind == Kind::Texels ? b.texels : kind == Kind::Solid ? b.solid : b.coverage)(r);
+    BlendBlock k = block;
+    k.dst = outDst.data();
+    k.dstStride = width;
+    if (block.depth) {
+      k.depth = outDepth.data();
+      k.depthStride = width;
+    }
+    k.width = width;
+    k.rows = rows;
+    k.texels = texels.data();
+    k.texelStride = width;
+    if (block.runs) k.runs = runs.data();
+    // Coverage from the last row up, as masks are kept.
+    k.coverage = coverage.data() + size_t(std::max(rows - 1, 0)) * width;
+    k.coverageStride = -width;
+    (kind == Kind::Texels ? b.texels : kind == Kind::Solid ? b.solid : b.coverage)(k);
   }
 };
 
 Trial RandomTrial(Noise& n, Kind kind) {
   Trial t;
-  int len = int(n.Next() % 40);
-  for (int i = 0; i < len; ++i) {
+  t.width = int(n.Next() % 40);
+  t.rows = 1 + int(n.Next() % 3);
+  for (int i = 0; i < t.width * t.rows; ++i) {
     t.dst.push_back(n.Pixel());
     t.texels.push_back(n.Pixel());
     t.coverage.push_back(n.Alpha());
@@ -62,20 +80,29 @@ Trial RandomTrial(Noise& n, Kind kind) {
     uint32_t k = n.Next() % 8;
     t.depth.push_back(k == 0 ? 0.5f : (k == 1 ? NAN : float(n.Next() % 100) / 100.0f));
   }
-  t.row.n = len;
+  if (kind == Kind::Texels && n.Next() % 2 && t.width > 0) {
+    Texture2D tex(t.width, t.rows);
+    for (int i = 0; i < t.width * t.rows; ++i) {
+      // Long opaque runs, as pictures have them.
+      if (n.Next() % 3) t.texels[size_t(i)] |= 0xFF000000u;
+      tex.SetPixel32(i % t.width, i / t.width, px::Unpack(t.texels[size_t(i)]));
+    }
+    auto runs = tex.rowRuns();
+    t.runs.assign(runs.begin(), runs.end());
+    t.block.runs = t.runs.data();
+  }
   uint32_t c = n.Next() % 3;
-  t.row.colour = c == 0 && kind == Kind::Texels ? 0xFFFFFFFFu : n.Pixel();
-  bool depth = kind != Kind::Coverage && n.Next() % 2;
-  t.row.depth = depth ? t.depth.data() : nullptr;
-  t.row.depthTest = n.Next() % 2;
-  t.row.depthWrite = n.Next() % 2;
-  t.row.z = n.Next() % 5 == 0 ? NAN : 0.5f;
+  t.block.colour = c == 0 && kind == Kind::Texels ? 0xFFFFFFFFu : n.Pixel();
+  if (kind != Kind::Coverage && n.Next() % 2) t.block.depth = t.depth.data();
+  t.block.depthTest = n.Next() % 2;
+  t.block.depthWrite = n.Next() % 2;
+  t.block.z = n.Next() % 5 == 0 ? NAN : 0.5f;
   return t;
 }
 
 }  // namespace
 
-TEST(PixelBlend, EveryWidthMatchesTheReferenceOnRandomRows) {
+TEST(PixelBlend, EveryWidthMatchesTheReferenceOnRandomBlocks) {
   const PixelBlend& reference = PixelBlend::For(SimdLevel::None);
   for (SimdLevel level : WideLevels()) {
     for (Kind kind : {Kind::Texels, Kind::Solid, Kind::Coverage}) {
@@ -108,15 +135,15 @@ TEST(PixelBlend, EveryAlphaOverEveryPixelValueIsExact) {
           texels[d] = s | (255 - s) << 8 | (s ^ 0x5A) << 16 | a << 24;
           start[d] = d | (255 - d) << 8 | (d ^ 0xA5) << 16 | ((d * 7) & 255) << 24;
         }
-        BlendRow r;
-        r.n = 256;
-        r.texels = texels.data();
+        BlendBlock b;
+        b.width = 256;
+        b.texels = texels.data();
         want = start;
-        r.dst = want.data();
-        reference.texels(r);
+        b.dst = want.data();
+        reference.texels(b);
         got = start;
-        r.dst = got.data();
-        PixelBlend::For(level).texels(r);
+        b.dst = got.data();
+        PixelBlend::For(level).texels(b);
         ASSERT_EQ(got, want) << "alpha " << a << " value " << s;
       }
   }

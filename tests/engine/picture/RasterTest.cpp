@@ -385,3 +385,43 @@ TEST(Raster, ClearTexelsLeaveColourAndDepthAlone) {
     }
   }
 }
+
+TEST(Raster, WholePixelPicturesShowPixelsChangedSinceTheLastDraw) {
+  // The blit skips what was clear and copies what was opaque when last
+  // looked at; every way of changing pixels must be seen at the next draw.
+  const Color32 red{255, 0, 0, 255}, clear{0, 0, 0, 0};
+  struct Case {
+    const char* name;
+    void (*change)(Texture2D&);
+  };
+  const Case cases[] = {
+      {"SetPixel32", [](Texture2D& t) { t.SetPixel32(1, 0, {255, 0, 0, 255}); }},
+      {"SetPixel", [](Texture2D& t) { t.SetPixel(1, 0, Color(1, 0, 0, 1)); }},
+      {"SetPixels32", [](Texture2D& t) { t.SetPixels32(1, 0, 1, 1, std::vector<Color32>{{255, 0, 0, 255}}); }},
+      {"SetPixels", [](Texture2D& t) { t.SetPixels(1, 0, 1, 1, std::vector<Color>{Color(1, 0, 0, 1)}); }},
+      {"mutableData", [](Texture2D& t) { t.mutableData()[1] = {255, 0, 0, 255}; }},
+      {"LoadRawTextureData", [](Texture2D& t) {
+         std::vector<uint8_t> raw(16, 0);
+         raw[4] = raw[7] = 255;
+         t.LoadRawTextureData(raw);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Texture2D tex(4, 1);
+    RenderTarget t(4, 1, false);
+    t.Clear(kBlack);
+    RasterState s;
+    s.texture = &tex;
+    Raster::DrawQuad(t, s, {0, 0, 4, 1});
+    EXPECT_EQ(t.GetPixel(1, 0), kBlack);
+    c.change(tex);
+    Raster::DrawQuad(t, s, {0, 0, 4, 1});
+    EXPECT_EQ(t.GetPixel(1, 0), red);
+    // And back to clear: the opaque texel is not copied any more.
+    tex.SetPixel32(1, 0, clear);
+    t.Clear(kBlack);
+    Raster::DrawQuad(t, s, {0, 0, 4, 1});
+    EXPECT_EQ(t.GetPixel(1, 0), kBlack);
+  }
+}
