@@ -28,7 +28,7 @@ void TexelsBlock(const BlendBlock& b) {
       if constexpr (Depth) {
         if (b.depthTest && b.z > depth[i]) continue;
       }
-      uint32_t c = src[i];
+      uint32_t c = b.lerp ? px::Lerp(src[i], src[i + 1], b.lerp) : src[i];
       if (modulate) c = px::Modulate(c, b.colour);
       if ((c >> 24) == 0) continue;
       dst[i] = px::Over(c, dst[i]);
@@ -127,6 +127,8 @@ inline Vec Or(Vec a, Vec b) { return _mm_or_si128(a, b); }
 inline Vec Xor(Vec a, Vec b) { return _mm_xor_si128(a, b); }
 inline Vec Not(Vec a) { return _mm_xor_si128(a, _mm_set1_epi32(-1)); }
 inline Vec Add16(Vec a, Vec b) { return _mm_add_epi16(a, b); }
+inline Vec Sub16(Vec a, Vec b) { return _mm_sub_epi16(a, b); }
+inline Vec Srli16(Vec a, int s) { return _mm_srli_epi16(a, s); }
 inline Vec Mullo16(Vec a, Vec b) { return _mm_mullo_epi16(a, b); }
 inline Vec Mulhi16(Vec a, Vec b) { return _mm_mulhi_epu16(a, b); }
 inline Vec Srli32(Vec a, int s) { return _mm_srli_epi32(a, s); }
@@ -187,6 +189,8 @@ inline Vec Or(Vec a, Vec b) { return _mm256_or_si256(a, b); }
 inline Vec Xor(Vec a, Vec b) { return _mm256_xor_si256(a, b); }
 inline Vec Not(Vec a) { return _mm256_xor_si256(a, _mm256_set1_epi32(-1)); }
 inline Vec Add16(Vec a, Vec b) { return _mm256_add_epi16(a, b); }
+inline Vec Sub16(Vec a, Vec b) { return _mm256_sub_epi16(a, b); }
+inline Vec Srli16(Vec a, int s) { return _mm256_srli_epi16(a, s); }
 inline Vec Mullo16(Vec a, Vec b) { return _mm256_mullo_epi16(a, b); }
 inline Vec Mulhi16(Vec a, Vec b) { return _mm256_mulhi_epu16(a, b); }
 inline Vec Srli32(Vec a, int s) { return _mm256_srli_epi32(a, s); }

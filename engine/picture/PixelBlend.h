@@ -22,9 +22,12 @@ struct BlendBlock {
   float* depth = nullptr;  // null: the depth buffer takes no part
   std::ptrdiff_t depthStride = 0;
   int width = 0, rows = 1;
-  // Texel blocks: one texel to a pixel.
+  // Texel blocks: one texel to a pixel; with a `lerp` weight (1..256)
+  // each is first blended with the one after it, as a picture a fraction
+  // of a pixel off its texels samples them (px::Lerp).
   const uint32_t* texels = nullptr;
   std::ptrdiff_t texelStride = 0;
+  uint32_t lerp = 0;
   // Where each texel row shows, when known (runs[row], in the texture's
   // columns, the block's first texel being column runColumn): the wide
   // blenders skip what is clear and copy opaque texels that nothing

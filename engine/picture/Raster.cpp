@@ -967,7 +967,7 @@ bool OneToOne(const TextureSampler& smp, float x0, float x1, float y0, float y1,
 }
 
 // The pixels [x0, x1) x [y0, y1) of a quad, blended as one block.
-struct WholeBlit {
+struct QuadBlock {
   int64_t x0, x1, y0, y1;
   uint32_t colour;
   float z;
@@ -991,7 +991,7 @@ struct WholeBlit {
 };
 
 // Texel (tx, ty) lands on pixel (w.x0, w.y0).
-void BlendTexels(RenderTarget& t, const Setup& st, const Texture2D& tex, const WholeBlit& w, int64_t tx, int64_t ty) {
+void BlendTexels(RenderTarget& t, const Setup& st, const Texture2D& tex, const QuadBlock& w, int64_t tx, int64_t ty) {
   BlendBlock b = w.Block(t, st);
   b.texels = reinterpret_cast<const uint32_t*>(tex.data()) + size_t(ty) * size_t(tex.width()) + size_t(tx);
   b.texelStride = tex.width();
@@ -1094,7 +1094,7 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   bool blend = state.blend == BlendMode::Alpha;
   if (blend && !st.sampler && (q.colour >> 24) == 0) return;
   if (blend && st.wide) {
-    WholeBlit w{ax, bx, ay, by, q.colour, z, state.depthTest, state.depthWrite};
+    QuadBlock w{ax, bx, ay, by, q.colour, z, state.depthTest, state.depthWrite};
     if (!st.sampler) return st.wide->solid(w.Block(target, st));
     if (OneToOne(*st.sampler, x0, x1, y0, y1, u0, u1, v0, v1))
       return BlendTexels(target, st, *state.texture, w, ax - int64_t(x0), ay - int64_t(y0));
@@ -1169,6 +1169,19 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
       cols.to[size_t(c)] = e;
     }
   }
+  // Columns that slide along the texels a fixed fraction off, as a picture
+  // at its own size a fraction of a pixel from whole ones has them:
+  // [slide0, slide1) see texels i0 and i0 + 1 with one weight.
+  int slide0 = 0, slide1 = 0;
+  if (rowBlend && blend && st.wide) {
+    int k = 0;
+    while (k < n && cols.i1[size_t(k)] != cols.i0[size_t(k)] + 1) ++k;
+    int e = k + 1;
+    while (e < n && cols.i0[size_t(e)] == cols.i0[size_t(k)] + (e - k) && cols.i1[size_t(e)] == cols.i0[size_t(e)] + 1 &&
+           cols.w[size_t(e)] == cols.w[size_t(k)])
+      ++e;
+    if (e - k >= 8) slide0 = k, slide1 = e;
+  }
   // Row lookups once per quad too, four at a time where they can be.
   if (smp) {
     const int rows = int(by - ay);
@@ -1217,15 +1230,29 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
         if (sees(p)) to = n;
       if (from >= to) continue;
     }
-    QuadRow r = q;
-    r.n = to - from;
-    r.dst = target.row(int(y)) + ax + from;
-    r.depth = st.depth ? target.depthRow(int(y)) + ax + from : nullptr;
-    if (smp) {
-      r.i0 += from, r.i1 += from, r.w += from;
-      r.w4 += from, r.next += from;
+    auto shade = [&](int p0, int p1) {
+      if (p0 >= p1) return;
+      QuadRow r = q;
+      r.n = p1 - p0;
+      r.dst = target.row(int(y)) + ax + p0;
+      r.depth = st.depth ? target.depthRow(int(y)) + ax + p0 : nullptr;
+      if (smp) {
+        r.i0 += p0, r.i1 += p0, r.w += p0;
+        r.w4 += p0, r.next += p0;
+      }
+      Pick<QuadKernel>(tmode, blend, st.depth)(r);
+    };
+    const int s0 = std::max(from, slide0), s1 = std::min(to, slide1);
+    if (tmode != 3 || s0 >= s1) {
+      shade(from, to);
+      continue;
     }
-    Pick<QuadKernel>(tmode, blend, st.depth)(r);
+    shade(from, s0);
+    BlendBlock b = QuadBlock{ax + s0, ax + s1, y, y + 1, q.colour, z, q.depthTest, q.depthWrite}.Block(target, st);
+    b.texels = line.data() + cols.i0[size_t(s0)];
+    b.lerp = cols.w[size_t(s0)];
+    st.wide->texels(b);
+    shade(s1, to);
   }
 }
 

@@ -59,7 +59,7 @@ struct Trial {
     k.width = width;
     k.rows = rows;
     k.texels = texels.data();
-    k.texelStride = width;
+    k.texelStride = width + 1;  // one more for blocks that blend each texel with the next
     if (block.runs) k.runs = runs.data();
     // Coverage from the last row up, as masks are kept.
     k.coverage = coverage.data() + size_t(std::max(rows - 1, 0)) * width;
@@ -72,24 +72,27 @@ Trial RandomTrial(Noise& n, Kind kind) {
   Trial t;
   t.width = int(n.Next() % 40);
   t.rows = 1 + int(n.Next() % 3);
+  for (int i = 0; i < (t.width + 1) * t.rows; ++i) t.texels.push_back(n.Pixel());
   for (int i = 0; i < t.width * t.rows; ++i) {
     t.dst.push_back(n.Pixel());
-    t.texels.push_back(n.Pixel());
     t.coverage.push_back(n.Alpha());
     // Depths on both sides of z, equal to it, and one that never compares.
     uint32_t k = n.Next() % 8;
     t.depth.push_back(k == 0 ? 0.5f : (k == 1 ? NAN : float(n.Next() % 100) / 100.0f));
   }
-  if (kind == Kind::Texels && n.Next() % 2 && t.width > 0) {
-    Texture2D tex(t.width, t.rows);
-    for (int i = 0; i < t.width * t.rows; ++i) {
+  uint32_t texelKind = n.Next() % 3;
+  if (kind == Kind::Texels && texelKind == 1 && t.width > 0) {
+    Texture2D tex(t.width + 1, t.rows);
+    for (int i = 0; i < (t.width + 1) * t.rows; ++i) {
       // Long opaque runs, as pictures have them.
       if (n.Next() % 3) t.texels[size_t(i)] |= 0xFF000000u;
-      tex.SetPixel32(i % t.width, i / t.width, px::Unpack(t.texels[size_t(i)]));
+      tex.SetPixel32(i % (t.width + 1), i / (t.width + 1), px::Unpack(t.texels[size_t(i)]));
     }
     auto runs = tex.rowRuns();
     t.runs.assign(runs.begin(), runs.end());
     t.block.runs = t.runs.data();
+  } else if (texelKind == 2) {
+    t.block.lerp = 1 + n.Next() % 256;
   }
   uint32_t c = n.Next() % 3;
   t.block.colour = c == 0 && kind == Kind::Texels ? 0xFFFFFFFFu : n.Pixel();

@@ -276,7 +276,7 @@ std::shared_ptr<Texture2D> NoiseTexture(Noise& n, int w, int h) {
 // Everything the rasteriser can do, over odd sizes, edges and clips.
 void DrawMix(RenderTarget& t, uint32_t seed) {
   Noise n{seed};
-  auto big = NoiseTexture(n, 9, 7), tiny = NoiseTexture(n, 1, 2);
+  auto big = NoiseTexture(n, 9, 7), tiny = NoiseTexture(n, 1, 2), wide = NoiseTexture(n, 23, 5);
   std::vector<uint8_t> cover(23 * 6);
   for (auto& c : cover) c = n.Next() % 3 == 0 ? 0 : n.Byte();
   for (int k = 0; k < 120; ++k) {
@@ -296,8 +296,10 @@ void DrawMix(RenderTarget& t, uint32_t seed) {
     if (k % 5 == 2) s.uvScale = {n.In(-3, 3), n.In(-2, 2)};
     Color32 c = k % 3 == 0 ? Color32(255, 255, 255, 255) : Color32(n.Byte(), n.Byte(), n.Byte(), n.Byte());
     float z = n.In(0, 1);
-    if (tex && k % 8 == 0) {  // a picture at whole pixels, one texel to a pixel
-      Rect r{float(int(n.Next() % 24) - 5), float(int(n.Next() % 16) - 5), float(tex->width()), float(tex->height())};
+    if (tex && k % 4 == 0) {  // a picture at its own size, at whole pixels or a fraction off
+      if (k % 8 == 4) s.texture = tex = wide.get();
+      float fx = k % 8 == 4 ? n.In(0, 1) : 0, fy = k % 16 == 4 ? n.In(0, 1) : 0;
+      Rect r{float(int(n.Next() % 24) - 5) + fx, float(int(n.Next() % 16) - 5) + fy, float(tex->width()), float(tex->height())};
       Raster::DrawQuad(t, s, r, {0, 0, 1, 1}, c, z);
       continue;
     }
