@@ -958,12 +958,14 @@ __attribute__((noinline)) QuadScratch& Scratch() {
 
 // A picture one texel to a pixel: the whole texture at its own size, at
 // whole pixels. Every pixel centre then meets a texel centre whatever the
-// filter and wrap: the rounding on the way moves a bilinear tap by well
-// under 1/512 of a texel, so its weight rounds to the texel itself.
+// filter and wrap: the four roundings on the way move a tap by at most
+// size / 2^22 of a texel, under 1/1024 up to 4096 texels, so a bilinear
+// weight rounds to the texel itself.
 bool OneToOne(const TextureSampler& smp, float x0, float x1, float y0, float y1, float u0, float u1, float v0,
               float v1) {
   return u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1 && x0 == std::floor(x0) && y0 == std::floor(y0) &&
-         x1 - x0 == float(smp.width()) && y1 - y0 == float(smp.height());
+         smp.width() <= 4096 && smp.height() <= 4096 && x1 - x0 == float(smp.width()) &&
+         y1 - y0 == float(smp.height());
 }
 
 // The pixels [x0, x1) x [y0, y1) of a quad, blended as one block.
@@ -1137,7 +1139,7 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   if (rowBlend) {
     for (int i = 0; i < n; ++i) cols.i0[size_t(i)] -= first, cols.i1[size_t(i)] -= first;
   }
-  if (tex == 2) {
+  if (tex == 2 || (exactCols && smp->bilinear())) {
     for (int i = 0; i < n + 4; ++i) {
       cols.w4[size_t(i)] = uint64_t(cols.w[size_t(i)]) * 0x0001000100010001ull;
       cols.next[size_t(i)] = cols.i1[size_t(i)] == cols.i0[size_t(i)] + 1;
@@ -1201,6 +1203,8 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
       if (smp->bilinear()) {
         if (exactCols && q.ty == 0) {
           tmode = 1;  // texel centres hit exactly both ways: a straight copy
+        } else if (exactCols) {
+          tmode = 2;  // columns on texel centres, the row between two: blended across rows
         } else if (rowBlend) {
           tmode = 3;
           BlendRows(q.r0 + first, q.r1 + first, q.ty, line.data(), last - first + 1);

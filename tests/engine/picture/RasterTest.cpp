@@ -427,3 +427,59 @@ TEST(Raster, WholePixelPicturesShowPixelsChangedSinceTheLastDraw) {
     EXPECT_EQ(t.GetPixel(1, 0), kBlack);
   }
 }
+
+TEST(Raster, PicturesAtTheirOwnSizeMatchOneAtATimeAtEverySize) {
+  // Pictures at whole pixels take the wide blenders' one-texel-to-a-pixel
+  // path, which relies on every tap landing on a texel centre: held to the
+  // one-at-a-time sampling over sizes up to the largest it takes, both ways.
+  std::vector<int> sizes;
+  for (int s = 1; s <= 40; ++s) sizes.push_back(s);
+  for (int s : {127, 255, 1000, 2047, 4095, 4096}) sizes.push_back(s);
+  Noise n{11};
+  for (int size : sizes) {
+    for (bool across : {true, false}) {
+      const int w = across ? size : 3, h = across ? 3 : size;
+      auto tex = NoiseTexture(n, w, h);
+      for (int mode = 0; mode < 4; ++mode) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " mode " << mode);
+        tex->setFilterMode(mode % 2 ? FilterMode::Bilinear : FilterMode::Point);
+        tex->setWrapMode(mode / 2 ? WrapMode::Repeat : WrapMode::Clamp);
+        RasterState s;
+        s.texture = tex.get();
+        RenderTarget one(w + 3, h + 2, false), wide(w + 3, h + 2, false);
+        for (RenderTarget* t : {&one, &wide}) {
+          Raster::SetVectorLevel(t == &wide ? PixelBlend::MachineLevel() : SimdLevel::None);
+          t->Clear(Color32(40, 90, 140, 200));
+          Raster::DrawQuad(*t, s, {2, 1, float(w), float(h)});
+        }
+        Raster::SetVectorPaths(true);
+        ASSERT_EQ(one.ReadAll(), wide.ReadAll());
+      }
+    }
+  }
+}
+
+TEST(Raster, APictureOnTexelColumnsButBetweenRowsBlendsTheRows) {
+  // Whole pixels across, half a pixel up: every column meets a texel
+  // centre, every row falls between two texel rows and mixes them.
+  Texture2D tex(2, 2);
+  for (int x = 0; x < 2; ++x) {
+    tex.SetPixel32(x, 0, {0, 0, 255, 255});
+    tex.SetPixel32(x, 1, {255, 0, 0, 255});
+  }
+  tex.setWrapMode(WrapMode::Clamp);
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide);
+    Raster::SetVectorPaths(wide);
+    RenderTarget t(2, 2, false);
+    t.Clear(kBlack);
+    RasterState s;
+    s.texture = &tex;
+    Raster::DrawQuad(t, s, {0, 0.5f, 2, 2});  // pixel centres 0.5 and 1.5: texel rows 0, and 0 and 1
+    Raster::SetVectorPaths(true);
+    for (int x = 0; x < 2; ++x) {
+      EXPECT_EQ(t.GetPixel(x, 0), Color32(0, 0, 255, 255));
+      EXPECT_EQ(t.GetPixel(x, 1), Color32(127, 0, 127, 255));
+    }
+  }
+}
