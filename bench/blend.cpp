@@ -135,20 +135,22 @@ void PixmanSprites(benchmark::State& state, bool subPixel) {
   auto places = Places(300, 66, 66);
   PixmanPicture src(*disc);
   PixmanScreen dst;
-  int size = 64;
+  int down = 0;
   if (subPixel) {
-    // The picture moved right and up by a fraction: sample it a fraction
-    // back, bilinearly, clear outside; one more pixel each way is touched.
+    // The picture moved by (0.37, 0.61): the rasteriser fills the 64x64
+    // pixels whose centres fall inside it, one row down, and samples each
+    // 0.37 left and 0.39 below a texel centre. The same here, bilinearly,
+    // clear outside.
     pixman_transform_t m;
-    pixman_transform_init_translate(&m, pixman_double_to_fixed(-0.37), pixman_double_to_fixed(-0.61));
+    pixman_transform_init_translate(&m, pixman_double_to_fixed(-0.37), pixman_double_to_fixed(0.39));
     pixman_image_set_transform(src.image, &m);
     pixman_image_set_filter(src.image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(src.image, PIXMAN_REPEAT_NONE);
-    size = 65;
+    down = 1;
   }
   for (auto _ : state) {
     for (Place p : places)
-      pixman_image_composite32(PIXMAN_OP_OVER, src.image, nullptr, dst.image, 0, 0, 0, 0, p.x, p.y, size, size);
+      pixman_image_composite32(PIXMAN_OP_OVER, src.image, nullptr, dst.image, 0, 0, 0, 0, p.x, p.y + down, 64, 64);
     benchmark::DoNotOptimize(dst.bits.data());
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(places.size()) * 64 * 64);
