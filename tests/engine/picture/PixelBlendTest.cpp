@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "engine/picture/TextureSampler.h"
@@ -150,4 +151,101 @@ TEST(PixelBlend, EveryAlphaOverEveryPixelValueIsExact) {
         ASSERT_EQ(got, want) << "alpha " << a << " value " << s;
       }
   }
+}
+
+TEST(PixelBlend, EdgeWidthsOffsetsAndRunsMatchTheReference) {
+  // Every width up to two groups and one over, starting at each column of
+  // a group, over rows that are clear, opaque, soft-rimmed, holed or of
+  // every alpha: the partial groups and the run edges are where a wide
+  // blender goes wrong.
+  struct Pattern {
+    const char* name;
+    uint8_t (*alpha)(int x, int w);
+  };
+  const Pattern patterns[] = {
+      {"clear", [](int, int) -> uint8_t { return 0; }},
+      {"opaque", [](int, int) -> uint8_t { return 255; }},
+      {"soft rim", [](int x, int w) -> uint8_t { return x < 2 || x >= w - 2 ? uint8_t(60 + 50 * x % 190) : 255; }},
+      {"clear hole", [](int x, int w) -> uint8_t { return x >= w / 3 && x < 2 * w / 3 ? 0 : 255; }},
+      {"every alpha", [](int x, int) -> uint8_t { return uint8_t(x * 37 % 256); }},
+  };
+  enum class Use { Copy, Tinted, Depth, Lerp };
+  const PixelBlend& reference = PixelBlend::For(SimdLevel::None);
+  Noise n{3};
+  for (SimdLevel level : WideLevels())
+    for (const Pattern& p : patterns)
+      for (int w = 1; w <= 17; ++w)
+        for (int offset = 0; offset < 4; ++offset)
+          for (Use use : {Use::Copy, Use::Tinted, Use::Depth, Use::Lerp}) {
+            SCOPED_TRACE(testing::Message() << "level " << int(level) << " " << p.name << " width " << w << " offset "
+                                            << offset << " use " << int(use));
+            const int tw = offset + w + 1, rows = 2;
+            Texture2D tex(tw, rows);
+            for (int y = 0; y < rows; ++y)
+              for (int x = 0; x < tw; ++x)
+                tex.SetPixel32(x, y, {n.Byte(), n.Byte(), n.Byte(), p.alpha(x - offset + y, w)});
+            std::vector<uint32_t> start(size_t(w) * rows), want, got;
+            for (auto& d : start) d = n.Pixel();
+            std::vector<float> depth(start.size()), wantDepth, gotDepth;
+            for (size_t i = 0; i < depth.size(); ++i) depth[i] = i % 3 == 0 ? 0.25f : 0.75f;
+            BlendBlock b;
+            b.width = w;
+            b.rows = rows;
+            b.dstStride = w;
+            b.texels = reinterpret_cast<const uint32_t*>(tex.data()) + offset;
+            b.texelStride = tw;
+            b.z = 0.5f;
+            if (use == Use::Lerp) {
+              b.lerp = 77;
+            } else {
+              b.runs = tex.rowRuns().data();
+              b.runColumn = offset;
+            }
+            if (use == Use::Tinted) b.colour = 0xC0A0FF80u;
+            if (use == Use::Depth) {
+              b.depthStride = w;
+              b.depthTest = b.depthWrite = true;
+            }
+            for (auto [blend, dst, z] : {std::tuple{&reference, &want, &wantDepth}, {&PixelBlend::For(level), &got, &gotDepth}}) {
+              *dst = start;
+              *z = depth;
+              b.dst = dst->data();
+              if (use == Use::Depth) b.depth = z->data();
+              blend->texels(b);
+            }
+            ASSERT_EQ(got, want);
+            ASSERT_EQ(gotDepth, wantDepth);
+          }
+}
+
+TEST(PixelBlend, EdgeWidthsOfPanelsAndTextMatchTheReference) {
+  // Panels clear, see-through and opaque, and coverage clear, full and
+  // mixed, at every width up to two groups and one over.
+  const PixelBlend& reference = PixelBlend::For(SimdLevel::None);
+  Noise n{5};
+  for (SimdLevel level : WideLevels())
+    for (int w = 1; w <= 17; ++w)
+      for (uint32_t alpha : {0u, 128u, 255u}) {
+        SCOPED_TRACE(testing::Message() << "level " << int(level) << " width " << w << " alpha " << alpha);
+        std::vector<uint32_t> start(size_t(w) * 3), want, got;
+        for (auto& d : start) d = n.Pixel();
+        // Row 0 clear coverage, row 1 full, row 2 mixed.
+        std::vector<uint8_t> cover(start.size());
+        for (int i = 0; i < w; ++i) cover[size_t(w + i)] = 255, cover[size_t(2 * w + i)] = n.Alpha();
+        BlendBlock b;
+        b.width = w;
+        b.rows = 3;
+        b.dstStride = w;
+        b.coverage = cover.data();
+        b.coverageStride = w;
+        b.colour = 0x00406080u | alpha << 24;
+        for (auto fn : {&PixelBlend::solid, &PixelBlend::coverage}) {
+          want = got = start;
+          b.dst = want.data();
+          (reference.*fn)(b);
+          b.dst = got.data();
+          (PixelBlend::For(level).*fn)(b);
+          ASSERT_EQ(got, want);
+        }
+      }
 }
