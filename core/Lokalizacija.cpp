@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/formats/XmlDocument.h"
 #include "engine/text/Shaping.h"
+#include "engine/values/Text.h"
 #include "platform/Device.h"
 
 using engine::Log;
@@ -48,6 +49,12 @@ std::string Lokalizacija::Oblikuj(const std::string& tekst, const std::string& j
 std::string Lokalizacija::BezEntera(std::string tekst) {
   std::replace(tekst.begin(), tekst.end(), '\n', ' ');
   return tekst;
+}
+
+std::string Lokalizacija::ZameniOznaku(const std::string& tekst, const std::string& oznaka,
+                                       const std::string& oznakaArapski, const std::string& vrednost) {
+  bool arapski = TrenutniJezik(kEngleski) == kArapski;
+  return engine::Text::Replace(tekst, arapski ? oznakaArapski : oznaka, vrednost);
 }
 
 float Lokalizacija::ParsirajVelicinu(const std::string& vrednost) {

@@ -48,6 +48,11 @@ class Lokalizacija {
   static std::string Oblikuj(const std::string& tekst, const std::string& jezik);
   // Every line break becomes one blank.
   static std::string BezEntera(std::string tekst);
+  // Every placeholder of a text replaced by `vrednost`: `oznaka`, or in the
+  // stored language "Arapski" `oznakaArapski` (its texts carry placeholders
+  // without brackets).
+  static std::string ZameniOznaku(const std::string& tekst, const std::string& oznaka,
+                                  const std::string& oznakaArapski, const std::string& vrednost);
   // "1" or "0.85" as a number; 1 for anything that is not one.
   static float ParsirajVelicinu(const std::string& vrednost);
 

@@ -4,8 +4,10 @@
 
 std::string StoredTime::Now() { return engine::DateTime::Now().ToStoredText(); }
 
-int StoredTime::WholeDaysSince(const std::string& stored) {
+engine::TimeSpan StoredTime::Since(const std::string& stored) {
   auto then = engine::DateTime::ParseStored(stored);
-  if (!then) return 0;
-  return std::max(0, (engine::DateTime::Now() - then->ToLocalTime()).Days());
+  if (!then) return engine::TimeSpan::Zero();
+  return std::max(engine::TimeSpan::Zero(), engine::DateTime::Now() - then->ToLocalTime());
 }
+
+int StoredTime::WholeDaysSince(const std::string& stored) { return Since(stored).Days(); }

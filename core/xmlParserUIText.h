@@ -3,7 +3,9 @@
 // stored language ("Engleski" when none is stored), with the font of the
 // language's font class (no scale, no material), with the life of
 // LokalizovanaScena. An entry with "flatTheText" shows every "/n" of its
-// text as a blank.
+// text as a blank. Arabic texts come shaped for display, line by line, so
+// their interface texts stay left to right (Text::rightToLeft off) and on
+// one line each (best fit or overflow, no wrapping).
 #include <string>
 #include <tuple>
 #include <vector>

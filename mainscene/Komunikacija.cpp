@@ -2,7 +2,10 @@
 
 #include "engine/input/Screen.h"
 
+#include "core/AndroidNativeVolumeService.h"
 #include "core/Konstante.h"
+#include "core/MiscellaneousHelper.h"
+#include "core/PermissionsController.h"
 #include "core/PlayerPrefs.h"
 #include "core/SaveLoadControll.h"
 #include "core/StoredTime.h"
@@ -20,7 +23,6 @@
 #include "platform/Device.h"
 #include "platform/HostActivity.h"
 #include "platform/Notifications.h"
-#include "platform/Permissions.h"
 #include "progression/AchievementsNew.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/EventLogManager.h"
@@ -45,6 +47,15 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 void LogEvent(const std::string& name) {
   if (EventLogManager::instance) EventLogManager::instance->LogujFirebase(name);
 }
+
+// The device's language as one of the game's language names; without the
+// device bridge, what the bridge answers off the phone.
+std::string JezikUredjaja() {
+  if (auto* helper = MiscellaneousHelper::_instance.get())
+    return helper->ReturnDeviceLocalizationFullNameOnSerbianOldGames();
+  Log::Warning("Komunikacija: no MiscellaneousHelper, the language stays English");
+  return "Engleski";
+}
 }  // namespace
 
 void Komunikacija::Awake() {
@@ -62,10 +73,11 @@ void Komunikacija::Start() {
   engine::SceneManager::sceneLoaded().Add(this, [this](int index) { ucitanaScena(index); });
   // The host activity calls the hub's operations by name.
   platform::Host().SetReceiver([](const std::string& operation, const std::string& argument) {
-    if (instance) instance->gameObject().SendMessage(operation, engine::Value(argument), true);
+    if (instance && !instance->gameObject().SendMessage(operation, engine::Value(argument)))
+      Log::Alert("Komunikacija: the host sent " + operation + ", which the hub does not know");
   });
 
-  PodesiJezik(platform::Device().LanguageName());
+  PodesiJezik(JezikUredjaja());
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
   OtkaziNotifikacije();
   pauza = true;
@@ -89,7 +101,7 @@ void Komunikacija::PodesiJezik(const std::string& jezik) {
   if (xmlObjekat) xmlObjekat->SetActive(true);
 }
 
-void Komunikacija::PokrenutUnityPreloader() { PodesiJezik(platform::Device().LanguageName()); }
+void Komunikacija::PokrenutUnityPreloader() { PodesiJezik(JezikUredjaja()); }
 
 void Komunikacija::OtkaziNotifikacije() { platform::Notifications().CancelAll(); }
 
@@ -121,7 +133,7 @@ void Komunikacija::ProveraDozvola() {
 }
 
 void Komunikacija::PostStart() {
-  if (!platform::Permissions().IsGranted("android.permission.RECORD_AUDIO")) Konstante::upaliMicPermEkranUMain = true;
+  if (!CheckMicPermision()) Konstante::upaliMicPermEkranUMain = true;
   std::string versionName = VersionController::GetCurrentVersionName();
   Log::Error(std::string("*************** KOMUNIKACIJA POST START Konstante.upaliMicPermEkranUMain : ") +
              TrueFalse(Konstante::upaliMicPermEkranUMain) + " GetCurrentVersionName : " + versionName +
@@ -138,7 +150,7 @@ void Komunikacija::PostStart() {
     LogEvent("ftu1_loading_screen_2_imp");
   }
   Invoke("UcitajGlavnuScenuIzIgre", 0.5f);
-  UpaliIgru(platform::Device().MusicVolume() > 2 ? "nepali" : "pali");
+  UpaliIgru(AndroidNativeVolumeService::GetVolume() > 2 ? "nepali" : "pali");
   PodesiBalans();
   engine::Time::setTargetFrameRate(300);
 }
@@ -182,6 +194,16 @@ void Komunikacija::BlockAllUnityClicks(bool block) { Konstante::blockAllClicks =
 void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) {
   Konstante::MasterSoundSwitch = true;
   if (Konstante::muzika) engine::Audio::SetVolume(1.0f);
+}
+
+bool Komunikacija::CheckMicPermision() {
+  auto* permissions = PermissionsController::_instance.get();
+  return permissions && permissions->CheckIfUserPermissionGranted("android.permission.RECORD_AUDIO");
+}
+
+bool Komunikacija::IsAppInstalled(const std::string& bundleID) {
+  Log::Debug(" ********LaunchOtherApp ");
+  return platform::Host().HasLaunchIntent(bundleID);
 }
 
 void Komunikacija::ucitanaScena(int index) {
@@ -251,5 +273,6 @@ ENGINE_CLASS(Komunikacija, engine::Component)
     .Method(ENGINE_METHOD(Komunikacija, BlockAllUnityClicks))
     .Method(ENGINE_METHOD(Komunikacija, OtkaziNotifikacije))
     .Method(ENGINE_METHOD(Komunikacija, UpaliZvukZaVideoReklame))
+    .Method(ENGINE_METHOD(Komunikacija, IsAppInstalled))
     .Static("inicijalnoProsao", &Komunikacija::inicijalnoProsao)
     .Static("inicijalnoProsao2", &Komunikacija::inicijalnoProsao2);

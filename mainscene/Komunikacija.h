@@ -4,7 +4,10 @@
 // runs the launch: language, launch counter and first-run keys, the sound
 // and notification switches, the second start step the intro calls, the
 // loader switch, and what happens after every scene load and on resume.
-// The host activity's messages reach its operations by name.
+// The host activity's messages reach its operations by name; a message
+// the hub has no operation for is written out even with the log off.
+// The device is reached through the first scene's bridges
+// (MiscellaneousHelper, PermissionsController) and the volume service.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -54,6 +57,12 @@ class Komunikacija : public engine::Component {
   void OtkaziNotifikacije();
   // Sound back on as after a video ad; the argument is ignored.
   void UpaliZvukZaVideoReklame(const std::string& arg);
+
+  // Whether the microphone permission is granted (false without the
+  // permissions bridge).
+  static bool CheckMicPermision();
+  // Whether the host's package manager can launch the package.
+  bool IsAppInstalled(const std::string& bundleID);
 
   // Scene-loaded handler, with the build index.
   void ucitanaScena(int index);

@@ -10,8 +10,6 @@
 #include "mainscene/Komunikacija.h"
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
 #include "mainscene/ZvukGlavneScene.h"
-#include "platform/Device.h"
-#include "platform/Permissions.h"
 
 using engine::Log;
 using engine::Routine;
@@ -216,7 +214,7 @@ void KontrolaAnimacija::UpaliSlusanje(const std::string& odakle, bool svakiPutSl
   if (brojIdleSlusanje % 2 != 0 && !(svakiPutSlusa && odakle != "Zavrsio Sapun")) return;
   if (K::spavaAvatar || !Aktivan(trideSve) || blokirajSlusanje || K::uSobuZaMuzikuJe || K::levelUpAktivan) return;
   if (odakle == "izslushanje" || odakle == "everyPlayRecord" || K::blokirajPaljenjeKamereZbogSnimanja) return;
-  if (!Komunikacija::instance || !platform::Permissions().IsGranted("android.permission.RECORD_AUDIO")) return;
+  if (!Komunikacija::instance || !Komunikacija::CheckMicPermision()) return;
   if (objekatZaSlushanje) objekatZaSlushanje->SetActive(true);
 }
 
@@ -252,7 +250,7 @@ std::string KontrolaAnimacija::ProveriBubbleZaEksterneIgre() {
   static const char* imena[] = {"nela", "tazo1", "tazo2", "ruffkin"};
   const auto& paketi = paketiSestrinskihIgara();
   for (size_t i = 0; i < paketi.size() && i < 4; ++i)
-    if (!platform::Device().IsPackageInstalled(paketi[i])) return imena[i];
+    if (!Komunikacija::instance->IsAppInstalled(paketi[i])) return imena[i];
   return "nema";
 }
 

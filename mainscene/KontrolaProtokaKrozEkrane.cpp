@@ -1,13 +1,22 @@
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
 
+#include "core/CoinsKontroler.h"
 #include "core/Konstante.h"
+#include "core/LevelKontroler.h"
+#include "core/Lokalizacija.h"
 #include "core/PlayerPrefs.h"
+#include "core/StoredTime.h"
+#include "core/xmlParserKojiVracaTekst.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/TextMesh.h"
+#include "engine/input/Screen.h"
 #include "engine/ui/Text.h"
+#include "engine/values/DateTime.h"
 #include "mainscene/KontrolaAnimacija.h"
 #include "mainscene/KontrolaBubbles.h"
 #include "mainscene/KontrolaDijaloga.h"
@@ -16,6 +25,7 @@
 #include "mainscene/KontrolaFullScreenEkrana.h"
 #include "mainscene/PodesavanjeModela.h"
 #include "mainscene/ZvukGlavneScene.h"
+#include "services/analytics/EventLogManager.h"
 
 using engine::Log;
 using engine::Routine;
@@ -25,7 +35,25 @@ namespace {
 void Prikazi(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
 }
+
+// A sentence of a dialog. Arabic comes shaped for display: wrapped, its
+// lines would read in the wrong order, so it stays on one line.
+void UpisiRecenicu(engine::Text& t, std::string tekst) {
+  bool arapski = Lokalizacija::TrenutniJezik(Lokalizacija::kEngleski) == Lokalizacija::kArapski;
+  t.horizontalOverflow = arapski ? engine::Text::HorizontalWrapMode::Overflow : engine::Text::HorizontalWrapMode::Wrap;
+  t.text = std::move(tekst);
+}
 }  // namespace
+
+void KontrolaProtokaKrozEkrane::Awake() {
+  if (PlayerPrefs::HasKey("PrviPutSetujVreme")) return;
+  PlayerPrefs::SetString("PrviPutSetujVreme", "sss");
+  engine::DateTime sada = engine::DateTime::Now();
+  PlayerPrefs::SetString("StaroVremeIzlaz", sada.ToStoredText());
+  // The daily rewards count 24 whole hours from this time: the first is due 4 s from now.
+  PlayerPrefs::SetString("StaroVremeDnevniZadatak", (sada - engine::TimeSpan::FromSeconds(86400 - 4)).ToStoredText());
+  Log::Debug("PrvuiPutPodesiVreme");
+}
 
 void KontrolaProtokaKrozEkrane::OnEnable() { instance = this; }
 
@@ -33,10 +61,78 @@ void KontrolaProtokaKrozEkrane::OnDisable() { instance.Clear(this); }
 
 void KontrolaProtokaKrozEkrane::Start() {
   engine::Time::setTimeScale(1);
+  engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
+  // STAND-IN, until tap-the-colour lands: its tutorial-shown flag is cleared here.
+  K::RasteSad = false;
+  K::toTiredIzMiniGames = false;
   K::prethodnaSoba = 0;
-  UpaliSobuDnevnu();
+  double daniOdsustva = StoredTime::Since(PlayerPrefs::GetString("StaroVremeIzlaz", StoredTime::Now())).TotalDays();
+  // STAND-IN, until the daily rewards land: they prepare themselves here.
+
+  if (K::izMiniIgrica) {
+    // Back from a mini-game: its menu, even when she was left asleep.
+    engine::Resources::UnloadUnusedAssets();
+    K::izMiniIgrica = false;
+    UpaliMiniGames();
+  } else {
+    if (PlayerPrefs::GetString("OstavljenDaSpava", "") == "da") {
+      K::spavaAvatar = true;
+      UpaliSobuSpavacu();
+    } else if (K::uPranjeZubaJe) {
+      K::uPranjeZubaJe = false;
+      UpaliSobuKupatilo();
+    } else if (K::BioUManikir) {
+      K::BioUManikir = false;
+      UpaliDressUpSobu();
+    } else {
+      UpaliSobuDnevnu();
+      OtvoriPocetniDijalog(daniOdsustva);
+    }
+    K::prviputMainScene = false;
+  }
+
+  // STAND-IN, until the missions land: they set up their active list here.
+  if (K::omoguciLevelUpPosleTutorijala) {
+    K::omoguciLevelUpPosleTutorijala = false;
+    if (lvlKontroler) lvlKontroler->PovecavaLevelPosleTutoriala();
+  }
+  // STAND-IN, until the missions land: any other start credits the tutorial's mission here.
   ProveriFacebookLogIn();
   OsveziBrojStikera();
+}
+
+void KontrolaProtokaKrozEkrane::OtvoriPocetniDijalog(double daniOdsustva) {
+  // The first arrival after the tutorial raises the level instead.
+  bool posleTutorijala = K::omoguciLevelUpPosleTutorijala;
+  if (K::upaliMikrofonGlavnaScena && !K::upaliDnevnenagradeEkran && !posleTutorijala) {
+    K::upaliMikrofonGlavnaScena = false;
+    K::upaljenMikrofonEkranGlavnaScena = true;
+    UpaliMikrofonEkranIOS();
+  } else if (K::upaliDnevnenagradeEkran && !posleTutorijala && K::prviputMainScene) {
+    K::upaliDnevnenagradeEkran = false;
+    UpaliDnevneNagradeEkran();
+  } else if (K::upaliShopIzBojanke) {
+    // The shop clears the flag.
+    UpaliShopZaCoins();
+  } else if (daniOdsustva >= 7) {
+    if (coinsKontroler) coinsKontroler->PovecajBrojKoina(200);
+    PodesiRewardDijalog(200);
+  } else if (PlayerPrefs::GetInt("Sesija", 0) == 4) {
+    // The hub counts launches no further than 4 until the rating was asked.
+    UpaliRate1Dijalog();
+    PlayerPrefs::SetInt("Sesija", 5);
+  } else if (K::upaliVolumeEkran && !posleTutorijala) {
+    K::upaliVolumeEkran = false;
+    if (!PlayerPrefs::HasKey("PrikazaoVolumeDijalog")) {
+      PlayerPrefs::SetString("PrikazaoVolumeDijalog", "ssss");
+      UpaliVolumeDijalog();
+    }
+  }
+  // The update is offered by whoever shows its dialog; the start only clears the way.
+  if (K::imaUpdate && !posleTutorijala) {
+    K::imaUpdate = false;
+    PodesiPrePaljenjaDialoga(true);
+  }
 }
 
 // --- Common steps ---------------------------------------------------------
@@ -139,7 +235,10 @@ void KontrolaProtokaKrozEkrane::UpaliKupanjeSobu() { OtvoriSobu(9, false, true, 
 void KontrolaProtokaKrozEkrane::UpaliMusicPlayerSobu() { OtvoriSobu(12, false, false, true); }
 
 void KontrolaProtokaKrozEkrane::UpaliDressUpSobu() {
-  // The first visit is marked by the main scene's start-up part.
+  if (!PlayerPrefs::HasKey("firsttimedressup")) {
+    PlayerPrefs::SetString("firsttimedressup", "aaa");
+    if (EventLogManager::instance) EventLogManager::instance->LogujFirebase("first_time_dress_up_room_imp");
+  }
   OtvoriSobu(10, false, false, true);
 }
 
@@ -190,6 +289,10 @@ void KontrolaProtokaKrozEkrane::UpaliSubscribeEkran() { OtvoriEkran(19, false); 
 
 // --- Dialogs ----------------------------------------------------------------
 
+xmlParserKojiVracaTekst* KontrolaProtokaKrozEkrane::Tekstovi() const {
+  return xmlParser ? xmlParser->GetComponent<xmlParserKojiVracaTekst>() : nullptr;
+}
+
 void KontrolaProtokaKrozEkrane::OtvoriDijalog(int dijalog, int korak) {
   if (korak >= 0) PodesiPrePaljenjaDialoga(korak == 1);
   if (dijalozi) dijalozi->PrikaziDijalog(dijalog);
@@ -214,12 +317,24 @@ void KontrolaProtokaKrozEkrane::UpaliNotEnoughCoinsDijalog() { OtvoriDijalog(10,
 void KontrolaProtokaKrozEkrane::UpaliVolumeDijalog() { OtvoriDijalog(11, 1); }
 void KontrolaProtokaKrozEkrane::UpaliQuitDijalog() { OtvoriDijalog(12, 1); }
 void KontrolaProtokaKrozEkrane::DijalogZaInstallGame(int arg) {
-  // The texts and the button's name come with the main scene's start-up part.
-  Log::Debug("DijalogZaInstallGame " + std::to_string(arg));
+  if (auto* tekstovi = Tekstovi(); tekstovi && textIgre) {
+    std::string igra = tekstovi->VratiMiTekstInterfejs(arg == 1 ? 177 : 179);
+    UpisiRecenicu(*textIgre,
+                  Lokalizacija::ZameniOznaku(tekstovi->VratiMiTekstInterfejs(213), "[APP NAME]", "APP NAME", igra));
+  }
+  // The dialog's install button reads which game to open from its own name.
+  if (dugmeZaInstallGame) dugmeZaInstallGame->setName("InstallDugme" + std::to_string(arg));
   OtvoriDijalog(13, 0);
 }
 void KontrolaProtokaKrozEkrane::PrikaziDijalogZaGameStone(int arg) {
-  Log::Debug("PrikaziDijalogZaGameStone " + std::to_string(arg));
+  if (arg < 0 || static_cast<size_t>(arg) >= brojeviStranaZaStikere.size()) {
+    Log::Warning("PrikaziDijalogZaGameStone: no sticker page for " + std::to_string(arg));
+    return;
+  }
+  // STAND-IN, until the sticker album lands: the game-stone dialog's page (pageNum) is set here.
+  std::string strana = std::to_string(brojeviStranaZaStikere[static_cast<size_t>(arg)]);
+  if (auto* tekstovi = Tekstovi(); tekstovi && textStikeri)
+    UpisiRecenicu(*textStikeri, Lokalizacija::ZameniOznaku(tekstovi->VratiMiTekstInterfejs(214), "[1]", "1", strana));
   OtvoriDijalog(14, 0);
 }
 void KontrolaProtokaKrozEkrane::UpaliAboutDeveloperDijalog() { OtvoriDijalog(16, 1); }
@@ -305,6 +420,31 @@ void KontrolaProtokaKrozEkrane::OsveziBrojStikera() {
 
 void KontrolaProtokaKrozEkrane::UpaliZvukReward() { ZvukGlavneScene::Pusti(24); }
 
+void KontrolaProtokaKrozEkrane::UpaliDrawer() {
+  Log::Debug("UpaliDrawer");
+  UgasiSveBubblove();
+  ZaustaviMacku();
+  engine::GameObject* dugme = engine::GameObject::Find("LevelDugme");
+  if (!dugme) {
+    Log::Debug("Level Dugme == null");
+    return;
+  }
+  engine::Transform* roditelj = dugme->transform().parent();
+  engine::Transform* prvi = roditelj ? roditelj->GetChild(0) : nullptr;
+  engine::Transform* drawer = prvi ? prvi->GetChild(0) : nullptr;
+  if (!drawer || drawer->gameObject().activeInHierarchy()) return;
+  // The drawer slides open by its holder's animation.
+  if (auto* animator = roditelj->gameObject().GetComponent<engine::Animator>()) animator->SetInteger("param", 1);
+  // STAND-IN, until the settings drawer lands: it is told here that it opens (PaliDrawer).
+}
+
+// STAND-IN, until the settings drawer lands: its input field is hidden or shown here.
+void KontrolaProtokaKrozEkrane::ZabraniKlikNaInputField(bool zabrani) {
+  Log::Debug(std::string("ZabraniKlikNaInputField ") + (zabrani ? "true" : "false"));
+}
+
+Routine KontrolaProtokaKrozEkrane::ProveriLogOut() { co_await engine::WaitForSeconds{0.5f}; }
+
 // --- Leaving the main scene -------------------------------------------------
 
 Routine KontrolaProtokaKrozEkrane::LoadScene(int scene) {
@@ -349,6 +489,8 @@ ENGINE_CLASS(KontrolaProtokaKrozEkrane, engine::Component)
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, animacije))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, kontrolaBubbles))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, podModela))
+    .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, lvlKontroler))
+    .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, coinsKontroler))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, ZajednickoZaSobe))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, xmlParser))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, loaderStikeri))
@@ -358,7 +500,9 @@ ENGINE_CLASS(KontrolaProtokaKrozEkrane, engine::Component)
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, levelUpNovi))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, fortuneCookie))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, rewardText))
+    .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, textStikeri))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, dugmeZaInstallGame))
+    .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, textIgre))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, brojeviStranaZaStikere))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, facebookLogInDugmici))
     .Field(ENGINE_FIELD(KontrolaProtokaKrozEkrane, dressFaceDugme))
@@ -392,7 +536,9 @@ ENGINE_CLASS(KontrolaProtokaKrozEkrane, engine::Component)
     .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, KameraPermisijaDijalog1)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, KameraPermisijaDijalog2)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliPraznaGalerijaDijalog))
     .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, PodesiRewardDijalog)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliLevelUp)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliLevelUpMaxNivoi))
     .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UhvatiSlikuZaFortuneCookie)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, ProveriFacebookLogIn)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, OsveziBrojStikera))
-    .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliZvukReward)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, PranjeZubaSoba)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliSobuFidget)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliHowToPlay))
+    .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliZvukReward)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliDrawer))
+    .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliSettings)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliLevelInfo))
+    .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, ZabraniKlikNaInputField)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, PranjeZubaSoba)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliSobuFidget)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliHowToPlay))
     .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliBojanke)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliSobuStikeri)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliManikir)) .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliSminkanje))
     .Method(ENGINE_METHOD(KontrolaProtokaKrozEkrane, UpaliPregled))
     .Method("DodajKesicuStikera", static_cast<void (KontrolaProtokaKrozEkrane::*)(int)>(

@@ -24,6 +24,9 @@ class KontrolaDijaloga;
 class KontrolaAnimacija;
 class KontrolaBubbles;
 class PodesavanjeModela;
+class LevelKontroler;
+class CoinsKontroler;
+class xmlParserKojiVracaTekst;
 namespace engine {
 class Text;
 class TextMesh;
@@ -40,6 +43,9 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
   engine::Ref<KontrolaAnimacija> animacije;
   engine::Ref<KontrolaBubbles> kontrolaBubbles;
   engine::Ref<PodesavanjeModela> podModela;
+  // Used by the start: the level step after the tutorial, the gift for a long absence.
+  engine::Ref<LevelKontroler> lvlKontroler;
+  engine::Ref<CoinsKontroler> coinsKontroler;
   // The interface the four care rooms share; shown only in rooms 0-3.
   engine::Ref<engine::GameObject> ZajednickoZaSobe;
   engine::Ref<engine::GameObject> xmlParser;
@@ -51,17 +57,22 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
   engine::Ref<engine::GameObject> levelUpNovi;
   engine::Ref<engine::GameObject> fortuneCookie;
   engine::Ref<engine::Text> rewardText;
+  engine::Ref<engine::Text> textStikeri;
   engine::Ref<engine::GameObject> dugmeZaInstallGame;
+  engine::Ref<engine::Text> textIgre;
   std::vector<int> brojeviStranaZaStikere{1, 2, 4, 5, 6};
   std::vector<engine::Ref<engine::GameObject>> facebookLogInDugmici;
   engine::Ref<engine::GameObject> dressFaceDugme;
   engine::Ref<engine::GameObject> notifStikeri;
   engine::Ref<engine::TextMesh> notifStikeriText;
 
+  // The first launch's times: the last exit is now, and the daily rewards
+  // fall due 4 seconds later.
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  // STAND-IN, until the main scene's start-up lands: only the living room,
-  // without the full choice of the first room and start dialog.
+  // The room she comes back to and, in the living room, at most one start
+  // dialog, in a fixed order; the one-shot flags it acts on are cleared.
   void Start() override;
 
   // Common steps.
@@ -90,7 +101,7 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
   void UpaliDecorSobuSpavacu();
   void UpaliSobuGdePisa();
   void UpaliKupanjeSobu();
-  void UpaliDressUpSobu();
+  void UpaliDressUpSobu();  // marks the first visit ("firsttimedressup")
   void UpaliSobuDnevnuZaLevelUp();
   void UpaliMusicPlayerSobu();
   void UpaliSlikanjeKameromSobu();
@@ -122,8 +133,8 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
   void UpaliNotEnoughCoinsDijalog();             // 10
   void UpaliVolumeDijalog();                     // 11
   void UpaliQuitDijalog();                       // 12
-  void DijalogZaInstallGame(int arg);            // 13
-  void PrikaziDijalogZaGameStone(int arg);       // 14
+  void DijalogZaInstallGame(int arg);            // 13: sibling game 1 or 2, its name in the text
+  void PrikaziDijalogZaGameStone(int arg);       // 14: sticker collection 0-4, its page in the text
   void UpaliAboutDeveloperDijalog();             // 16
   void UpaliSaveLoadDijalog();                   // 17
   void UpaliDeletePhotoDijalog();                // 20
@@ -175,6 +186,13 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
   void DodajKesicuStikera(int count);
   void OsveziBrojStikera();
   void UpaliZvukReward();
+  // The settings drawer (also behind the level button), slid open once.
+  void UpaliDrawer();
+  void UpaliSettings() { UpaliDrawer(); }
+  void UpaliLevelInfo() { UpaliDrawer(); }
+  void ZabraniKlikNaInputField(bool zabrani);
+  // There is no social login to check: it only waits 0.5 s.
+  engine::Routine ProveriLogOut();
 
   // Leaving the main scene.
   engine::Routine LoadScene(int scene);
@@ -192,6 +210,9 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
   void OtvoriSobu(int soba, bool zajednicko, bool pamti, bool zaustaviMacku);
   void OtvoriEkran(int ekran, bool ugasiSveZvuke);
   void OtvoriDijalog(int dijalog, int korak);  // korak: -1 none, 0 quiet, 1 all sounds off
+  xmlParserKojiVracaTekst* Tekstovi() const;  // the interface-text loader on `xmlParser`
   void ZaustaviMacku();
+  // The living room's start dialog, at most one.
+  void OtvoriPocetniDijalog(double daniOdsustva);
   engine::Routine UpaliDijalog();
 };

@@ -12,5 +12,5 @@ class PrivremeniPanel : public DijalogSkelet {
 
   void KlikNa2DObjekat(const std::string& ime) override;
   void Nazad() override { Zatvori(); }
-  void Zatvori();
+  virtual void Zatvori();
 };

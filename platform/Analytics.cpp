@@ -120,7 +120,7 @@ void OfflineAttribution::CrossPromoClick(const std::string& appId, const std::st
   r["campaign"] = campaign;
   r["params"] = params;
   EventRecord::Add(std::move(r));
-  Web().Open("https://play.google.com/store/apps/details?id=" + appId);
+  Web().Open(Settings::Current().storeAppPage + appId);
 }
 
 std::string OfflineAttribution::InstallId() {

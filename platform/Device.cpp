@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "platform/HostActivity.h"
@@ -46,9 +47,9 @@ const std::vector<std::string>& LanguageNames() {
   return names;
 }
 
-std::string LanguageNameForLocale(const std::string& locale) {
+std::optional<std::string> KnownLanguageName(const std::string& languageOrLocale) {
   for (auto& n : LanguageNames())
-    if (Lower(n) == Lower(locale)) return n;
+    if (Lower(n) == Lower(languageOrLocale)) return n;
   static const std::map<std::string, std::string> byCode = {
       {"en", "Engleski"}, {"fr", "Francuski"}, {"es", "Spanski"}, {"ru", "Ruski"},
       {"pt", "Portugalski"}, {"de", "Nemacki"}, {"ar", "Arapski"}, {"nl", "Holandski"},
@@ -58,13 +59,18 @@ std::string LanguageNameForLocale(const std::string& locale) {
       {"no", "Norveski"}, {"nb", "Norveski"}, {"nn", "Norveski"}, {"sv", "Svedski"},
       {"ja", "Japanski"}, {"cs", "Ceski"}, {"ko", "Koreanski"}, {"hu", "Madjarski"},
       {"ro", "Rumunski"}, {"fi", "Finski"}};
-  std::string code;
-  for (char c : locale) {
-    if (!std::isalpha(static_cast<unsigned char>(c))) break;
-    code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  auto it = byCode.find(code);
-  return it == byCode.end() ? "Engleski" : it->second;
+  // A locale is its language code, then a region, encoding or modifier.
+  size_t n = 0;
+  while (n < languageOrLocale.size() && std::isalpha(static_cast<unsigned char>(languageOrLocale[n]))) ++n;
+  if (n < languageOrLocale.size() && std::string_view("_-.@").find(languageOrLocale[n]) == std::string_view::npos)
+    return std::nullopt;
+  auto it = byCode.find(Lower(languageOrLocale.substr(0, n)));
+  if (it == byCode.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string LanguageNameForLocale(const std::string& locale) {
+  return KnownLanguageName(locale).value_or("Engleski");
 }
 
 std::string PercentDecode(const std::string& text) {
@@ -140,7 +146,12 @@ void AddDeviceCommands() {
           if (a.size() != n) throw engine::CommandError("usage: device " + key + (n == 3 ? " NAME VALUE" : " VALUE"));
         };
         if (key == "online") { need(2); d.SetOnline(YesNo(a[1])); return {{"online", d.IsNetworkAvailable()}}; }
-        if (key == "language") { need(2); d.SetLanguage(a[1]); return {{"language", d.LanguageName()}}; }
+        if (key == "language") {
+          need(2);
+          if (!KnownLanguageName(a[1])) throw engine::CommandError("no language of the game for " + a[1]);
+          d.SetLanguage(a[1]);
+          return {{"language", d.LanguageName()}};
+        }
         if (key == "volume") {
           need(2);
           d.SetVolume(static_cast<int>(engine::Commands::Integer(a[1], 0, d.MusicVolumeMax())));

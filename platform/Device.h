@@ -4,6 +4,7 @@
 // to background), the audio manager's music stream and the system facts
 // the game reads (SDK level, model).
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ const std::vector<std::string>& LanguageNames();
 // Maps a locale ("de_DE.UTF-8", "pt-BR", "nb") or a language name to one of
 // the 27 names; "Engleski" for anything else.
 std::string LanguageNameForLocale(const std::string& locale);
+// The same, or nothing for a name or locale of none of the 27 languages.
+std::optional<std::string> KnownLanguageName(const std::string& languageOrLocale);
 std::string PercentDecode(const std::string& text);
 
 // Offline default: an Android 13 phone that is online, speaks the system

@@ -69,6 +69,7 @@ bool Settings::LoadFile(const std::filesystem::path& file) {
   Take(j, "ratesUrl", s.ratesUrl);
   Take(j, "storeLink", s.storeLink);
   Take(j, "developerPage", s.developerPage);
+  Take(j, "storeAppPage", s.storeAppPage);
   Take(j, "supportEmail", s.supportEmail);
   Take(j, "leaderboardIds", s.leaderboardIds);
   Take(j, "achievementIds", s.achievementIds);

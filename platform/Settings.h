@@ -29,6 +29,8 @@ struct Settings {
   std::string attributionDevKey, attributionAppId, secondAnalyticsKey;
   std::string databaseUrl, versionDocumentUrl, ratesUrl;
   std::string storeLink, developerPage, supportEmail;
+  // The store's details page of an application: the package id is appended.
+  std::string storeAppPage;
   std::vector<std::string> leaderboardIds, achievementIds, crossPromoPackages;
 
   // The unit id of a slot ("interstitial", "rewarded", ...), empty if none.

@@ -26,7 +26,7 @@ using CommandHandler = std::function<Json(const CommandArgs& args)>;
 enum class CommandForm {
   Words,       // split at blanks; double quotes group words
   RestOfLine,  // one argument, blanks around it trimmed: object paths and
-               // file names, which may hold blanks ("Kamere/Main Camera")
+               // file names, which may hold blanks ("Sobe3D/DnevnaSoba/Main Camera")
 };
 
 struct CommandInfo {

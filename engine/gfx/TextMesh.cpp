@@ -27,7 +27,7 @@ std::vector<std::string> TextMesh::Lines() const {
   return lines;
 }
 
-Vector2 TextMesh::LocalSize() const {
+Vector2 TextMesh::PixelSize() const {
   if (text.empty()) return {};
   auto f = font();
   int px = pixelSize();
@@ -35,8 +35,21 @@ Vector2 TextMesh::LocalSize() const {
   float lineHeight = f ? f->Line(px).lineHeight : float(px);
   int lines = static_cast<int>(Lines().size());
   float height = lines > 0 ? lineHeight * (1 + (lines - 1) * lineSpacing) : 0;
-  return Vector2(width, height) * unitsPerPixel();
+  return {width, height};
 }
+
+float TextMesh::fitScale() const {
+  if (!(maxWidth > 0) && !(maxHeight > 0)) return 1;
+  Vector2 s = PixelSize() * (characterSize / kPixelsPerUnit);
+  float k = 1;
+  if (maxWidth > 0 && s.x > maxWidth) k = std::min(k, maxWidth / s.x);
+  if (maxHeight > 0 && s.y > maxHeight) k = std::min(k, maxHeight / s.y);
+  return k;
+}
+
+float TextMesh::unitsPerPixel() const { return characterSize / kPixelsPerUnit * fitScale(); }
+
+Vector2 TextMesh::LocalSize() const { return PixelSize() * unitsPerPixel(); }
 
 Rect TextMesh::LocalRect() const {
   Vector2 s = LocalSize();
@@ -62,6 +75,8 @@ ENGINE_CLASS(TextMesh, Renderer)
     .Field(ENGINE_FIELD(TextMesh, color))
     .Field(ENGINE_FIELD(TextMesh, anchor))
     .Field(ENGINE_FIELD(TextMesh, alignment))
-    .Field(ENGINE_FIELD(TextMesh, lineSpacing));
+    .Field(ENGINE_FIELD(TextMesh, lineSpacing))
+    .Field(ENGINE_FIELD(TextMesh, maxWidth))
+    .Field(ENGINE_FIELD(TextMesh, maxHeight));
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 // Text drawn in the world as a flat mesh in the x-y plane of its object
 // (3D text). Sizes: one font pixel is characterSize / kPixelsPerUnit
 // world units before the object's scale; a fontSize of 0 uses
-// kDefaultFontSize. Lines end at '\n'.
+// kDefaultFontSize. Lines end at '\n'. A text larger than its box
+// (maxWidth, maxHeight) is drawn smaller, in proportion, until it fits.
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ class TextMesh : public Renderer {
   TextAnchor anchor = TextAnchor::UpperLeft;
   TextAlignment alignment = TextAlignment::Left;
   float lineSpacing = 1;
+  // The box the text must fit in, in the object's units before its scale:
+  // a wider or taller text is drawn smaller so that it fits (best fit).
+  // 0 leaves that side free.
+  float maxWidth = 0;
+  float maxHeight = 0;
 
   // The font of fontName (shared; null, with the font's own error line,
   // when there is no such font).
@@ -43,14 +49,23 @@ class TextMesh : public Renderer {
 
   // The pixel size the glyphs are drawn at (1..Font::kMaxPixelSize).
   int pixelSize() const;
-  float unitsPerPixel() const { return characterSize / kPixelsPerUnit; }
+  // Object units per font pixel as drawn: characterSize / kPixelsPerUnit,
+  // times fitScale().
+  float unitsPerPixel() const;
+  // 1, or less when the text is shrunk to fit its box.
+  float fitScale() const;
   std::vector<std::string> Lines() const;
-  // Width of the widest line and height of all lines, in the object's units.
+  // Width of the widest line and height of all lines, in the object's units
+  // (as drawn, within the box).
   Vector2 LocalSize() const;
   // The text's rectangle in the object's plane, placed by the anchor.
   Rect LocalRect() const;
 
   Bounds bounds() const override;
+
+ private:
+  // The text's size in font pixels.
+  Vector2 PixelSize() const;
 };
 
 }  // namespace engine

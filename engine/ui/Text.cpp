@@ -110,8 +110,10 @@ TextLayout Text::LayoutAt(int size, bool cut, bool wrap) const {
     p = pe + 1;
   }
 
+  // Truncating cuts the lines below the rectangle, never the first one: a
+  // rectangle lower than one line shows it overflowing rather than nothing.
   if (cut && verticalOverflow == VerticalWrapMode::Truncate && out.lineHeight > 0) {
-    size_t fit = static_cast<size_t>(std::floor((box.height + kSlack) / out.lineHeight));
+    size_t fit = std::max<size_t>(1, static_cast<size_t>(std::floor((box.height + kSlack) / out.lineHeight)));
     if (out.lines.size() > fit) out.lines.resize(fit);
   }
 

@@ -2,7 +2,8 @@
 // An interface text: a font by resource name, a size in canvas units,
 // wrapping inside its rectangle, alignment, and optional best fit (the
 // largest size between the two limits at which the whole text fits the
-// rectangle without breaking a word). With rich text on, markup tags are
+// rectangle without breaking a word). Truncating cuts the lines below the
+// rectangle but always shows the first. With rich text on, markup tags are
 // not shown and <link="id">...</link> marks tappable parts.
 //
 // Right to left, the text is given as written (not shaped beforehand):

@@ -148,6 +148,7 @@ TEST_F(Driver, ArgumentsOutOfRangeOrUnknownAreAnsweredWithErrors) {
       {"device volume 2147483648", "out of range (0 to 15)"},
       {"device volume -1", "out of range (0 to 15)"},
       {"device sdk 4294967329", "out of range (1 to 99)"},
+      {"device language Klingon", "no language of the game for Klingon"},
       {"key nosuchkey", "no key named nosuchkey"},
       {"nettime 9223372036854775807", "out of range"},
       {"notifications tap 4294967297", "out of range"},
@@ -180,8 +181,8 @@ TEST_F(Driver, PathsMayHoldBlanks) {
   fs::path shot = dir / "my shots" / "first shot.png";
   fs::create_directories(shot.parent_path());
   Session r = Launch("wait 3\n"
-                     "find Kamere/Main Camera\n"
-                     "find   \"Kamere/Main Camera\"  \n"
+                     "find Sobe3D/DnevnaSoba/Main Camera\n"
+                     "find   \"Sobe3D/DnevnaSoba/Main Camera\"  \n"
                      "screenshot " + shot.string() + "\n"
                      "pref Sesija\n");
   ASSERT_EQ(r.lines.size(), 5u);
@@ -190,7 +191,7 @@ TEST_F(Driver, PathsMayHoldBlanks) {
   EXPECT_EQ(r.code, 0);
   for (int i : {0, 1}) {
     EXPECT_EQ(r.lines[i]["exists"], true) << i;
-    EXPECT_EQ(r.lines[i]["path"], "Kamere/Main Camera") << i;
+    EXPECT_EQ(r.lines[i]["path"], "Sobe3D/DnevnaSoba/Main Camera") << i;
   }
   EXPECT_EQ(r.lines[2]["file"], shot.string());
   EXPECT_GT(fs::file_size(shot), 0u);
@@ -218,6 +219,16 @@ TEST_F(Driver, SceneSyntaxErrorsNameTheirPlaceEvenWithTheLogOff) {
   Session logged = Launch("wait 3\n", "--log");
   EXPECT_EQ(logged.code, 0);
   EXPECT_NE(logged.err.find("LOG DISABLED"), std::string::npos);
+}
+
+// A message from the host that the hub has no operation for is a fault
+// between the two sides: it is written out with the game's log off too.
+TEST_F(Driver, AHostMessageTheHubDoesNotKnowIsWrittenOutEvenWithTheLogOff) {
+  Session r = Launch("wait 1\nhost NoSuchOperation x\nhost UpaliZvukZaVideoReklame\nstep 2\nquit\n");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.err.find("LOG DISABLED"), std::string::npos) << "the game's log was not off";
+  EXPECT_NE(r.err.find("the host sent NoSuchOperation, which the hub does not know"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err.find("UpaliZvukZaVideoReklame"), std::string::npos) << r.err;
 }
 
 }  // namespace

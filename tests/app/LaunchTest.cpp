@@ -182,11 +182,12 @@ TEST_F(Launches, FirstLaunchStoresItsKeysAndTheCounterRunsAcrossLaunches) {
   EXPECT_EQ(first["PozoviAutoSave"].s, "sss");
   ExpectRegistryComplete(first);
 
-  for (int expected : {2, 3, 4, 4}) {
+  // The fourth launch asks for a rating in the living room, which moves the
+  // counter on from 4.
+  for (int expected : {2, 3, 5}) {
     ASSERT_EQ(Run("wait 1\n"), 0);  // end of input quits
     EXPECT_EQ(Stored()["Sesija"].i, expected);
   }
-  StoreInt("Sesija", 5);  // as the rate dialog does
   StoreInt("brojKoina", 40);
   ASSERT_EQ(Run("wait 1\nquit\n"), 0);
   auto later = Stored();

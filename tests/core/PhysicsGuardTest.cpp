@@ -19,7 +19,7 @@ int BlockedLines() {
 }
 
 TEST(PhysicsGuard, EveryOverloadHitsUnlessTheNativeDialogIsOpen) {
-  auto* button = engine::GameObject::Create("KuhinjaDugme");
+  auto* button = engine::GameObject::Create("KuhinjaSobaDugme");
   button->transform().setPosition({0, 0, 10});
   button->AddComponent<engine::BoxCollider>();
   const engine::Vector3 origin{0, 0, 0}, forward{0, 0, 1};

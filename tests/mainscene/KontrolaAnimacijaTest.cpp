@@ -6,6 +6,7 @@
 #include <string>
 
 #include "care/KontrolaPranjaZuba.h"
+#include "core/PermissionsController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneLoader.h"
 #include "mainscene/Komunikacija.h"
@@ -28,7 +29,7 @@ int Broj() { return animator().GetInteger("BrojAnimacije"); }
 int ShownBubble() {
   int shown = -1;
   for (int i = 0; i < 12; ++i)
-    if (Driver::Shown(std::string("Sobe3D/TrideSve/Bubbles/") + kBubbles[i])) shown = i;
+    if (Driver::Shown(std::string("Sobe3D/TrideSve/Macka/PozicijaModela/RotacijaModela/VelicinaModela/Bubbles/") + kBubbles[i])) shown = i;
   return shown;
 }
 void ClearNeeds() { K::smorenJe = K::gladanJe = K::pishkiMuSe = K::umoranJe = K::prljavJe = K::prljaviZubi = false; }
@@ -208,8 +209,12 @@ TEST_F(Driver, StandardExtrasAlternateAndTheTeethSceneCycles) {
     EXPECT_EQ(cat()->brojIdlePranjeZuba, s.after);
   }
 }
-// Listening asks the hub for the microphone permission.
-Komunikacija* AddHub() { return engine::GameObject::Create("Komunikacija")->AddComponent<Komunikacija>(); }
+// Listening asks the hub for the microphone permission, which asks the
+// first scene's permissions bridge.
+Komunikacija* AddHub() {
+  engine::GameObject::Create("PermissionsController")->AddComponent<PermissionsController>();
+  return engine::GameObject::Create("Komunikacija")->AddComponent<Komunikacija>();
+}
 
 TEST_F(Driver, ListeningStartsOnlyWhenEveryGateIsOpen) {
   Komunikacija* hub = AddHub();

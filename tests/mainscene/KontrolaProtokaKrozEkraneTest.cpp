@@ -1,19 +1,26 @@
 // The navigator over the real main scene: which room, panel and dialog each
-// opener shows, what it does to the current room, and the way back.
+// opener shows, what it does to the current room, and the way back; the
+// room and start dialog that each arrival in the scene chooses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/PlayerPrefs.h"
+#include "core/StoredTime.h"
 #include "engine/base/Commands.h"
 #include "engine/core/CoreCommands.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/gfx/TextMesh.h"
 #include "engine/ui/Text.h"
+#include "engine/values/DateTime.h"
+#include "engine/values/WallClock.h"
 #include "mainscene/KontrolaDijaloga.h"
 #include "mainscene/KontrolaEkrana3D.h"
 #include "mainscene/KontrolaEkranaHUD.h"
@@ -45,6 +52,23 @@ TEST_F(Navigator, StartsInTheLivingRoomWithItsInterface) {
   EXPECT_TRUE(Shown("SobeHUD/HUDDnevnaSoba"));
   EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe"));
   EXPECT_FALSE(nav()->IsAnyFullScreenOrDialogOpen());
+}
+
+// The care rooms' tap steps act on a button by its name: each button of
+// their shared interface carries one of those names.
+TEST_F(Navigator, TheCareRoomsButtonsCarryTheNamesTheirTapStepsActOn) {
+  const std::set<std::string> names = {
+      "DnevnaSobaDugme", "KuhinjaSobaDugme", "KupatiloSobaDugme", "SpavacaSobaDugme", "PregledSobaDugme",
+      "StikeriSobaDugme", "LevelDugme", "MiniGamesDugme", "GalleryDugme", "CoinsHolderDugme",
+      "DiamondsHolderDugme", "FreeShopDugme", "PremiumShopDugme", "SettingsDugme", "DressUpDugme", "DecorDugme",
+      "DnevnaNagradaDugme", "MisijeDugme", "BojankaDugme", "ScreenshotDugme", "OptionsDugme"};
+  std::vector<std::string> buttons;
+  for (auto* c : At("SobeHUD/ZajednickoZaSobe")->GetComponentsInChildren<engine::Collider>(true)) {
+    buttons.push_back(c->gameObject().name());
+    EXPECT_TRUE(names.count(c->gameObject().name())) << c->gameObject().Path();
+  }
+  for (const char* room : {"DnevnaSobaDugme", "KuhinjaSobaDugme", "KupatiloSobaDugme", "SpavacaSobaDugme"})
+    EXPECT_NE(std::find(buttons.begin(), buttons.end(), room), buttons.end()) << room;
 }
 
 TEST_F(Navigator, RoomOpenersSetTheCurrentRoomOnlyForRoomsZeroToThreeAndTheBath) {
@@ -141,7 +165,7 @@ TEST_F(Navigator, FullScreensHideTheRoomAndReturnToIt) {
     EXPECT_FALSE(Shown("Sobe3D/TrideSve"));
     EXPECT_FALSE(Shown("SobeHUD/HUDKuhinjaSoba"));
     EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe"));
-    EXPECT_FALSE(Shown("Sobe3D/TrideSve/Bubbles/GladnaBubble"));
+    EXPECT_FALSE(Shown("Sobe3D/TrideSve/Macka/PozicijaModela/RotacijaModela/VelicinaModela/Bubbles/GladnaBubble"));
     if (c.coins >= 0) {
       EXPECT_EQ(K::coinsShop, c.coins == 1);
       EXPECT_EQ(K::diamondsShop, c.diamonds == 1);
@@ -330,6 +354,57 @@ TEST_F(Navigator, RewardDialogShowsTheAmountAndTheStickerBadgeCounts) {
   EXPECT_EQ(At("SobeHUD/ZajednickoZaSobe/NotifStikeri/Broj")->GetComponent<engine::TextMesh>()->text, "5");
 }
 
+TEST_F(Navigator, TheStoneAndInstallDialogsNameThePageAndTheGameInTheirLanguage) {
+  auto* stone = At("Dijalozi/GameStoneDijalog/TekstStikeri")->GetComponent<engine::Text>();
+  auto* install = At("Dijalozi/InstallGameDijalog/TekstIgre")->GetComponent<engine::Text>();
+  struct Case {
+    const char* language;
+    int collection;
+    const char* page;
+    int game;
+    const char* name;
+  };
+  const Case cases[] = {{"Engleski", 2, "Complete page 4 of the sticker album to get this game stone!", 1,
+                         "Install Purrnova Friends to unlock this item!"},
+                        {"Srpski", 0, "Popuni stranu 1 albuma sa nalepnicama da dobiješ ovaj kamenčić!", 2,
+                         "Instaliraj Purrnova Island da otključaš ovaj predmet!"},
+                        {"Arapski", 4, nullptr, 2, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    PlayerPrefs::SetString("jezik", c.language);
+    nav()->PrikaziDijalogZaGameStone(c.collection);
+    EXPECT_TRUE(Shown("Dijalozi/GameStoneDijalog"));
+    nav()->DijalogZaInstallGame(c.game);
+    EXPECT_TRUE(Shown("Dijalozi/InstallGameDijalog"));
+    EXPECT_FALSE(Shown("Dijalozi/GameStoneDijalog"));
+    EXPECT_EQ(nav()->dugmeZaInstallGame->name(), "InstallDugme" + std::to_string(c.game));
+    if (c.page) {
+      EXPECT_EQ(stone->text, c.page);
+      EXPECT_EQ(install->text, c.name);
+      EXPECT_EQ(install->horizontalOverflow, engine::Text::HorizontalWrapMode::Wrap);
+    } else {
+      // Shaped for display, on one line; its placeholders carry no brackets.
+      EXPECT_NE(stone->text.find('6'), std::string::npos) << stone->text;
+      EXPECT_EQ(stone->text.find('1'), std::string::npos) << stone->text;
+      EXPECT_NE(install->text.find("Purrnova Island"), std::string::npos) << install->text;
+      EXPECT_EQ(install->text.find("APP NAME"), std::string::npos) << install->text;
+      EXPECT_EQ(stone->horizontalOverflow, engine::Text::HorizontalWrapMode::Overflow);
+    }
+  }
+  // A collection without a page opens nothing.
+  nav()->UgasiSveDijaloge();
+  nav()->PrikaziDijalogZaGameStone(5);
+  EXPECT_FALSE(nav()->IsAnyFullScreenOrDialogOpen());
+}
+
+TEST_F(Navigator, TheFirstVisitToTheDressUpRoomIsMarkedOnce) {
+  EXPECT_FALSE(PlayerPrefs::HasKey("firsttimedressup"));
+  nav()->UpaliDressUpSobu();
+  EXPECT_EQ(PlayerPrefs::GetString("firsttimedressup"), "aaa");
+  EXPECT_EQ(ShownRoom(), 10);
+  EXPECT_EQ(K::kojaSoba, 0);
+}
+
 TEST_F(Navigator, LeavingForAnotherSceneNamesItAndTellsListenersFirst) {
   int told = -1;
   K::sceneChangeStart.Add(this, [&] { told = K::sceneToLoadIndex; });
@@ -360,6 +435,225 @@ TEST_F(Navigator, DoctorsCheckOpensUntilThisLevelsCheckIsDone) {
   }
 }
 
+// Arrivals in the main scene with what the previous scene, the hub or an
+// earlier launch left behind.
+class MainSceneStart : public HubFixture {
+ protected:
+  // A fresh installation entering the main scene, on a later launch (the
+  // first-run times set) unless `firstRun`.
+  void Enter(const std::function<void()>& before, bool firstRun = false) {
+    entered_ ? Relaunch() : Open();
+    entered_ = true;
+    PlayerPrefs::DeleteAll();
+    if (!firstRun) PlayerPrefs::SetString("PrviPutSetujVreme", "sss");
+    before();
+    Load();
+  }
+  // The main scene loaded; its start steps see the clock as it was when
+  // the test stored its times.
+  void Load() {
+    engine::WallClock::SetFixedOffset(3600);
+    engine::WallClock::Set(kNow);
+    std::string error;
+    ASSERT_TRUE(engine::SceneManager::LoadNow(2, &error)) << error;
+    Frames(1, 0);
+    Frames(2);
+  }
+  // The full screens and dialogs shown.
+  static std::vector<std::string> Opened() {
+    std::vector<std::string> out;
+    auto* nav = KontrolaProtokaKrozEkrane::instance.get();
+    for (auto& e : nav->fullscreenEkrani->ekraniFullScreen)
+      if (e && e->activeInHierarchy()) out.push_back(e->name());
+    for (auto& d : nav->dijalozi->dijaloziSvi)
+      if (d && d->activeInHierarchy()) out.push_back(d->name());
+    return out;
+  }
+  // Times before the moment the scene starts.
+  static constexpr int64_t kNow = 1'800'000'000'000'000;
+  static std::string DaysAgo(double days) {
+    engine::WallClock::SetFixedOffset(3600);
+    engine::WallClock::Set(kNow);
+    return (engine::DateTime::Now() - engine::TimeSpan::FromDays(days)).ToStoredText();
+  }
+
+ private:
+  bool entered_ = false;
+};
+
+TEST_F(MainSceneStart, ChoosesTheRoomAndAtMostOneStartDialogInOrder) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;
+    int room;          // the 3D room shown, -1 for none
+    const char* open;  // the one full screen or dialog, nullptr for none
+    std::function<void()> after;
+  };
+  auto asleep = [] { PlayerPrefs::SetString("OstavljenDaSpava", "da"); };
+  const Case cases[] = {
+      {"nothing left behind", [] {}, 0, nullptr, [] { EXPECT_FALSE(K::prviputMainScene); }},
+      {"back from a mini-game while asleep",
+       [&] {
+         asleep();
+         K::izMiniIgrica = true;
+       },
+       -1, "MiniGamesEkran",
+       [] {
+         EXPECT_FALSE(K::izMiniIgrica);
+         EXPECT_TRUE(K::prviputMainScene);
+       }},
+      {"left asleep, back from teeth brushing",
+       [&] {
+         asleep();
+         K::uPranjeZubaJe = true;
+       },
+       3, nullptr,
+       [] {
+         EXPECT_TRUE(K::spavaAvatar);
+         EXPECT_TRUE(K::uPranjeZubaJe);  // for the next start
+         EXPECT_FALSE(K::prviputMainScene);
+       }},
+      {"back from teeth brushing", [] { K::uPranjeZubaJe = true; }, 2, nullptr,
+       [] {
+         EXPECT_FALSE(K::uPranjeZubaJe);
+         EXPECT_FALSE(K::spavaAvatar);
+       }},
+      {"back from the nail salon", [] { K::BioUManikir = true; }, 10, nullptr,
+       [] {
+         EXPECT_FALSE(K::BioUManikir);
+         EXPECT_EQ(K::kojaSoba, 0);
+         EXPECT_TRUE(PlayerPrefs::HasKey("firsttimedressup"));
+       }},
+      {"back from the nail salon with a microphone screen due",
+       [] {
+         K::BioUManikir = true;
+         K::upaliMikrofonGlavnaScena = true;
+       },
+       10, nullptr, [] { EXPECT_TRUE(K::upaliMikrofonGlavnaScena); }},
+      {"microphone screen", [] { K::upaliMikrofonGlavnaScena = true; }, 0, "MikrofonEkranDijalog",
+       [] {
+         EXPECT_FALSE(K::upaliMikrofonGlavnaScena);
+         EXPECT_TRUE(K::upaljenMikrofonEkranGlavnaScena);
+       }},
+      {"daily rewards due keep the microphone screen back",
+       [] {
+         K::upaliMikrofonGlavnaScena = true;
+         K::upaliDnevnenagradeEkran = true;
+       },
+       -1, "DnevneNagradeEkran",
+       [] {
+         EXPECT_FALSE(K::upaliDnevnenagradeEkran);
+         EXPECT_TRUE(K::upaliMikrofonGlavnaScena);
+       }},
+      {"daily rewards only at the first start of a launch: the rating instead",
+       [] {
+         K::upaliDnevnenagradeEkran = true;
+         K::prviputMainScene = false;
+         PlayerPrefs::SetInt("Sesija", 4);
+       },
+       0, "Rate1Dijalog", [] { EXPECT_TRUE(K::upaliDnevnenagradeEkran); }},
+      {"the coin shop colouring asked for",
+       [] {
+         K::upaliShopIzBojanke = true;
+         PlayerPrefs::SetString("StaroVremeIzlaz", DaysAgo(9));
+       },
+       -1, "ShopEkran",
+       [] {
+         EXPECT_TRUE(K::coinsShop);
+         EXPECT_TRUE(K::upaliShopIzBojanke);  // the shop clears it
+       }},
+      {"away 7.0 days",
+       [] {
+         PlayerPrefs::SetString("StaroVremeIzlaz", DaysAgo(7.0));
+         PlayerPrefs::SetInt("brojKoina", 500);
+         PlayerPrefs::SetInt("Sesija", 4);
+       },
+       0, "RewardDijalog",
+       [] {
+         EXPECT_EQ(PlayerPrefs::GetInt("brojKoina"), 700);
+         EXPECT_EQ(GlavnaScenaFixture::At("Dijalozi/RewardDijalog/RewardText")->GetComponent<engine::Text>()->text,
+                   "+200");
+         EXPECT_EQ(PlayerPrefs::GetInt("Sesija"), 4);
+       }},
+      {"away 6.99 days",
+       [] {
+         PlayerPrefs::SetString("StaroVremeIzlaz", DaysAgo(6.99));
+         PlayerPrefs::SetInt("brojKoina", 500);
+       },
+       0, nullptr, [] { EXPECT_EQ(PlayerPrefs::GetInt("brojKoina"), 500); }},
+      {"the clock set back 30 days",
+       [] {
+         PlayerPrefs::SetString("StaroVremeIzlaz", DaysAgo(-30));
+         PlayerPrefs::SetInt("brojKoina", 500);
+       },
+       0, nullptr, [] { EXPECT_EQ(PlayerPrefs::GetInt("brojKoina"), 500); }},
+      {"the fourth launch", [] { PlayerPrefs::SetInt("Sesija", 4); }, 0, "Rate1Dijalog",
+       [] { EXPECT_EQ(PlayerPrefs::GetInt("Sesija"), 5); }},
+      {"the fourth launch with daily rewards due",
+       [] {
+         PlayerPrefs::SetInt("Sesija", 4);
+         K::upaliDnevnenagradeEkran = true;
+       },
+       -1, "DnevneNagradeEkran", [] { EXPECT_EQ(PlayerPrefs::GetInt("Sesija"), 4); }},
+      {"the volume", [] { K::upaliVolumeEkran = true; }, 0, "VolumeDijalog",
+       [] {
+         EXPECT_FALSE(K::upaliVolumeEkran);
+         EXPECT_EQ(PlayerPrefs::GetString("PrikazaoVolumeDijalog"), "ssss");
+       }},
+      {"the volume once only",
+       [] {
+         K::upaliVolumeEkran = true;
+         PlayerPrefs::SetString("PrikazaoVolumeDijalog", "ssss");
+       },
+       0, nullptr, [] { EXPECT_FALSE(K::upaliVolumeEkran); }},
+      {"an update after the rating",
+       [] {
+         PlayerPrefs::SetInt("Sesija", 4);
+         K::imaUpdate = true;
+       },
+       0, "Rate1Dijalog", [] { EXPECT_FALSE(K::imaUpdate); }},
+      {"the first arrival after the tutorial",
+       [] {
+         K::omoguciLevelUpPosleTutorijala = true;
+         K::upaliMikrofonGlavnaScena = K::upaliDnevnenagradeEkran = K::upaliVolumeEkran = K::imaUpdate = true;
+       },
+       0, nullptr,
+       [] {
+         EXPECT_FALSE(K::omoguciLevelUpPosleTutorijala);
+         EXPECT_TRUE(K::upaliMikrofonGlavnaScena && K::upaliDnevnenagradeEkran && K::upaliVolumeEkran && K::imaUpdate);
+         Seconds(1);
+         EXPECT_EQ(K::level, 2);  // raised without points
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enter(c.before);
+    EXPECT_EQ(ShownRoom(), c.room);
+    EXPECT_EQ(Opened(), c.open ? std::vector<std::string>{c.open} : std::vector<std::string>{});
+    EXPECT_EQ(K::prethodnaSoba, 0);
+    c.after();
+  }
+}
+
+TEST_F(MainSceneStart, TheFirstRunSetsTheExitAndDailyRewardTimesOnce) {
+  Enter([] {}, true);
+  EXPECT_EQ(PlayerPrefs::GetString("PrviPutSetujVreme"), "sss");
+  auto exit = engine::DateTime::ParseStored(PlayerPrefs::GetString("StaroVremeIzlaz"));
+  auto daily = engine::DateTime::ParseStored(PlayerPrefs::GetString("StaroVremeDnevniZadatak"));
+  ASSERT_TRUE(exit && daily);
+  EXPECT_EQ(StoredTime::WholeDaysSince(PlayerPrefs::GetString("StaroVremeIzlaz")), 0);
+  EXPECT_EQ(*exit - *daily, engine::TimeSpan::FromSeconds(24 * 3600 - 4));
+  EXPECT_EQ(Opened(), std::vector<std::string>{});  // no time away yet
+
+  // A later launch keeps what the game stored since.
+  std::string away = DaysAgo(8);
+  Relaunch();
+  PlayerPrefs::SetString("StaroVremeIzlaz", away);
+  Load();
+  EXPECT_EQ(PlayerPrefs::GetString("PrviPutSetujVreme"), "sss");
+  EXPECT_EQ(Opened(), std::vector<std::string>{"RewardDijalog"});
+}
+
 using MainSceneLaunch = HubFixture;
 
 // What the driver's commands show after a launch from the first scene.
@@ -370,8 +664,8 @@ TEST_F(MainSceneLaunch, ReachesTheLivingRoomWithTheNavigatorsObjects) {
   EXPECT_EQ(engine::Commands::Run("get Konstante.kojaSoba")["value"], 0);
   auto objects = engine::Commands::Run("objects")["objects"];
   for (const char* path : {"KontrolaProtoka", "Sobe3D/DnevnaSoba", "Sobe3D/TrideSve/Macka", "SobeHUD/HUDDnevnaSoba",
-                           "SobeHUD/ZajednickoZaSobe/SobeBar/KuhinjaDugme", "FullScreenEkrani", "Dijalozi",
-                           "Kamere/HudCamera", "Kamere/Main Camera"}) {
+                           "SobeHUD/ZajednickoZaSobe/SobeBar/KuhinjaSobaDugme", "FullScreenEkrani", "Dijalozi",
+                           "Kamere/HudCamera", "Sobe3D/DnevnaSoba/Main Camera"}) {
     EXPECT_NE(std::find(objects.begin(), objects.end(), path), objects.end()) << path;
   }
   EXPECT_EQ(std::find(objects.begin(), objects.end(), "Sobe3D/KuhinjaSoba"), objects.end());

@@ -5,6 +5,9 @@
 #include "core/CoinsKontroler.h"
 #include "core/Konstante.h"
 #include "core/LevelKontroler.h"
+#include "core/PlayerPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Camera.h"
 #include "engine/ui/Text.h"
 #include "tests/mainscene/GlavnaScenaFixture.h"
 
@@ -32,6 +35,31 @@ TEST_F(MainSceneLevel, ALevelUpOpensTheLevelUpScreen) {
   EXPECT_EQ(Konstante::level, 2);
   EXPECT_TRUE(nav()->levelUpNovi->activeInHierarchy());
   EXPECT_EQ(At("Balances/LevelBar/LevelNumber")->GetComponent<engine::Text>()->text, "2");
+}
+
+TEST_F(MainSceneLevel, ClosingTheLevelUpScreenLetsTheNextLevelUpCome) {
+  auto* level = At("Balances/LevelKontroler")->GetComponent<LevelKontroler>();
+  auto* cam = At("Kamere/HudCamera")->GetComponent<engine::Camera>();
+  auto close = [&] {
+    engine::Vector3 p = cam->WorldToScreenPoint(At("LevelUpNovi/xDugme")->transform().position());
+    engine::Input::PointerDown(p.x, p.y);
+    Frames(1);
+    engine::Input::PointerUp(p.x, p.y);
+    Frames(1);
+  };
+  PlayerPrefs::SetString("TrudnicaBilaUPregleduNaLvl2", "x");  // the doctor's check of level 2 is done
+  for (int next : {2, 3}) {
+    SCOPED_TRACE(next);
+    level->PovecajPoene(static_cast<int>(LevelKontroler::Prag(next - 1)) + 10);
+    Seconds(3);
+    EXPECT_EQ(Konstante::level, next);
+    ASSERT_TRUE(nav()->levelUpNovi->activeInHierarchy());
+    EXPECT_TRUE(Konstante::levelUpAktivan);
+    Seconds(4);  // the level-up sequence ends under the screen
+    close();
+    EXPECT_FALSE(nav()->levelUpNovi->activeInHierarchy());
+    EXPECT_FALSE(Konstante::levelUpAktivan);
+  }
 }
 
 TEST_F(MainSceneLevel, TheCoinCounterCountsToTheNewBalance) {

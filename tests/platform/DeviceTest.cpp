@@ -57,7 +57,7 @@ TEST_F(HostTest, DeviceIsAnOnlineAndroidPhoneSpeakingOneOfTheGameLanguages) {
   struct Case { const char* locale; const char* name; } cases[] = {
       {"de_DE.UTF-8", "Nemacki"}, {"pt-BR", "Portugalski"}, {"nb_NO", "Norveski"}, {"in_ID", "Indonezanski"},
       {"zh_CN", "Kineski"}, {"sr", "Srpski"}, {"Japanski", "Japanski"}, {"C", "Engleski"}, {"", "Engleski"},
-      {"xx_YY", "Engleski"}};
+      {"xx_YY", "Engleski"}, {"fr123", "Engleski"}, {"ja_JP.UTF-8@latin", "Japanski"}};
   for (auto c : cases) EXPECT_EQ(LanguageNameForLocale(c.locale), c.name) << c.locale;
   OfflineDeviceOrNull()->SetLanguage("fr_FR");
   EXPECT_EQ(Device().LanguageName(), "Francuski");
@@ -85,7 +85,8 @@ TEST_F(HostTest, DriverCommandsSetThePhone) {
       {"device permission android.permission.RECORD_AUDIO denied", true},
       {"device online maybe", false}, {"device volume loud", false}, {"device colour red", false},
       {"device volume 2147483648", false}, {"device volume 16", false}, {"device sdk 0", false},
-      {"device permission X never", false}};
+      {"device permission X never", false}, {"device language Klingon", false}, {"device language xx_YY", false},
+      {"device language fr123", false}};
   for (auto c : cases) EXPECT_EQ(engine::Commands::Run(c.line)["ok"], c.ok) << c.line;
   EXPECT_FALSE(Device().IsNetworkAvailable());
   EXPECT_EQ(Device().LanguageName(), "Ruski");

@@ -102,9 +102,13 @@ TEST_F(AnalyticsTest, EventsAreWrittenAsJsonLinesInTheDataFolderAndHandedToTheDr
 
 TEST_F(AnalyticsTest, CrossPromoClickOpensTheStorePageAndReadinessIsAnsweredNextFrame) {
   Attribution().CrossPromoClick("com.purrnova.puzzles", "PurrnovaCampaign", {{"odakle", "dnevna"}});
-  ASSERT_EQ(OfflineWebOrNull()->Opened().size(), 1u);
-  EXPECT_NE(OfflineWebOrNull()->Opened()[0].find("com.purrnova.puzzles"), std::string::npos);
   EXPECT_EQ(EventRecord::All().back()["params"]["odakle"], "dnevna");
+  Settings::Current().storeAppPage = "https://store.example/app?id=";
+  Attribution().CrossPromoClick("com.purrnova.bakery", "PurrnovaCampaign", {});
+  ASSERT_EQ(OfflineWebOrNull()->Opened().size(), 2u);
+  EXPECT_EQ(OfflineWebOrNull()->Opened()[0], "https://play.google.com/store/apps/details?id=com.purrnova.puzzles")
+      << "the settings file's store page";
+  EXPECT_EQ(OfflineWebOrNull()->Opened()[1], "https://store.example/app?id=com.purrnova.bakery");
 
   std::optional<bool> ready;
   Analytics().CheckReady([&](bool r) { ready = r; });

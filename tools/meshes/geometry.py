@@ -155,6 +155,56 @@ def tube(tag, points, radii, colour, sides=12, caps=True):
     return p
 
 
+def bowl(tag, centre, radii, thickness, colour, inner_colour, segments=36, rings=10):
+    """The lower half of an ellipsoid as an open shell (a tub, a basket):
+    its outside, its inside (each radius less `thickness`) and a round rim
+    at the centre's height."""
+    def half(radii, inward, col):
+        p = Part(tag)
+        for r in range(rings + 1):
+            phi = 0.5 * math.pi * r / rings
+            for s in range(segments + 1):
+                th = 2 * math.pi * s / segments
+                u = [math.sin(phi) * math.cos(th), -math.cos(phi), math.sin(phi) * math.sin(th)]
+                n = norm([u[0] / radii[0], u[1] / radii[1], u[2] / radii[2]])
+                p.v.append([u[0] * radii[0], u[1] * radii[1], u[2] * radii[2]])
+                p.n.append(mul(n, -1) if inward else n)
+                p.c.append(col)
+        w = segments + 1
+        for r in range(rings):
+            for s in range(segments):
+                a, b = r * w + s, r * w + s + 1
+                p.t += [a, a + w, b, b, a + w, b + w]
+        return p.moved(centre)
+
+    inner = [max(0.01, x - thickness) for x in radii]
+    mid = [(a + b) / 2 for a, b in zip(radii, inner)]
+    ring = [add(centre, [mid[0] * math.cos(2 * math.pi * k / segments), 0, mid[2] * math.sin(2 * math.pi * k / segments)])
+            for k in range(segments + 1)]
+    rim = tube(tag, ring, [thickness * 0.6] * len(ring), colour, 10, caps=False)
+    return [half(radii, False, colour), half(inner, True, inner_colour), rim]
+
+
+def flat(tag, centre, outline, colour, euler=(0, 0, 0)):
+    """A flat shape facing the camera (-z): a fan over `outline`, a list of
+    (x, y) points around the centre."""
+    p = Part(tag)
+    p.v.append([0, 0, 0])
+    for x, y in outline:
+        p.v.append([x, y, 0])
+    p.n = [[0, 0, -1] for _ in p.v]
+    p.c = [colour for _ in p.v]
+    count = len(outline)
+    for k in range(count):
+        p.t += [0, 1 + k, 1 + (k + 1) % count]
+    return p.moved(centre, euler)
+
+
+def star_outline(outer, inner, points=5, turn=90):
+    return [((outer if k % 2 == 0 else inner) * math.cos(math.radians(turn + 180 * k / points)),
+             (outer if k % 2 == 0 else inner) * math.sin(math.radians(turn + 180 * k / points))) for k in range(2 * points)]
+
+
 def cylinder(tag, base, height, radius, colour, sides=20):
     return tube(tag, [base, add(base, [0, height, 0])], [radius, radius], colour, sides)
 

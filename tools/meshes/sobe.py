@@ -2,20 +2,29 @@
 """Furniture of the 3D rooms, built from boxes, ellipsoids and tubes with
 vertex colours. Writes assets/Meshes/Sobe/<Room>/<Piece>.json.
 
-Pieces are built where they stand in the room (the room objects sit at the
-origin): the main camera looks along +z from z = -6; the back wall is at
-z = 3 and the floor at FLOOR, where the cat's feet rest in her room pose.
-Screen right is +x. Run from anywhere; standard library only."""
+Every room is built in one frame, the living room's: its camera looks
+along +z from z = -6, the back wall is at z = 3, the floor at FLOOR, and
+the cat sits at x = 0, z = CAT_Z with her paws on the floor, or LIFT[room]
+above it where she sits on something (her cushion, the bottom of the tub).
+Screen right is +x. In the main scene each room object moves and scales
+this frame to where her pose tables put her in that room (the room's
+scale is her pose scale over the living room's 1.8), so the pieces stand
+around her whatever the room's own scale. Run from anywhere; standard
+library only."""
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from geometry import Builder, box, cylinder, ellipsoid, lerp, tube, write  # noqa: E402
+from geometry import Builder, bowl, box, cylinder, ellipsoid, flat, lerp, star_outline, tube, write  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Meshes", "Sobe")
 FLOOR = -1.04
 WALL = 3.0
+CAT_Z = 0.49
+# How far above the floor she sits, by room (the room frames in the scene
+# put her base there).
+LIFT = {"Spavaca": 0.16, "Kupanje": 0.26}
 
 
 def shade(c, k):
@@ -127,14 +136,6 @@ def floor_lamp(x, z):
     pts = [(x, FLOOR + 1.85, z), (x, FLOOR + 2.35, z)]
     b.add(tube("shade", pts, [0.34, 0.2], shade_c, 20))
     b.add(ellipsoid("bulb", (x, FLOOR + 1.85, z), (0.12, 0.06, 0.12), [1, 1, 0.85], 10, 6))
-    return b.mesh()
-
-
-def rug():
-    b = Builder()
-    rings = [([0.78, 0.30, 0.25], 1.0), ([0.96, 0.78, 0.45], 0.82), ([0.78, 0.30, 0.25], 0.62), ([0.96, 0.86, 0.62], 0.45)]
-    for k, (c, s) in enumerate(rings):
-        b.add(ellipsoid("rug", (0, FLOOR + 0.004 + 0.003 * k, 0.7), (1.5 * s, 0.004, 1.0 * s), c, 32, 4))
     return b.mesh()
 
 
@@ -267,15 +268,15 @@ def sink(cx):
 
 # ---- bedroom ----
 
-def bed():
+def bed(z0=0.9):
     b = Builder()
     wood, sheet, blanket, pillow = [0.55, 0.36, 0.22], [0.97, 0.97, 0.95], [0.55, 0.45, 0.80], [1, 1, 1]
-    z0, z1 = 0.9, WALL - 0.05
+    z1 = WALL - 0.05
     b.add(box("headboard", (0, FLOOR + 0.9, z1 - 0.05), (3.0, 1.8, 0.1), wood))
     b.add(ellipsoid("headtop", (0, FLOOR + 1.8, z1 - 0.05), (1.5, 0.2, 0.05), wood, 24, 6))
     b.add(box("frame", (0, FLOOR + 0.2, (z0 + z1) / 2), (2.9, 0.3, z1 - z0), wood))
     b.add(box("mattress", (0, FLOOR + 0.5, (z0 + z1) / 2), (2.8, 0.3, z1 - z0 - 0.1), sheet))
-    b.add(box("blanket", (0, FLOOR + 0.56, z0 + 0.55), (2.85, 0.3, 1.0), blanket))
+    b.add(box("blanket", (0, FLOOR + 0.56, z0 + 0.54), (2.85, 0.3, 1.02), blanket))
     b.add(box("fold", (0, FLOOR + 0.72, z0 + 1.02), (2.86, 0.05, 0.12), shade(blanket, 1.2)))
     for s in (-1, 1):
         b.add(ellipsoid("pillow", (s * 0.72, FLOOR + 0.8, z1 - 0.35), (0.6, 0.2, 0.25), pillow, 16, 8))
@@ -298,6 +299,26 @@ def bedside_lamp(x):
     return b.mesh()
 
 
+def cat_bed():
+    """Her own round bed on the floor: a padded rim around a soft cushion
+    whose top is where she sits (LIFT); lying down she sinks into it."""
+    b = Builder()
+    top = FLOOR + LIFT["Spavaca"]
+    base, rim, cushion = [0.62, 0.42, 0.70], [0.93, 0.62, 0.74], [1.0, 0.93, 0.82]
+    b.add(ellipsoid("base", (0, FLOOR + 0.07, CAT_Z), (1.2, 0.08, 1.05), base, 32, 6))
+    b.add(ellipsoid("cushion", (0, top - 0.05, CAT_Z), (0.95, 0.05, 0.85), cushion, 28, 6))
+    ring = [(1.05 * math.cos(a), 0.92 * math.sin(a)) for a in (2 * math.pi * k / 40 for k in range(41))]
+    b.add(tube("rim", [(x, top + 0.06, CAT_Z + z) for x, z in ring], [0.17] * len(ring), rim, 14, caps=False))
+    # Paw prints on the rim's front.
+    for k in (-1, 1):
+        x, z = 0.42 * k, CAT_Z - 0.86
+        b.add(ellipsoid("paw", (x, top + 0.12, z - 0.12), (0.07, 0.06, 0.01), shade(rim, 0.8), 10, 6, euler=(-35, 0, 0)))
+        for d in (-0.07, 0, 0.07):
+            b.add(ellipsoid("toe", (x + d, top + 0.2, z - 0.09), (0.025, 0.025, 0.01), shade(rim, 0.8), 8, 4,
+                            euler=(-35, 0, 0)))
+    return b.mesh()
+
+
 def moon_window():
     return window(-1.2, 1.3, 1.1, 1.0, [0.9, 0.88, 0.85], [0.12, 0.15, 0.35], [0.45, 0.35, 0.65])
 
@@ -311,30 +332,298 @@ def stars_outside():
     return b.mesh()
 
 
-# ---- shower ----
+# ---- the bath with the shower over it ----
 
-def shower():
+def bathtub():
+    """A tub on four feet; she sits on its bottom (LIFT) with the rim
+    around her belly, a duck and foam on the rim."""
     b = Builder()
-    metal, tray, curtain = [0.72, 0.74, 0.78], [0.95, 0.96, 0.98], [0.55, 0.8, 0.85]
-    b.add(box("tray", (0, FLOOR + 0.05, 1.7), (3.2, 0.1, 2.6), tray))
-    b.add(box("drain", (0, FLOOR + 0.105, 1.5), (0.2, 0.01, 0.2), metal))
-    b.add(tube("pipe", [(1.3, FLOOR + 0.9, WALL - 0.05), (1.3, FLOOR + 2.7, WALL - 0.05), (1.3, FLOOR + 2.85, WALL - 0.3),
-                        (1.0, FLOOR + 2.85, WALL - 0.55)], [0.04] * 4, metal, 10))
-    b.add(tube("head", [(1.0, FLOOR + 2.83, WALL - 0.55), (0.85, FLOOR + 2.7, WALL - 0.6)], [0.11, 0.22], metal, 18))
-    for k in range(7):
-        a = -0.3 + 0.1 * k
-        b.add(ellipsoid("drop", (0.85 - 0.3 * k * 0.15 + a * 0.4, FLOOR + 2.35 - 0.18 * (k % 3), WALL - 0.65),
-                        (0.025, 0.05, 0.025), [0.6, 0.85, 1.0], 6, 6))
-    b.add(box("tap", (1.3, FLOOR + 1.3, WALL - 0.08), (0.3, 0.12, 0.1), metal))
-    # Curtain on a rail at the left, drawn back.
-    b.add(cylinder("rail", (-1.7, FLOOR + 3.0, 0.4), 0.0001, 0.03, metal, 6))
-    b.add(box("railbar", (-1.6, FLOOR + 3.0, 1.7), (0.04, 0.04, 2.6), metal))
-    for k in range(5):
-        b.add(box("curtain", (-1.62, FLOOR + 1.65, 0.6 + 0.18 * k), (0.05, 2.7, 0.17), curtain if k % 2 == 0 else shade(curtain, 0.85)))
-    # Soap and a brush on a corner shelf.
-    b.add(box("shelf", (-1.1, FLOOR + 1.4, WALL - 0.12), (0.6, 0.04, 0.22), metal))
-    b.add(ellipsoid("soap", (-1.2, FLOOR + 1.46, WALL - 0.12), (0.1, 0.04, 0.07), [0.95, 0.6, 0.75], 10, 6))
-    b.add(cylinder("bottle", (-0.95, FLOOR + 1.42, WALL - 0.12), 0.28, 0.05, [0.4, 0.75, 0.5], 10))
+    white, outside, gold = [0.98, 0.98, 1.0], [0.62, 0.84, 0.86], [0.92, 0.76, 0.32]
+    bottom = FLOOR + LIFT["Kupanje"]
+    inner = (1.63, 0.42, 0.93)
+    cz = CAT_Z + 0.12
+    b.add(*bowl("tub", (0, bottom + inner[1], cz), (inner[0] + 0.12, inner[1] + 0.12, inner[2] + 0.12), 0.12, outside, white))
+    for sx in (-1.1, 1.1):
+        for sz in (-0.55, 0.55):
+            b.add(ellipsoid("foot", (sx, FLOOR + 0.1, cz + sz), (0.11, 0.13, 0.11), gold, 10, 8))
+    rim_y = bottom + inner[1]
+    for x, dz in ((-1.45, -0.3), (-1.3, -0.55), (-1.1, -0.75), (1.2, -0.7), (1.38, -0.5)):
+        b.add(ellipsoid("foam", (x, rim_y + 0.06, cz + dz), (0.13, 0.08, 0.11), [1, 1, 1], 10, 6))
+    b.add(ellipsoid("duck", (1.05, rim_y + 0.13, cz - 0.86), (0.13, 0.1, 0.1), [1, 0.85, 0.15], 12, 8))
+    b.add(ellipsoid("duckhead", (0.96, rim_y + 0.27, cz - 0.9), (0.075, 0.075, 0.075), [1, 0.85, 0.15], 10, 8))
+    b.add(ellipsoid("beak", (0.88, rim_y + 0.25, cz - 0.93), (0.05, 0.02, 0.03), [1, 0.55, 0.15], 8, 4))
+    # The tap at the back.
+    b.add(tube("tap", [(0.9, rim_y - 0.1, cz + 1.1), (0.9, rim_y + 0.25, cz + 1.1), (0.9, rim_y + 0.22, cz + 0.85)],
+               [0.045, 0.045, 0.04], gold, 10))
+    return b.mesh()
+
+
+def shower_over_tub():
+    """A shower head on an arm over the tub and the pipe up the wall."""
+    b = Builder()
+    metal = [0.76, 0.78, 0.82]
+    top = FLOOR + 3.3
+    b.add(tube("pipe", [(0.9, FLOOR + 0.6, WALL - 0.06), (0.9, top - 0.1, WALL - 0.06), (0.9, top, WALL - 0.3),
+                        (0.6, top, CAT_Z + 0.9)], [0.05] * 4, metal, 10))
+    b.add(tube("head", [(0.6, top - 0.02, CAT_Z + 0.9), (0.55, top - 0.2, CAT_Z + 0.8)], [0.12, 0.26], metal, 20))
+    b.add(ellipsoid("rose", (0.55, top - 0.21, CAT_Z + 0.8), (0.25, 0.02, 0.25), shade(metal, 0.8), 16, 4))
+    b.add(box("valve", (0.9, FLOOR + 1.5, WALL - 0.08), (0.34, 0.14, 0.1), metal))
+    for dx in (-0.13, 0.13):
+        b.add(ellipsoid("knob", (0.9 + dx, FLOOR + 1.5, WALL - 0.16), (0.06, 0.06, 0.05), [0.95, 0.95, 0.97], 10, 6))
+    return b.mesh()
+
+
+def bath_shelf():
+    b = Builder()
+    glass, towel = [0.85, 0.93, 0.95], [0.45, 0.7, 0.92]
+    b.add(box("shelf", (-1.35, FLOOR + 1.85, WALL - 0.12), (0.8, 0.04, 0.22), glass))
+    for k, (c, h) in enumerate((([0.95, 0.55, 0.7], 0.34), ([0.5, 0.8, 0.55], 0.26), ([0.98, 0.85, 0.4], 0.3))):
+        x = -1.62 + 0.26 * k
+        b.add(cylinder("bottle", (x, FLOOR + 1.87, WALL - 0.12), h, 0.07, c, 12))
+        b.add(cylinder("cap", (x, FLOOR + 1.87 + h, WALL - 0.12), 0.06, 0.04, shade(c, 0.7), 8))
+    # A towel on a hook.
+    b.add(ellipsoid("hook", (1.75, FLOOR + 2.2, WALL - 0.04), (0.05, 0.05, 0.04), [0.76, 0.78, 0.82], 8, 6))
+    b.add(box("towel", (1.75, FLOOR + 1.75, WALL - 0.08), (0.55, 0.85, 0.05), towel))
+    for dy in (-0.3, -0.25):
+        b.add(box("stripe", (1.75, FLOOR + 1.75 + dy, WALL - 0.11), (0.56, 0.04, 0.01), [1, 1, 1]))
+    return b.mesh()
+
+
+# ---- the toilet ----
+
+def litter_tray():
+    """Her toilet: a tray of sand whose surface is level with the floor, so
+    she sits in it at the height she stands at beside it, with a low rim."""
+    b = Builder()
+    tray, lip, sand = [0.55, 0.78, 0.88], [0.75, 0.9, 0.96], [0.93, 0.84, 0.64]
+    cx, cz, hx, hz = -0.05, CAT_Z + 0.85, 0.9, 0.76
+    top, t = FLOOR + 0.17, 0.07
+    b.add(box("sand", (cx, FLOOR + 0.004, cz), (2 * hx, 0.02, 2 * hz), sand))
+    for k in range(40):
+        a, r = k * 2.4, 0.15 + 0.8 * ((k * 37) % 17) / 17
+        b.add(ellipsoid("grain", (cx + r * hx * math.cos(a), FLOOR + 0.015, cz + r * hz * math.sin(a) * 0.9),
+                        (0.03, 0.006, 0.03), shade(sand, 0.85), 6, 3))
+    for sx in (-1, 1):
+        b.add(box("side", (cx + sx * (hx + t / 2), (FLOOR + top) / 2, cz), (t, top - FLOOR, 2 * hz + 2 * t), tray))
+    for sz in (-1, 1):
+        b.add(box("side", (cx, (FLOOR + top) / 2, cz + sz * (hz + t / 2)), (2 * hx + 2 * t, top - FLOOR, t), tray))
+    ring = [(-hx - t / 2, -hz - t / 2), (hx + t / 2, -hz - t / 2), (hx + t / 2, hz + t / 2), (-hx - t / 2, hz + t / 2),
+            (-hx - t / 2, -hz - t / 2)]
+    for (x0, z0), (x1, z1) in zip(ring, ring[1:]):
+        b.add(tube("lip", [(cx + x0, top, cz + z0), (cx + x1, top, cz + z1)], [0.05, 0.05], lip, 10))
+    # A scoop leaning on the wall beside it.
+    b.add(box("scoop", (1.3, FLOOR + 0.45, WALL - 0.12), (0.28, 0.34, 0.03), [0.98, 0.6, 0.7], euler=(10, 0, -8)))
+    b.add(box("handle", (1.33, FLOOR + 0.85, WALL - 0.06), (0.07, 0.5, 0.03), [0.98, 0.6, 0.7], euler=(10, 0, -8)))
+    return b.mesh()
+
+
+def mat(cx, cz, rx, rz, colour, edge):
+    b = Builder()
+    b.add(ellipsoid("mat", (cx, FLOOR + 0.003, cz), (rx, 0.004, rz), edge, 28, 4))
+    b.add(ellipsoid("mat", (cx, FLOOR + 0.006, cz), (rx * 0.85, 0.004, rz * 0.8), colour, 28, 4))
+    return b.mesh()
+
+
+def paper_roll():
+    b = Builder()
+    metal = [0.76, 0.78, 0.82]
+    b.add(box("holder", (-1.55, FLOOR + 0.9, WALL - 0.04), (0.36, 0.06, 0.06), metal))
+    b.add(tube("roll", [(-1.7, FLOOR + 0.78, WALL - 0.16), (-1.4, FLOOR + 0.78, WALL - 0.16)], [0.13, 0.13], [1, 1, 1], 14))
+    b.add(box("sheet", (-1.55, FLOOR + 0.62, WALL - 0.29), (0.28, 0.3, 0.01), [1, 1, 1]))
+    return b.mesh()
+
+
+# ---- dress-up ----
+
+def wardrobe(x):
+    """A tall wardrobe with its doors open on hanging dresses."""
+    b = Builder()
+    wood, inside = [0.96, 0.88, 0.92], [0.86, 0.74, 0.82]
+    z = WALL - 0.4
+    b.add(box("back", (x, FLOOR + 1.45, z + 0.3), (1.3, 2.9, 0.05), inside))
+    for sx in (-1, 1):
+        b.add(box("side", (x + sx * 0.65, FLOOR + 1.45, z), (0.05, 2.9, 0.65), wood))
+        b.add(box("door", (x + sx * 0.95, FLOOR + 1.5, z - 0.55), (0.05, 2.6, 0.6), wood, euler=(0, sx * 60, 0)))
+        b.add(ellipsoid("knob", (x + sx * 0.82, FLOOR + 1.5, z - 0.72), (0.04, 0.04, 0.03), [0.92, 0.76, 0.32], 8, 6))
+    b.add(box("top", (x, FLOOR + 2.92, z), (1.4, 0.08, 0.7), wood))
+    b.add(box("floor", (x, FLOOR + 0.1, z), (1.3, 0.2, 0.65), wood))
+    b.add(tube("rod", [(x - 0.62, FLOOR + 2.55, z), (x + 0.62, FLOOR + 2.55, z)], [0.025, 0.025], [0.7, 0.7, 0.75], 8))
+    for k, c in enumerate(([0.95, 0.45, 0.55], [0.45, 0.65, 0.95], [0.98, 0.82, 0.35], [0.55, 0.8, 0.5])):
+        dx = -0.42 + 0.28 * k
+        b.add(tube("hanger", [(x + dx - 0.1, FLOOR + 2.42, z), (x + dx, FLOOR + 2.52, z), (x + dx + 0.1, FLOOR + 2.42, z)],
+                   [0.012] * 3, [0.5, 0.35, 0.2], 5))
+        b.add(tube("dress", [(x + dx, FLOOR + 2.4, z), (x + dx, FLOOR + 1.6, z)], [0.09, 0.16], c, 12))
+    for k in range(3):
+        b.add(box("shoes", (x - 0.35 + 0.35 * k, FLOOR + 0.25, z - 0.1), (0.22, 0.08, 0.3),
+                  [[0.9, 0.3, 0.4], [0.3, 0.3, 0.35], [0.95, 0.75, 0.3]][k]))
+    return b.mesh()
+
+
+def standing_mirror(x):
+    b = Builder()
+    frame, glass = [0.92, 0.76, 0.32], [0.62, 0.78, 0.88]
+    z = WALL - 0.6
+    b.add(ellipsoid("frame", (x, FLOOR + 1.55, z), (0.5, 0.9, 0.04), frame, 28, 6))
+    b.add(ellipsoid("glass", (x, FLOOR + 1.55, z - 0.03), (0.42, 0.82, 0.02), glass, 28, 6))
+    for dx, h in ((-0.12, 0.5), (0.02, 0.3)):
+        b.add(box("shine", (x + dx, FLOOR + 1.75, z - 0.055), (0.05, h, 0.005), [0.9, 0.96, 1.0], euler=(0, 0, -25)))
+    for sx in (-1, 1):
+        b.add(tube("leg", [(x + sx * 0.3, FLOOR + 0.9, z), (x + sx * 0.45, FLOOR, z - 0.15)], [0.035, 0.035], frame, 8))
+    return b.mesh()
+
+
+def clothes_rail():
+    b = Builder()
+    metal = [0.8, 0.8, 0.85]
+    z = WALL - 0.5
+    for sx in (0.25, 1.6):
+        b.add(tube("post", [(sx, FLOOR, z), (sx, FLOOR + 2.0, z)], [0.03, 0.03], metal, 8))
+        b.add(box("foot", (sx, FLOOR + 0.02, z), (0.08, 0.04, 0.5), metal))
+    b.add(tube("bar", [(0.25, FLOOR + 2.0, z), (1.6, FLOOR + 2.0, z)], [0.03, 0.03], metal, 8))
+    for k, c in enumerate(([0.98, 0.6, 0.75], [0.6, 0.5, 0.9], [0.4, 0.8, 0.8], [1.0, 0.7, 0.4])):
+        x = 0.45 + 0.32 * k
+        b.add(tube("hanger", [(x - 0.1, FLOOR + 1.87, z), (x, FLOOR + 1.97, z), (x + 0.1, FLOOR + 1.87, z)],
+                   [0.012] * 3, [0.5, 0.35, 0.2], 5))
+        b.add(tube("dress", [(x, FLOOR + 1.85, z), (x, FLOOR + 1.0, z)], [0.1, 0.19], c, 12))
+        b.add(box("belt", (x, FLOOR + 1.6, z - 0.0), (0.24, 0.04, 0.24), shade(c, 0.75)))
+    return b.mesh()
+
+
+def pouf(x, z):
+    b = Builder()
+    b.add(ellipsoid("pouf", (x, FLOOR + 0.25, z), (0.38, 0.26, 0.38), [0.72, 0.55, 0.85], 20, 10))
+    b.add(ellipsoid("button", (x, FLOOR + 0.51, z), (0.05, 0.02, 0.05), [0.55, 0.4, 0.7], 8, 4))
+    return b.mesh()
+
+
+# ---- the level-up view ----
+
+def bunting():
+    """Pennants on a string across the wall."""
+    b = Builder()
+    z = WALL - 0.05
+    colours = ([0.95, 0.35, 0.4], [1.0, 0.8, 0.25], [0.35, 0.7, 0.95], [0.5, 0.82, 0.45], [0.8, 0.5, 0.9])
+    for row, (y0, sag) in enumerate(((FLOOR + 3.1, 0.4), (FLOOR + 2.5, 0.3))):
+        pts = [(x, y0 - sag * (1 - (x / 2.6) ** 2), z - 0.02 * row) for x in [-2.6 + 0.2 * k for k in range(27)]]
+        b.add(tube("string", pts, [0.012] * len(pts), [0.95, 0.95, 0.9], 5, caps=False))
+        for k, (x, y, zz) in enumerate(pts[1:-1:2]):
+            b.add(flat("pennant", (x, y, zz - 0.01), [(-0.16, 0), (0.16, 0), (0, -0.32)], colours[(k + row * 2) % 5]))
+    return b.mesh()
+
+
+def balloons():
+    b = Builder()
+    for x, y, c in ((-2.05, FLOOR + 2.1, [0.95, 0.35, 0.4]), (-1.65, FLOOR + 2.35, [0.35, 0.7, 0.95]),
+                    (-1.85, FLOOR + 1.75, [1.0, 0.8, 0.25]), (1.7, FLOOR + 2.3, [0.8, 0.5, 0.9]),
+                    (2.05, FLOOR + 1.95, [0.5, 0.82, 0.45]), (1.5, FLOOR + 1.8, [0.95, 0.35, 0.4])):
+        z = WALL - 0.6
+        b.add(ellipsoid("balloon", (x, y, z), (0.28, 0.34, 0.28), c, 18, 12))
+        b.add(ellipsoid("shine", (x - 0.1, y + 0.14, z - 0.25), (0.05, 0.08, 0.02), [1, 1, 1], 8, 6))
+        b.add(ellipsoid("knot", (x, y - 0.35, z), (0.04, 0.04, 0.04), shade(c, 0.8), 6, 4))
+        b.add(tube("string", [(x, y - 0.36, z), (x + 0.08, y - 0.9, z), (x * 0.92, FLOOR + 0.02, z)], [0.008] * 3,
+                   [0.9, 0.9, 0.9], 4))
+    return b.mesh()
+
+
+def wall_stars():
+    b = Builder()
+    z = WALL - 0.03
+    for x, y, r, turn in ((-1.2, FLOOR + 1.9, 0.22, 90), (1.1, FLOOR + 1.55, 0.16, 80), (-0.85, FLOOR + 1.2, 0.12, 100),
+                          (0.75, FLOOR + 2.1, 0.13, 95), (2.3, FLOOR + 1.1, 0.18, 85), (-2.4, FLOOR + 1.05, 0.15, 92)):
+        b.add(flat("star", (x, y, z), star_outline(r, r * 0.45, 5, turn), [1.0, 0.84, 0.3]))
+        b.add(flat("star", (x, y, z - 0.005), star_outline(r * 0.6, r * 0.27, 5, turn), [1.0, 0.93, 0.6]))
+    return b.mesh()
+
+
+def confetti():
+    b = Builder()
+    colours = ([0.95, 0.35, 0.4], [1.0, 0.8, 0.25], [0.35, 0.7, 0.95], [0.5, 0.82, 0.45], [0.8, 0.5, 0.9])
+    for k in range(70):
+        x = -3 + 6 * ((k * 53) % 71) / 71
+        z = -1.2 + 4 * ((k * 29) % 67) / 67
+        if abs(x) < 0.9 and abs(z - CAT_Z) < 0.8:
+            continue  # not under her
+        b.add(box("confetti", (x, FLOOR + 0.004, z), (0.09, 0.006, 0.05), colours[k % 5], euler=(0, k * 37, 0)))
+    return b.mesh()
+
+
+def spotlight():
+    b = Builder()
+    for k, (c, r) in enumerate((([0.98, 0.86, 0.5], 1.35), ([1.0, 0.92, 0.66], 1.1), ([1.0, 0.97, 0.82], 0.85))):
+        b.add(ellipsoid("spot", (0, FLOOR + 0.002 + 0.002 * k, CAT_Z), (r, 0.003, r * 0.75), c, 36, 4))
+    return b.mesh()
+
+
+# ---- the music room ----
+
+def speakers(xs):
+    b = Builder()
+    body, cone, ring = [0.22, 0.2, 0.26], [0.12, 0.12, 0.14], [0.75, 0.75, 0.8]
+    z = WALL - 0.55
+    for x in xs:
+        b.add(box("box", (x, FLOOR + 0.85, z), (0.75, 1.7, 0.6), body))
+        for y, r in ((FLOOR + 0.55, 0.26), (FLOOR + 1.15, 0.17), (FLOOR + 1.5, 0.08)):
+            b.add(ellipsoid("ring", (x, y, z - 0.3), (r + 0.03, r + 0.03, 0.02), ring, 18, 4))
+            b.add(ellipsoid("cone", (x, y, z - 0.31), (r, r, 0.04), cone, 18, 6))
+            b.add(ellipsoid("dust", (x, y, z - 0.35), (r * 0.3, r * 0.3, 0.02), ring, 10, 4))
+    return b.mesh()
+
+
+def record_player(x):
+    b = Builder()
+    wood, black, metal = [0.62, 0.42, 0.28], [0.1, 0.1, 0.12], [0.8, 0.8, 0.85]
+    z = WALL - 0.45
+    b.add(box("cabinet", (x, FLOOR + 0.4, z), (1.1, 0.8, 0.6), wood))
+    for k in range(4):
+        b.add(box("record", (x - 0.38 + 0.1 * k, FLOOR + 0.4, z - 0.28), (0.05, 0.6, 0.01),
+                  [[0.95, 0.4, 0.4], [0.3, 0.6, 0.9], [0.95, 0.8, 0.3], [0.5, 0.8, 0.5]][k]))
+    b.add(box("deck", (x, FLOOR + 0.86, z), (0.85, 0.12, 0.5), [0.9, 0.88, 0.85]))
+    b.add(cylinder("disc", (x - 0.08, FLOOR + 0.92, z), 0.02, 0.22, black, 24))
+    b.add(cylinder("label", (x - 0.08, FLOOR + 0.94, z), 0.005, 0.07, [0.95, 0.4, 0.4], 12))
+    b.add(tube("arm", [(x + 0.3, FLOOR + 0.97, z + 0.15), (x + 0.28, FLOOR + 0.97, z - 0.1), (x + 0.08, FLOOR + 0.96, z - 0.12)],
+               [0.015] * 3, metal, 6))
+    return b.mesh()
+
+
+def music_notes():
+    b = Builder()
+    z = WALL - 0.03
+    for x, y, c, double in ((-1.3, FLOOR + 2.1, [0.95, 0.45, 0.55], False), (-0.7, FLOOR + 2.5, [0.4, 0.6, 0.95], True),
+                            (0.8, FLOOR + 2.35, [0.98, 0.78, 0.3], False), (1.35, FLOOR + 1.95, [0.5, 0.8, 0.5], True)):
+        heads = [(x, y), (x + 0.32, y + 0.1)] if double else [(x, y)]
+        for hx, hy in heads:
+            b.add(ellipsoid("head", (hx, hy, z), (0.1, 0.075, 0.01), c, 14, 4, euler=(0, 0, 20)))
+            b.add(box("stem", (hx + 0.085, hy + 0.22, z - 0.002), (0.025, 0.45, 0.01), c))
+        top = [(hx + 0.085, hy + 0.43) for hx, hy in heads]
+        if double:
+            b.add(box("beam", ((top[0][0] + top[1][0]) / 2, (top[0][1] + top[1][1]) / 2, z - 0.004), (0.36, 0.06, 0.01), c,
+                      euler=(0, 0, 17)))
+        else:
+            b.add(box("flag", (top[0][0] + 0.07, top[0][1] - 0.06, z - 0.004), (0.16, 0.05, 0.01), c, euler=(0, 0, -40)))
+    return b.mesh()
+
+
+def guitar(x):
+    """A guitar leaning on the wall: built upright, then tilted about its foot."""
+    b = Builder()
+    body, guard, dark = [0.85, 0.28, 0.32], [0.98, 0.9, 0.8], [0.35, 0.2, 0.12]
+    foot, tilt = (x, FLOOR, WALL - 0.25), (0, 0, 8)
+    parts = [ellipsoid("body", (0, 0.4, 0), (0.36, 0.4, 0.1), body, 18, 10),
+             ellipsoid("body", (0, 0.9, 0), (0.27, 0.28, 0.1), body, 18, 10),
+             ellipsoid("guard", (0.1, 0.5, -0.1), (0.12, 0.14, 0.01), guard, 12, 4),
+             ellipsoid("hole", (0, 0.68, -0.1), (0.08, 0.08, 0.01), dark, 12, 4),
+             box("neck", (0, 1.55, -0.02), (0.1, 1.0, 0.05), dark),
+             box("headstock", (0, 2.12, -0.02), (0.16, 0.22, 0.05), dark)]
+    for p in parts:
+        b.add(p.moved(foot, tilt))
+    return b.mesh()
+
+
+def round_rug(colours, z=CAT_Z + 0.1, width=1.45):
+    """Rings of colour (colour, size) from the outside in."""
+    b = Builder()
+    for k, (c, r) in enumerate(colours):
+        b.add(ellipsoid("rug", (0, FLOOR + 0.004 + 0.003 * k, z), (width * r, 0.004, 1.0 * r), c, 32, 4))
     return b.mesh()
 
 
@@ -347,7 +636,8 @@ def main():
             "Slika": picture(1.1, 1.55, 0.7, 0.5, [0.55, 0.36, 0.22], ([0.65, 0.85, 0.95], [1, 0.85, 0.3], [0.4, 0.7, 0.35])),
             "Sofa": sofa(),
             "Lampa": floor_lamp(2.05, 2.5),
-            "Tepih": rug(),
+            "Tepih": round_rug((([0.78, 0.30, 0.25], 1.0), ([0.96, 0.78, 0.45], 0.82), ([0.78, 0.30, 0.25], 0.62),
+                                ([0.96, 0.86, 0.62], 0.45)), 0.7, 1.5),
             "Biljka": plant(-2.15, 2.4),
         },
         "Kuhinja": {
@@ -361,21 +651,64 @@ def main():
             "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.4, [0.92, 0.96, 1.0], [0.75, 0.85, 0.95], [0.8, 0.82, 0.85], floor=True),
             "Plocice": tiles(-3.2, 3.2, FLOOR, FLOOR + 1.6, WALL, 0.32, [0.78, 0.9, 0.97], [0.92, 0.97, 1.0], [0.7, 0.75, 0.8]),
             "Kada": tub(-2.6, -0.7),
-            "WC": toilet(1.95, WALL - 0.55),
-            "Lavabo": sink(0.95),
+            "WC": toilet(2.1, WALL - 0.55),
+            "Lavabo": sink(1.25),
+            "Prostirka": mat(0, CAT_Z - 0.1, 1.1, 0.55, [0.6, 0.78, 0.95], [0.4, 0.6, 0.85]),
         },
         "Spavaca": {
             "Pod": planks([0.62, 0.48, 0.40], [0.57, 0.44, 0.37]),
             "Lajsna": skirting([0.9, 0.88, 0.92]),
-            "Krevet": bed(),
+            "Krevet": bed(1.55),
+            "Krevetac": cat_bed(),
             "Lampa": bedside_lamp(1.9),
             "Prozor": moon_window(),
             "Mesec": stars_outside(),
         },
+        "WC": {
+            "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.4, [0.96, 0.94, 0.88], [0.86, 0.9, 0.8], [0.75, 0.75, 0.7], floor=True),
+            "Plocice": tiles(-3.2, 3.2, FLOOR, FLOOR + 1.36, WALL, 0.34, [0.78, 0.9, 0.8], [0.93, 0.97, 0.92], [0.7, 0.76, 0.7]),
+            "Lajsna": skirting([0.6, 0.75, 0.62], FLOOR + 1.28),
+            "Nuzdnik": litter_tray(),
+            "Prostirka": mat(0, CAT_Z - 0.2, 1.15, 0.5, [0.98, 0.75, 0.8], [0.9, 0.55, 0.65]),
+            "Prozor": window(-1.15, 1.5, 0.9, 0.8, [0.97, 0.95, 0.92], [0.55, 0.8, 0.97]),
+            "Slika": picture(1.3, 1.45, 0.6, 0.45, [0.55, 0.75, 0.62], ([0.7, 0.88, 0.98], [1, 0.85, 0.3], [0.45, 0.75, 0.4])),
+            "Papir": paper_roll(),
+            "Biljka": plant(2.1, 2.5),
+        },
         "Kupanje": {
             "Plocice": tiles(-3.2, 3.2, FLOOR, 3.6, WALL, 0.4, [0.80, 0.92, 0.95], [0.93, 0.98, 1.0], [0.65, 0.72, 0.78]),
             "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.4, [0.85, 0.9, 0.95], [0.7, 0.8, 0.88], [0.6, 0.65, 0.7], floor=True),
-            "Tus": shower(),
+            "Kada": bathtub(),
+            "Tus": shower_over_tub(),
+            "Polica": bath_shelf(),
+        },
+        "DressUp": {
+            "Pod": planks([0.86, 0.72, 0.62], [0.8, 0.66, 0.57]),
+            "Lajsna": skirting([0.98, 0.92, 0.95]),
+            "Orman": wardrobe(-2.0),
+            "Ogledalo": standing_mirror(2.15),
+            "Vesalica": clothes_rail(),
+            "Tabure": pouf(-1.1, CAT_Z + 1.0),
+            "Tepih": round_rug((([0.93, 0.55, 0.7], 1.0), ([0.98, 0.8, 0.86], 0.8), ([0.93, 0.55, 0.7], 0.6))),
+        },
+        "LevelUp": {
+            "Pod": planks([0.8, 0.6, 0.42], [0.74, 0.55, 0.38]),
+            "Lajsna": skirting([0.98, 0.95, 0.85]),
+            "Zastavice": bunting(),
+            "Baloni": balloons(),
+            "Zvezde": wall_stars(),
+            "Konfete": confetti(),
+            "Reflektor": spotlight(),
+        },
+        "Muzika": {
+            "Pod": planks([0.5, 0.36, 0.28], [0.46, 0.33, 0.26]),
+            "Lajsna": skirting([0.3, 0.3, 0.4]),
+            "Zvucnici": speakers((-2.2, 2.2)),
+            "Gramofon": record_player(1.35),
+            "Note": music_notes(),
+            "Gitara": guitar(-1.3),
+            "Tepih": round_rug((([0.15, 0.15, 0.18], 1.0), ([0.3, 0.3, 0.35], 0.9), ([0.15, 0.15, 0.18], 0.8),
+                                ([0.95, 0.4, 0.4], 0.32))),
         },
     }
     for room, pieces in rooms.items():

@@ -12,15 +12,15 @@ FMT=(-r 22050 -b 16 -c 1)
 
 syn() {  # syn OUT.wav SOX-EFFECTS... : render one synthesised clip
   local out=$1; shift
-  sox -q -n "${FMT[@]}" "$out" "$@"
+  sox -R -q -n "${FMT[@]}" "$out" "$@"
 }
 tone() {  # tone FILE SECONDS WAVE FREQ DECAY : one note with a soft attack and decay
   syn "$1" synth "$2" "$3" "$4" fade q 0.005 "$2" "$5" gain -6
 }
-cat_to() { local out=$1; shift; sox -q "$@" "${FMT[@]}" "$out"; }
-mix_to() { local out=$1; shift; sox -q -m "$@" "${FMT[@]}" "$out"; }
+cat_to() { local out=$1; shift; sox -R -q "$@" "${FMT[@]}" "$out"; }
+mix_to() { local out=$1; shift; sox -R -q -m "$@" "${FMT[@]}" "$out"; }
 finish() {  # finish NAME SRC : normalise to -3 dB and write the clip
-  sox -q "$2" "${FMT[@]}" "$OUT/$1.wav" gain -n -3
+  sox -R -q "$2" "${FMT[@]}" "$OUT/$1.wav" gain -n -3
 }
 
 # Interface click: a very short bright tick, entry 0 of every scene's table.
@@ -41,7 +41,7 @@ finish chime "$TMP/chime.wav"
 tone "$TMP/k1.wav" 0.07 square 988 0.02
 tone "$TMP/k2.wav" 0.28 square 1319 0.25
 cat_to "$TMP/coin.wav" "$TMP/k1.wav" "$TMP/k2.wav"
-sox -q "$TMP/coin.wav" "$TMP/coin2.wav" gain -12 lowpass 6000
+sox -R -q "$TMP/coin.wav" "$TMP/coin2.wav" gain -12 lowpass 6000
 finish coin "$TMP/coin2.wav"
 
 # Level-up fanfare: a bright major arpeggio ending on a held chord.
@@ -86,7 +86,7 @@ finish snore "$TMP/snore.wav"
 syn "$TMP/m1.wav" synth 0.22 sawtooth 520:880
 syn "$TMP/m2.wav" synth 0.38 sawtooth 880:480
 cat_to "$TMP/mraw.wav" "$TMP/m1.wav" "$TMP/m2.wav"
-sox -q "$TMP/mraw.wav" "$TMP/meow.wav" gain -12 highpass 300 lowpass 3500 equalizer 950 1.5q +8 equalizer 2400 2q +5 tremolo 7 8 fade t 0.04 0.6 0.22
+sox -R -q "$TMP/mraw.wav" "$TMP/meow.wav" gain -12 highpass 300 lowpass 3500 equalizer 950 1.5q +8 equalizer 2400 2q +5 tremolo 7 8 fade t 0.04 0.6 0.22
 finish meow "$TMP/meow.wav"
 
 # Purr: a soft low rumble pulsing about 25 times a second.
@@ -119,7 +119,7 @@ finish page_turn "$TMP/page.wav"
 for f in 784 1047 1319; do tone "$TMP/w$f.wav" 0.11 square $f 0.05; done
 tone "$TMP/wend.wav" 0.45 square 1568 0.4
 cat_to "$TMP/win.wav" "$TMP/w784.wav" "$TMP/w1047.wav" "$TMP/w1319.wav" "$TMP/wend.wav"
-sox -q "$TMP/win.wav" "$TMP/win2.wav" gain -12 lowpass 5000
+sox -R -q "$TMP/win.wav" "$TMP/win2.wav" gain -12 lowpass 5000
 finish win_jingle "$TMP/win2.wav"
 
 # Lose: a gentle falling "aww".
@@ -150,7 +150,7 @@ finish spray "$TMP/spray.wav"
 tone "$TMP/e1.wav" 0.1 square 196 0.05
 syn "$TMP/egap.wav" synth 0.04 sine 0 gain -100
 cat_to "$TMP/error.wav" "$TMP/e1.wav" "$TMP/egap.wav" "$TMP/e1.wav"
-sox -q "$TMP/error.wav" "$TMP/error2.wav" gain -12 lowpass 1500
+sox -R -q "$TMP/error.wav" "$TMP/error2.wav" gain -12 lowpass 1500
 finish error "$TMP/error2.wav"
 
 # Unlock: a bright rising two-note chime with a glint.
@@ -158,5 +158,148 @@ tone "$TMP/u1.wav" 0.12 sine 1047 0.08
 tone "$TMP/u2.wav" 0.4 sine 1568 0.38
 cat_to "$TMP/unlock.wav" "$TMP/u1.wav" "$TMP/u2.wav"
 finish unlock "$TMP/unlock.wav"
+
+# --- The cat's voice: meows of several moods, shaped like the meow above. ---
+voice() {  # voice OUT.wav TREMOLO-HZ TREMOLO-DEPTH GLIDE... : sawtooth glides through two vowel formants
+  local out=$1 trh=$2 trd=$3; shift 3
+  local parts=() k=0
+  for g in "$@"; do syn "$TMP/v$k.wav" synth "${g%%@*}" sawtooth "${g##*@}"; parts+=("$TMP/v$k.wav"); k=$((k + 1)); done
+  cat_to "$TMP/vraw.wav" "${parts[@]}"
+  sox -R -q "$TMP/vraw.wav" "$out" gain -12 highpass 300 lowpass 3500 equalizer 950 1.5q +8 equalizer 2400 2q +5 \
+    tremolo "$trh" "$trd" fade t 0.03 0 0.12
+}
+
+# Happy meow: a short rising "mew!".
+voice "$TMP/mh.wav" 7 8 0.12@620:1100 0.16@1100:900
+finish meow_happy "$TMP/mh.wav"
+
+# Trill: a rolling, purring "prrrp" going up.
+voice "$TMP/mt.wav" 28 70 0.45@480:760
+finish meow_trill "$TMP/mt.wav"
+
+# Sad meow: a long plaintive whine that falls away.
+voice "$TMP/ms.wav" 6 12 0.25@740:900 0.6@900:460
+finish meow_sad "$TMP/ms.wav"
+
+# Ouch: a quick startled yelp.
+voice "$TMP/mo.wav" 9 6 0.07@900:1400 0.13@1400:720
+finish meow_ouch "$TMP/mo.wav"
+
+# Wow: a delighted, drawn-out "mrraaow" climbing to the top.
+voice "$TMP/mw.wav" 6 10 0.2@460:700 0.3@700:1020 0.3@1020:820
+finish meow_wow "$TMP/mw.wav"
+
+# Grumpy: a low, short, growly meow (teased once too often).
+voice "$TMP/mg.wav" 38 55 0.15@320:420 0.25@420:260
+finish meow_grumpy "$TMP/mg.wav"
+
+# Nope: two closed-mouth hums stepping down ("mm-mm"), refusing.
+tone "$TMP/n1.wav" 0.15 triangle 330 0.08
+tone "$TMP/n2.wav" 0.2 triangle 262 0.12
+syn "$TMP/ngap.wav" synth 0.06 sine 0 gain -100
+cat_to "$TMP/nraw.wav" "$TMP/n1.wav" "$TMP/ngap.wav" "$TMP/n2.wav"
+sox -R -q "$TMP/nraw.wav" "$TMP/nope.wav" gain -6 lowpass 900 tremolo 5 10
+finish nope "$TMP/nope.wav"
+
+# Giggle: four quick chirps, each a little higher.
+parts=()
+for g in 900:1200 1000:1320 1100:1450 1250:1620; do
+  syn "$TMP/g$g.wav" synth 0.07 sine "$g" fade q 0.005 0.07 0.03
+  syn "$TMP/gg$g.wav" synth 0.04 sine 0 gain -100
+  parts+=("$TMP/g$g.wav" "$TMP/gg$g.wav")
+done
+cat_to "$TMP/giggle.wav" "${parts[@]}"
+sox -R -q "$TMP/giggle.wav" "$TMP/giggle2.wav" gain -6 equalizer 1200 1q +4
+finish giggle "$TMP/giggle2.wav"
+
+# Sigh: a soft breath out, falling.
+syn "$TMP/sigh.wav" synth 0.9 pinknoise gain -12 band 800 500 lowpass 1600 fade t 0.15 0.9 0.6
+finish sigh "$TMP/sigh.wav"
+
+# --- The cat's body. ---
+# Boop: a soft tap on her (every tap on the body).
+syn "$TMP/boop.wav" synth 0.09 sine 620:300 fade q 0.003 0.09 0.07
+finish boop "$TMP/boop.wav"
+
+# Plop: she flops over, a soft cushioned thud.
+syn "$TMP/plop1.wav" synth 0.25 sine 150:60 fade q 0.002 0.25 0.22
+syn "$TMP/plop2.wav" synth 0.25 brownnoise gain -12 lowpass 400 fade q 0.002 0.25 0.2
+mix_to "$TMP/plop.wav" "$TMP/plop1.wav" "$TMP/plop2.wav"
+finish plop "$TMP/plop.wav"
+
+# Tummy rumble: a hungry belly gurgling low.
+syn "$TMP/tr1.wav" synth 0.9 brownnoise gain -12 lowpass 220 tremolo 7 70
+syn "$TMP/tr2.wav" synth 0.9 sine 75:52 gain -6 tremolo 4 40
+mix_to "$TMP/tr.wav" "$TMP/tr1.wav" "$TMP/tr2.wav"
+sox -R -q "$TMP/tr.wav" "$TMP/tr2f.wav" fade h 0.15 0.9 0.35
+finish tummy_rumble "$TMP/tr2f.wav"
+
+# Lick: three small wet licks.
+syn "$TMP/lk.wav" synth 0.06 sine 1300:420 fade q 0.002 0.06 0.045
+syn "$TMP/lkn.wav" synth 0.06 whitenoise gain -18 band 2600 1500 fade q 0.002 0.06 0.05
+mix_to "$TMP/lick1.wav" "$TMP/lk.wav" "$TMP/lkn.wav"
+syn "$TMP/lkgap.wav" synth 0.08 sine 0 gain -100
+cat_to "$TMP/lick.wav" "$TMP/lick1.wav" "$TMP/lkgap.wav" "$TMP/lick1.wav" "$TMP/lkgap.wav" "$TMP/lick1.wav"
+finish lick "$TMP/lick.wav"
+
+# Gulp: one swallow, a low rising bubble.
+syn "$TMP/gulp.wav" synth 0.16 sine 200:520 fade q 0.004 0.16 0.1 lowpass 1200
+finish gulp "$TMP/gulp.wav"
+
+# --- Magic and water. ---
+# Grow: a rising shimmer with glints (the belly grows, a grown-up potion).
+syn "$TMP/gr1.wav" synth 1.0 sine 380:1500 gain -6 tremolo 11 40 fade t 0.1 1.0 0.35
+parts=()
+for f in 2093 2637 3136 3951; do tone "$TMP/gs$f.wav" 0.25 sine $f 0.22; parts+=("$TMP/gs$f.wav"); done
+cat_to "$TMP/gr2.wav" "${parts[@]}"
+sox -R -q "$TMP/gr2.wav" "$TMP/gr2q.wav" gain -10
+mix_to "$TMP/grow.wav" "$TMP/gr1.wav" "$TMP/gr2q.wav"
+finish grow "$TMP/grow.wav"
+
+# Shrink: the same shimmer falling (a baby potion).
+sox -R -q "$TMP/grow.wav" "$TMP/shrink.wav" reverse fade t 0.05 0 0.3
+finish shrink "$TMP/shrink.wav"
+
+# Swirl: water swirling away with a gurgle (done on the toilet, a potion drunk).
+syn "$TMP/sw1.wav" synth 1.2 brownnoise gain -12 lowpass 1400 highpass 150 tremolo 6 45
+syn "$TMP/sw2.wav" synth 1.2 sine 340:110 gain -8 tremolo 14 60
+mix_to "$TMP/swirl.wav" "$TMP/sw1.wav" "$TMP/sw2.wav"
+sox -R -q "$TMP/swirl.wav" "$TMP/swirl2.wav" fade q 0.08 1.2 0.7
+finish swirl "$TMP/swirl2.wav"
+
+# Trickle: a thin stream of water.
+syn "$TMP/trickle.wav" synth 2.0 whitenoise gain -14 highpass 1500 lowpass 5000 tremolo 13 55 fade h 0.1 2.0 0.4
+finish trickle "$TMP/trickle.wav"
+
+# Foam loop: soap foam fizzing; short edges so it loops cleanly.
+syn "$TMP/foam.wav" synth 2.0 whitenoise gain -14 highpass 3000 lowpass 8000 tremolo 23 70 fade h 0.02 2.0 0.02
+finish foam_loop "$TMP/foam.wav"
+
+# --- Bedroom. ---
+# Light switch: a small plastic click (the bedside lamp).
+syn "$TMP/ls1.wav" synth 0.012 square 2200 fade q 0 0.012 0.01
+syn "$TMP/ls2.wav" synth 0.03 sine 700:400 fade q 0 0.03 0.028
+cat_to "$TMP/ls.wav" "$TMP/ls1.wav" "$TMP/ls2.wav"
+sox -R -q "$TMP/ls.wav" "$TMP/ls2f.wav" gain -6 lowpass 5000
+finish light_switch "$TMP/ls2f.wav"
+
+# Lullaby: a music-box tune of eight notes; it loops under her snoring.
+parts=()
+for f in 659 784 1047 784 880 784 659 587; do
+  tone "$TMP/lb$f-a.wav" 0.5 sine $f 0.45
+  tone "$TMP/lb$f-b.wav" 0.5 sine $((f * 2)) 0.3
+  sox -R -q "$TMP/lb$f-b.wav" "$TMP/lb$f-bq.wav" gain -12
+  mix_to "$TMP/lb$f-${#parts[@]}.wav" "$TMP/lb$f-a.wav" "$TMP/lb$f-bq.wav"
+  parts+=("$TMP/lb$f-${#parts[@]}.wav")
+done
+cat_to "$TMP/lullaby.wav" "${parts[@]}"
+finish lullaby "$TMP/lullaby.wav"
+
+# Tick-tock loop: a clock hurrying (sleep skipped forward).
+syn "$TMP/tt1.wav" synth 0.015 square 3000 fade q 0 0.015 0.013
+syn "$TMP/tt2.wav" synth 0.015 square 2000 fade q 0 0.015 0.013
+syn "$TMP/ttgap.wav" synth 0.235 sine 0 gain -100
+cat_to "$TMP/ticktock.wav" "$TMP/tt1.wav" "$TMP/ttgap.wav" "$TMP/tt2.wav" "$TMP/ttgap.wav"
+finish tick_tock "$TMP/ticktock.wav"
 
 echo "wrote $(ls "$OUT"/*.wav | wc -l) clips, $(du -ch "$OUT"/*.wav | tail -1 | cut -f1) in $OUT"

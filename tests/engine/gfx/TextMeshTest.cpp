@@ -39,4 +39,32 @@ TEST(TextMeshes, SizeFollowsTheFontAndCharacterSizeAndTheAnchorPlacesIt) {
   EXPECT_GT(t->LocalSize().y, twoLines);
 }
 
+TEST(TextMeshes, ATextLargerThanItsBoxIsDrawnSmallerInProportion) {
+  auto* t = GameObject::Create("Title")->AddComponent<TextMesh>();
+  t->text = "Decorate the living room";
+  t->fontSize = 20;
+  t->anchor = TextAnchor::MiddleCenter;
+  const Vector2 natural = t->LocalSize();
+  const float upp = t->unitsPerPixel();
+  struct Case {
+    const char* name;
+    float maxWidth, maxHeight, scale;
+  } cases[] = {{"no box", 0, 0, 1},
+               {"a box it fits", natural.x * 2, natural.y * 2, 1},
+               {"half as wide", natural.x / 2, 0, 0.5f},
+               {"a quarter as tall", natural.x / 2, natural.y / 4, 0.25f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    t->maxWidth = c.maxWidth;
+    t->maxHeight = c.maxHeight;
+    EXPECT_NEAR(t->fitScale(), c.scale, 1e-4f);
+    EXPECT_NEAR(t->unitsPerPixel(), upp * c.scale, 1e-6f);
+    EXPECT_NEAR(t->LocalSize().x, natural.x * c.scale, 1e-3f);
+    EXPECT_NEAR(t->LocalSize().y, natural.y * c.scale, 1e-3f);
+    // Still centred on its anchor, and its bounds are what is drawn.
+    EXPECT_NEAR(t->LocalRect().center().x, 0, 1e-4f);
+    EXPECT_NEAR(t->bounds().size().x, natural.x * c.scale, 1e-3f);
+  }
+}
+
 }  // namespace

@@ -52,6 +52,30 @@ TEST_F(InterfaceText, BestFitShrinksUntilTheWholeTextFits) {
   EXPECT_FLOAT_EQ(t->preferredWidth(), t->fontAsset()->TextWidth("Incomprehensibilities", 20));
 }
 
+TEST_F(InterfaceText, ARectangleLowerThanOneLineStillShowsTheFirstLine) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  // Thai lines are taller than the font size: at 22 this one needs more than 30 units.
+  Text* t = MakeText(canvas, "Month", {300, 30}, "เดือนที่ 1/9");
+  t->font = "Fonts/Thai";
+  t->fontSize = 22;
+  ASSERT_GT(t->Layout().lineHeight, 30.0f);
+  for (bool bestFit : {false, true}) {
+    SCOPED_TRACE(bestFit ? "best fit" : "fixed size");
+    t->resizeTextForBestFit = bestFit;
+    t->resizeTextMinSize = 20;
+    t->resizeTextMaxSize = 22;
+    TextLayout l = t->Layout();
+    ASSERT_EQ(l.lines.size(), 1u);
+    EXPECT_EQ(Utf8::Encode(l.lines[0].display), t->text);
+  }
+  // The lines below the rectangle are still cut.
+  t->resizeTextForBestFit = false;
+  t->text = "เดือนที่ 1/9\nเดือนที่ 2/9";
+  EXPECT_EQ(t->Layout().lines.size(), 1u);
+  t->verticalOverflow = Text::VerticalWrapMode::Overflow;
+  EXPECT_EQ(t->Layout().lines.size(), 2u);
+}
+
 TEST_F(InterfaceText, LinkIdUnderAScreenPoint) {
   GameObject* canvas = MakeCanvas("Canvas");
   Text* t = MakeText(canvas, "Consent", {380, 100},

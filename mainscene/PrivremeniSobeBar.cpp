@@ -1,0 +1,64 @@
+#include "mainscene/PrivremeniSobeBar.h"
+
+#include <map>
+
+#include "core/Konstante.h"
+#include "engine/core/ClassRegistry.h"
+#include "mainscene/KontrolaProtokaKrozEkrane.h"
+#include "mainscene/ZvukGlavneScene.h"
+
+using K = Konstante;
+using Nav = KontrolaProtokaKrozEkrane;
+
+namespace {
+struct Otvarac {
+  void (Nav::*otvori)();
+  int soba;  // the care room it opens, -1 for anything else
+};
+
+const std::map<std::string, Otvarac>& Dugmici() {
+  static const std::map<std::string, Otvarac> dugmici = {
+      {"DnevnaSobaDugme", {&Nav::UpaliSobuDnevnu, 0}},
+      {"KuhinjaSobaDugme", {&Nav::UpaliSobuKuhinju, 1}},
+      {"KupatiloSobaDugme", {&Nav::UpaliSobuKupatilo, 2}},
+      {"SpavacaSobaDugme", {&Nav::UpaliSobuSpavacu, 3}},
+      {"PregledSobaDugme", {&Nav::UpaliPregled, -1}},
+      {"StikeriSobaDugme", {&Nav::UpaliSobuStikeri, -1}},
+      {"MiniGamesDugme", {&Nav::UpaliMiniGames, -1}},
+      {"MiniGDugme", {&Nav::UpaliMiniGames, -1}},
+      {"CoinsHolderDugme", {&Nav::UpaliShopZaCoins, -1}},
+      {"DiamondsHolderDugme", {&Nav::UpaliShopZaDijamante, -1}},
+      {"FreeShopDugme", {&Nav::UpaliShopZaDijamante, -1}},
+      {"PremiumShopDugme", {&Nav::UpaliShopZaPremium, -1}},
+  };
+  return dugmici;
+}
+}  // namespace
+
+KontrolaProtokaKrozEkrane* PrivremeniSobeBar::Navigator() const {
+  return kontrolaProtoka ? kontrolaProtoka.get() : KontrolaProtokaKrozEkrane::instance.get();
+}
+
+void PrivremeniSobeBar::Update() {
+  Nav* n = Navigator();
+  bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && !K::levelUpAktivan &&
+               !K::dialogActive && !n->IsAnyFullScreenOrDialogOpen();
+  if (!prima) {
+    rez2dKamera = nullptr;
+    return;
+  }
+  DijalogSkelet::Update();
+}
+
+void PrivremeniSobeBar::KlikNa2DObjekat(const std::string& ime) {
+  if (K::zabranaKlika) return;
+  ZvukGlavneScene::ZaustaviSve();
+  ZvukGlavneScene::Interfejs(0);
+  auto it = Dugmici().find(ime);
+  Nav* n = Navigator();
+  // A room's own button leaves it as it is.
+  if (it == Dugmici().end() || !n || it->second.soba == K::kojaSoba) return;
+  (n->*(it->second.otvori))();
+}
+
+ENGINE_CLASS(PrivremeniSobeBar, DijalogSkelet);

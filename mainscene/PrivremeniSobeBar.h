@@ -1,0 +1,18 @@
+#pragma once
+// STAND-IN, until the four care rooms' own input components land: the taps
+// on their shared interface (the room bar, the mini-games and shop buttons),
+// with the rooms' click: every sound stops, then interface sound 0. The
+// buttons are told apart by the names the rooms' tap tables use
+// ("KuhinjaSobaDugme", ...); any other button only clicks. Taps wait while
+// the shared interface is hidden, a dialog or full screen is open, or a
+// level-up is on.
+#include "mainscene/DijalogSkelet.h"
+
+class PrivremeniSobeBar : public DijalogSkelet {
+ public:
+  void Update() override;
+  void KlikNa2DObjekat(const std::string& ime) override;
+
+ private:
+  KontrolaProtokaKrozEkrane* Navigator() const;
+};
