@@ -12,6 +12,7 @@
 // (must carry 46), 48 dress-up idle, 69 70 73 74 teeth-brushing scene.
 // Numbers written that are no rows: 1000-1003 restart the current row (by
 // need), 200 300 400 500 head follows the finger, -1 the default.
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -217,6 +218,20 @@ class KontrolaAnimacija : public engine::Component {
   void IdleUmoran(int r, const std::string& odakle);
   void IdleSmoren(const std::string& odakle);
   void IdleStandardan(int r, const std::string& odakle);
+  // Timed routines of the reactions.
+  engine::Routine MazenjeProduzeno();
+  engine::Routine PosleJela(float sekundi);
+  engine::Routine Medo();
+  engine::Routine NastaviSpavanje();
+  engine::Routine NaWC();
+  engine::Routine SlepiMisRutina();
+  void Reaguj(int red);
+  void UgasiObjekatSlusanja();
+  void Dodir(int red, std::initializer_list<int> zvuci, float kasnjenje);
+  void ZavrsiMazenje();
+  void Budjenje(int red);
+  void MisijeMazenja(float duze, float krace);
 
   engine::RoutineHandle efekti_, cekanje_, cekanjePosleJela_, pocetak_, dressUp_, turpijaRutina_;
+  engine::RoutineHandle mazenje_, medo_, spavanje_, wc_, slepiMis_;
 };

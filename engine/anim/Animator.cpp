@@ -291,13 +291,14 @@ void Animator::Enter(const std::shared_ptr<Binding>& b, int state, double time) 
 
 void Animator::FireEvents(const std::shared_ptr<Binding>& b, double from, double to, bool includeStart) {
   const auto& s = b->ctl->states[state_];
-  if (s.events.empty()) return;
+  const auto& events = s.events();
+  if (events.empty()) return;
   std::vector<AnimationEvent> crossed;
   if (s.loop) {
-    timeline::Crossed(s.events, s.length, WrapMode::Loop, from, to, includeStart, crossed);
+    timeline::Crossed(events, s.length, WrapMode::Loop, from, to, includeStart, crossed);
   } else {
     double L = s.length;
-    timeline::Crossed(s.events, s.length, WrapMode::Once, std::clamp(from, 0.0, L), std::clamp(to, 0.0, L),
+    timeline::Crossed(events, s.length, WrapMode::Once, std::clamp(from, 0.0, L), std::clamp(to, 0.0, L),
                       includeStart, crossed);
   }
   timeline::Fire(gameObject(), crossed, [this, b] { return Alive(b); });
@@ -421,8 +422,8 @@ void Animator::Update(float deltaTime) {
   Call(b, Callback::Update);
   if (!Alive(b)) return;
   const auto& now = b->ctl->states[state_];
-  if (now.clip)
-    now.clip->SampleAnimation(gameObject(), static_cast<float>(timeline::Wrap(
+  if (const auto& clip = now.clip())
+    clip->SampleAnimation(gameObject(), static_cast<float>(timeline::Wrap(
                                                 time_, now.length, now.loop ? WrapMode::Loop : WrapMode::Once)));
 }
 

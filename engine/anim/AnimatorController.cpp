@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimSupport.h"
 #include "engine/base/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 
@@ -101,7 +102,25 @@ bool ReadCondition(const Json& c, const AnimatorController& ctl, AnimatorConditi
   return true;
 }
 
-bool ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
+}  // namespace
+
+void AnimatorStateData::ReadClip() const {
+  if (clipPath_.empty()) return;
+  std::string path = std::move(clipPath_);
+  clipPath_.clear();
+  std::string why;
+  clip_ = AnimationClip::Load(path, &why);  // logs its fault
+  if (clip_) JoinClipEvents();
+}
+
+void AnimatorStateData::JoinClipEvents() const {
+  std::vector<AnimationEvent> all = clip_->events();
+  all.insert(all.end(), events_.begin(), events_.end());
+  std::stable_sort(all.begin(), all.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+  events_ = std::move(all);
+}
+
+bool AnimatorController::ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
   if (!s.is_object() || !Text(s, "name", out.name) || out.name.empty()) {
     error = "a state needs a \"name\"";
     return false;
@@ -109,11 +128,15 @@ bool ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
   std::string where = "state " + out.name + ": ";
   std::string clipPath;
   if (Text(s, "clip", clipPath)) {
-    std::string clipError;
-    out.clip = AnimationClip::Load(clipPath, &clipError);
-    if (!out.clip) { error = where + clipError; return false; }
-    out.length = out.clip->length() > 0 ? out.clip->length() : 1;
-    out.events = out.clip->events();
+    // With its length given and its file there, the clip waits for its first use.
+    if (s.contains("length") && !Resources::Resolve(clipPath, {".json"}).empty()) {
+      out.clipPath_ = clipPath;
+    } else {
+      std::string clipError;
+      out.clip_ = AnimationClip::Load(clipPath, &clipError);
+      if (!out.clip_) { error = where + clipError; return false; }
+      out.length = out.clip_->length() > 0 ? out.clip_->length() : 1;
+    }
   }
   if (s.contains("length")) {
     if (!s["length"].is_number() || !(s["length"].get<double>() > 0)) {
@@ -134,12 +157,11 @@ bool ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
     out.speed = s["speed"].get<float>();
   }
   if (s.contains("events")) {
-    std::vector<AnimationEvent> own;
-    if (!timeline::ParseEvents(s["events"], own, error)) { error = where + error; return false; }
-    out.events.insert(out.events.end(), own.begin(), own.end());
-    std::stable_sort(out.events.begin(), out.events.end(),
+    if (!timeline::ParseEvents(s["events"], out.events_, error)) { error = where + error; return false; }
+    std::stable_sort(out.events_.begin(), out.events_.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   }
+  if (out.clip_) out.JoinClipEvents();
   if (s.contains("behaviours")) {
     if (!s["behaviours"].is_array()) { error = where + "behaviours is a list of class names"; return false; }
     for (const auto& b : s["behaviours"]) {
@@ -149,6 +171,8 @@ bool ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
   }
   return true;
 }
+
+namespace {
 
 bool ReadTransition(const Json& t, const AnimatorController& ctl, AnimatorTransition& out, std::string& error) {
   std::string from, to;

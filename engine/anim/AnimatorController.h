@@ -82,9 +82,30 @@ struct AnimatorStateData {
   float length = 1;
   bool loop = false;
   float speed = 1;
-  std::vector<AnimationEvent> events;
   std::vector<std::string> behaviours;
-  std::shared_ptr<const AnimationClip> clip;
+
+  // The state's clip (null for none), and the clip's events with the
+  // state's own, by time. A clip named beside an explicit "length" is read
+  // when first asked for, so that a controller of many states reads at
+  // load only the clips it needs the length of; one that cannot be read
+  // then plays as none, with an error line.
+  const std::shared_ptr<const AnimationClip>& clip() const {
+    ReadClip();
+    return clip_;
+  }
+  const std::vector<AnimationEvent>& events() const {
+    ReadClip();
+    return events_;
+  }
+
+ private:
+  friend class AnimatorController;
+  void ReadClip() const;
+  void JoinClipEvents() const;
+
+  mutable std::shared_ptr<const AnimationClip> clip_;
+  mutable std::string clipPath_;  // named and not read yet
+  mutable std::vector<AnimationEvent> events_;
 };
 
 class AnimatorController {
@@ -99,10 +120,14 @@ class AnimatorController {
   int FindParameter(const std::string& name) const;
 
   // From the data form above; null with the reason in `error`.
+  // (The clips of states that give their length wait; see AnimatorStateData.)
   static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& doc, const std::string& path,
                                                             std::string& error);
   // assets/<path>.json, kept until unused assets are released.
   static std::shared_ptr<const AnimatorController> Load(const std::string& path, std::string* error = nullptr);
+
+ private:
+  static bool ReadState(const nlohmann::json& s, AnimatorStateData& out, std::string& error);
 };
 
 }  // namespace engine

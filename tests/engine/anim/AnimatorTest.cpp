@@ -236,6 +236,55 @@ TEST_F(AnimatorTest, StateClipTurnsTheObjectAndADisabledAnimatorHoldsTheAngle) {
   EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
 }
 
+// A state that gives its length reads its clip when it first plays; one
+// that takes the clip's length reads it with the controller.
+TEST_F(AnimatorTest, StateClipsWithAGivenLengthAreReadWhenTheStateFirstPlays) {
+  const std::string turn = R"({"curves": [{"property": "localEulerAngles.z", "keys": [[0, 0], [1, DEG]]}],
+    "events": [{"time": 0.25, "method": "EVENT"}]})";
+  auto clip = [&](int degrees, const char* event) {
+    std::string c = turn;
+    c.replace(c.find("DEG"), 3, std::to_string(degrees));
+    c.replace(c.find("EVENT"), 5, event);
+    return c;
+  };
+  Write("Animations/Wheel/Slow.json", clip(90, "Ping"));
+  Write("Animations/Wheel/Fast.json", clip(360, "Ping"));
+  Write("Animations/Wheel/Own.json", clip(180, "Ping"));
+  Animator* a = Make("Animators/Wheels", R"({
+    "parameters": [{"name": "n", "type": "int"}],
+    "states": [{"name": "Stoji", "length": 1},
+               {"name": "Sporo", "length": 1, "clip": "Animations/Wheel/Slow",
+                "events": [{"time": 0.25, "method": "Hit", "arg": 2}]},
+               {"name": "Brzo", "length": 1, "clip": "Animations/Wheel/Fast"},
+               {"name": "Svoje", "clip": "Animations/Wheel/Own"}],
+    "transitions": [
+      {"from": "Any State", "to": "Sporo", "conditions": [{"parameter": "n", "mode": "Equals", "value": 1}]},
+      {"from": "Any State", "to": "Brzo", "conditions": [{"parameter": "n", "mode": "Equals", "value": 2}]},
+      {"from": "Any State", "to": "Svoje", "conditions": [{"parameter": "n", "mode": "Equals", "value": 3}]}]})");
+  Frames(1, 0.125);
+  // After the load: what the files say when the states first play counts.
+  Write("Animations/Wheel/Slow.json", clip(45, "Ping"));
+  Write("Animations/Wheel/Own.json", clip(30, "Ping"));
+  Write("Animations/Wheel/Fast.json", "{\"curves\": 5}");
+  auto* l = a->GetComponent<Listener>();
+  a->SetInteger("n", 1);
+  Frames(4, 0.125);
+  EXPECT_NEAR(a->transform().localEulerAngles().z, 45 * 0.5, 1e-3);
+  // The clip's event and the state's own at the same time, the clip's first.
+  EXPECT_EQ(l->calls, (std::vector<std::string>{"Ping", "Hit 2"}));
+
+  Log::Clear();
+  a->SetInteger("n", 2);
+  Frames(4, 0.125);  // broken by now: the state plays without it, said once
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).IsName("Brzo"), true);
+  EXPECT_TRUE(Log::Contains("Animations/Wheel/Fast"));
+  EXPECT_EQ(Log::Take().size(), 1u);
+
+  a->SetInteger("n", 3);
+  Frames(4, 0.125);
+  EXPECT_NEAR(a->transform().localEulerAngles().z, 180 * 0.5, 1e-3) << "read with the controller";
+}
+
 // The driver's pattern: told the state's length on entry, it waits that
 // long and then moves the cat on.
 class ReportLength : public StateMachineBehaviour {
