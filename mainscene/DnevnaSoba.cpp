@@ -26,6 +26,7 @@
 #include "mainscene/PodesavanjeModela.h"
 #include "mainscene/ZvukGlavneScene.h"
 #include "progression/AchievementsNew.h"
+#include "progression/MisijeGlavnaKontrola.h"
 #include "services/analytics/EventLogManager.h"
 #include "startup/settings/OptionsButton.h"
 
@@ -299,7 +300,8 @@ Routine DnevnaSoba::CoroutineCheckPermisionsMicrophone(float waitTime) {
 void DnevnaSoba::KlikNa2DObjekat(const std::string& imeObjekta) {
   Nav* n = Navigator();
   if (imeObjekta == "ScreenshotDugme") {
-    // STAND-IN, until the missions land: the photo in the living room is credited here.
+    if (auto* misije = MisijeGlavnaKontrola::kontrolaMisija.get())
+      misije->IspunjenZadatak(MisijeGlavnaKontrola::Mission61_Take_a_picture_of_your_pet_in_every_room, 1, 0);
     if (screenShootKontroler) screenShootKontroler->Slikaj();
   }
   if (K::zabranaKlika) return;
