@@ -192,7 +192,8 @@ void DnevnaSoba::Pustanje() {
     } else if (mazio) {
       // Petting that a check already ended (or never began) was told then.
       if (KontrolaAnimacija* m = Macka()) {
-        if (engine::Time::time() - vremePocetkaMazenja >= 8) m->ZavrshioMazenjePosle8sek();
+        // The clock adds frame steps: 8 s of them may read a hair under 8.
+        if (engine::Time::time() - vremePocetkaMazenja >= 8 - 1e-3) m->ZavrshioMazenjePosle8sek();
         else m->PrekinuoMazenje();
       }
     }

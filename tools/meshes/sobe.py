@@ -155,17 +155,17 @@ def easel(x, z):
     tray of colours (the colouring pages open from it)."""
     b = Builder()
     wood, canvas = [0.62, 0.42, 0.26], [0.98, 0.97, 0.93]
-    top = (x, FLOOR + 1.3, z + 0.05)
-    for foot in ((x - 0.32, FLOOR, z - 0.12), (x + 0.32, FLOOR, z - 0.12), (x, FLOOR, z + 0.4)):
-        b.add(tube("leg", [foot, top], [0.025, 0.02], wood, 8))
+    top = (x, FLOOR + 1.08, z + 0.04)
+    for foot in ((x - 0.26, FLOOR, z - 0.1), (x + 0.26, FLOOR, z - 0.1), (x, FLOOR, z + 0.32)):
+        b.add(tube("leg", [foot, top], [0.022, 0.018], wood, 8))
     tilt = (-8, 0, 0)
-    b.add(box("tray", (x, FLOOR + 0.46, z - 0.13), (0.7, 0.04, 0.1), wood, euler=tilt))
-    b.add(box("canvas", (x, FLOOR + 0.85, z - 0.08), (0.62, 0.72, 0.03), canvas, euler=tilt))
-    for cx, cy, rx, ry, c, turn in ((-0.12, 0.12, 0.16, 0.05, [0.95, 0.45, 0.5], 20), (0.1, 0.16, 0.12, 0.09, [1.0, 0.82, 0.3], 0),
-                                    (-0.05, -0.12, 0.2, 0.05, [0.35, 0.7, 0.95], -15), (0.15, -0.16, 0.08, 0.08, [0.45, 0.8, 0.45], 0)):
-        b.add(ellipsoid("paint", (x + cx, FLOOR + 0.85 + cy, z - 0.1 + cy * 0.14), (rx, ry, 0.01), c, 14, 4, euler=(-8, 0, turn)))
+    b.add(box("tray", (x, FLOOR + 0.4, z - 0.11), (0.56, 0.035, 0.09), wood, euler=tilt))
+    b.add(box("canvas", (x, FLOOR + 0.72, z - 0.07), (0.5, 0.56, 0.03), canvas, euler=tilt))
+    for cx, cy, rx, ry, c, turn in ((-0.1, 0.1, 0.13, 0.04, [0.95, 0.45, 0.5], 20), (0.08, 0.13, 0.1, 0.07, [1.0, 0.82, 0.3], 0),
+                                    (-0.04, -0.1, 0.16, 0.04, [0.35, 0.7, 0.95], -15), (0.12, -0.13, 0.06, 0.06, [0.45, 0.8, 0.45], 0)):
+        b.add(ellipsoid("paint", (x + cx, FLOOR + 0.72 + cy, z - 0.09 + cy * 0.14), (rx, ry, 0.01), c, 14, 4, euler=(-8, 0, turn)))
     for k, c in enumerate(([0.95, 0.3, 0.35], [1, 0.8, 0.2], [0.3, 0.6, 0.95], [0.4, 0.8, 0.4])):
-        b.add(ellipsoid("dab", (x - 0.24 + 0.16 * k, FLOOR + 0.49, z - 0.15), (0.04, 0.02, 0.03), c, 10, 4))
+        b.add(ellipsoid("dab", (x - 0.19 + 0.127 * k, FLOOR + 0.43, z - 0.13), (0.035, 0.018, 0.026), c, 10, 4))
     return b.mesh()
 
 
@@ -677,8 +677,8 @@ def main():
             "Tepih": round_rug((([0.78, 0.30, 0.25], 1.0), ([0.96, 0.78, 0.45], 0.82), ([0.78, 0.30, 0.25], 0.62),
                                 ([0.96, 0.86, 0.62], 0.45)), 0.7, 1.5),
             "Biljka": plant(-2.15, 2.4),
-            "Kanvasi": easel(-1.25, 1.3),
-            "Konzole": game_console(0.95, 0.05),
+            "Kanvasi": easel(-1.2, -0.1),
+            "Konzole": game_console(1.0, -0.05),
         },
         "Kuhinja": {
             "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.5, [0.95, 0.95, 0.92], [0.35, 0.4, 0.45], [0.6, 0.6, 0.6], floor=True),
