@@ -19,6 +19,7 @@
 #include "engine/gfx/RenderSettings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
+#include "mainscene/DugmeSoba.h"
 #include "mainscene/Komunikacija.h"
 #include "mainscene/KontrolaAnimacija.h"
 #include "mainscene/KontrolaEnergija.h"
@@ -405,7 +406,7 @@ void DnevnaSoba::OnEnable() {
     p.y = vrednostiPozicijeUsta[static_cast<size_t>(velicina - 1)];
     t.setLocalPosition(p);
   }
-  if (stanjeDugmeta) stanjeDugmeta->SendMessage("PodesiStanjeDugmeta", true);
+  if (stanjeDugmeta) stanjeDugmeta->PodesiStanjeDugmeta(true);
   if (logicDnevna) logicDnevna->SetNewElementsBadgeMainInterface();
   if (logicDressUp) logicDressUp->SetNewElementsBadgeMainInterface();
 
@@ -433,7 +434,7 @@ void DnevnaSoba::OnDisable() {
   rez2dKamera = rez3dKamera = nullptr;
   if (KontrolaEnergija::ubioIgru) return;
   Prikazi(kutijaVideoReklame, false);
-  if (stanjeDugmeta) stanjeDugmeta->SendMessage("PodesiStanjeDugmeta", false);
+  if (stanjeDugmeta) stanjeDugmeta->PodesiStanjeDugmeta(false);
   ZvukGlavneScene::ZaustaviSve();
   ZvukGlavneScene::Interfejs(0);
 }

@@ -27,6 +27,7 @@ class Camera;
 class CoinsKontroler;
 class DecorDnevna;
 class DressCharacter;
+class DugmeSoba;
 class KontrolaAnimacija;
 class KontrolaEnergija;
 class KontrolaProtokaKrozEkrane;
@@ -51,7 +52,7 @@ class DnevnaSoba : public engine::Component {
   engine::Ref<DecorDnevna> logicDnevna;
   engine::Ref<DressCharacter> logicDressUp;
   // The room's button in the room bar (its active look while shown).
-  engine::Ref<engine::GameObject> stanjeDugmeta;
+  engine::Ref<DugmeSoba> stanjeDugmeta;
 
   engine::Vector3 PozicijaMisPocetna{};
   engine::Vector3 PozicijaMisKrajnja{};

@@ -295,10 +295,10 @@ void Animator::FireEvents(const std::shared_ptr<Binding>& b, double from, double
   if (events.empty()) return;
   std::vector<AnimationEvent> crossed;
   if (s.loop) {
-    timeline::Crossed(events, s.length, WrapMode::Loop, from, to, includeStart, crossed);
+    timeline::Crossed(events, s.length, ClipWrapMode::Loop, from, to, includeStart, crossed);
   } else {
     double L = s.length;
-    timeline::Crossed(events, s.length, WrapMode::Once, std::clamp(from, 0.0, L), std::clamp(to, 0.0, L),
+    timeline::Crossed(events, s.length, ClipWrapMode::Once, std::clamp(from, 0.0, L), std::clamp(to, 0.0, L),
                       includeStart, crossed);
   }
   timeline::Fire(gameObject(), crossed, [this, b] { return Alive(b); });
@@ -424,7 +424,7 @@ void Animator::Update(float deltaTime) {
   const auto& now = b->ctl->states[state_];
   if (const auto& clip = now.clip())
     clip->SampleAnimation(gameObject(), static_cast<float>(timeline::Wrap(
-                                                time_, now.length, now.loop ? WrapMode::Loop : WrapMode::Once)));
+                                                time_, now.length, now.loop ? ClipWrapMode::Loop : ClipWrapMode::Once)));
 }
 
 }  // namespace engine

@@ -32,6 +32,7 @@
 #include "mainscene/KontrolaDijaloga.h"
 #include "mainscene/KontrolaEkranaHUD.h"
 #include "mainscene/KontrolaFullScreenEkrana.h"
+#include "mainscene/SrediTekstZaBubble.h"
 #include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
@@ -126,6 +127,8 @@ class MainSceneTexts : public GlavnaScenaFixture {
   static void FillIn(const std::string& language) {
     PlayerPrefs::SetString("jezik", language);
     for (auto* l : All<LokalizovanaScena>()) l->PromeniJezik();
+    // The bubbles' captions, as each bubble fills its own when shown.
+    for (auto* b : All<SrediTekstZaBubble>()) b->Sredi();
   }
 
   // The camera a text of the main scene is seen through: a room's 3D
@@ -214,6 +217,9 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
   for (auto* l : All<xmlParser>())
     for (auto& e : l->texts)
       if (e.textTransform && e.lokalizujText) filled3D[e.textTransform.get()] = e.xmlIndex;
+  // Bubble captions come broken into short lines.
+  std::map<const TextMesh*, int> captions;
+  for (auto* b : All<SrediTekstZaBubble>()) captions[b->gameObject().GetComponent<TextMesh>()] = b->brojUXml;
   std::map<const engine::Text*, int> filledUI;
   for (auto* l : All<xmlParserUIText>())
     for (auto& e : l->texts)
@@ -239,6 +245,8 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
       auto it = filled3D.find(t);
       if (it != filled3D.end()) {
         EXPECT_EQ(t->text, document.Nadji(it->second).Prikaz());
+      } else if (auto c = captions.find(t); c != captions.end()) {
+        EXPECT_EQ(Lokalizacija::BezEntera(t->text), Lokalizacija::BezEntera(document.Nadji(c->second).Prikaz()));
       } else {
         EXPECT_FALSE(HasLetters(t->text)) << "a word no loader fills";
       }
