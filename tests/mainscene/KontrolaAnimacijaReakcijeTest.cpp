@@ -1,7 +1,8 @@
 // The cat's reactions over the real main scene, her animator and the
 // scene's sound table: the row each one plays (and the state that shows it),
 // its sounds, the idle counters, the head-tap count, the petting chain and
-// its missions, and the timed routines of meals, sleep and the toilet.
+// its missions, the timed routines of meals, sleep and the toilet, and the
+// effects her rows show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -350,6 +351,34 @@ TEST_F(Reactions, TheToiletRoutinePlaysItsSecondPartEvenAfterATapUnlessSheIsSwit
     EXPECT_TRUE(efekat->activeSelf());
     Seconds(2.2);
     EXPECT_FALSE(efekat->activeSelf()) << "the toilet's effects end 2.1 s after its second part";
+  }
+}
+
+TEST_F(Reactions, TheirRowsShowTheirEffectsAfterADelayUntilAnotherRowStarts) {
+  struct Case {
+    void (A::*call)();
+    const char* effect;
+    double delay;
+  };
+  const Case cases[] = {{&A::PustiPadanje, "Zvezdice", 0.9}, {&A::Lajanje, "Ljutnja", 0.2},
+                        {&A::PoceoMazenje, "Srca", 0.3},     {&A::LevelUpAnimacija, "Iskre", 0.2},
+                        {&A::RasteStomak, "Iskre", 0.6},     {&A::KadSeOkupa, "Mehurici", 0},
+                        {&A::PopioFunnyPotion, "Sarene", 0.5}, {&A::SpavaLoop, "Snovi", 0.6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.effect);
+    engine::GameObject* effect = At(kAvatar + "/EfektiMacke/" + c.effect);
+    ASSERT_NE(effect, nullptr);
+    Calm();
+    (cat()->*c.call)();
+    if (c.delay > 0) {
+      Seconds(c.delay - 0.1);
+      EXPECT_FALSE(effect->activeSelf());
+    }
+    Seconds(0.2);
+    EXPECT_TRUE(effect->activeSelf());
+    cat()->PustiAnimacijuBre(0);
+    Frames(2);
+    EXPECT_FALSE(effect->activeSelf());
   }
 }
 }  // namespace
