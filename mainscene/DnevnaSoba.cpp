@@ -205,7 +205,7 @@ void DnevnaSoba::Pustanje() {
   } else if (pratiGlavom) {
     pratiGlavom = false;
     if (KontrolaAnimacija* m = Macka()) m->PustiIdle("PratioGlavom");
-  } else if (rez3dKamera && pusten3d == rez3dKamera) {
+  } else if (rez3dKamera && pusten3d == rez3dKamera.get()) {
     KlikNa3DObjekat(pusten3d->name());
   }
 }
