@@ -322,3 +322,20 @@ TEST_F(LivingRoom, ShownItPlacesTheMouthForHerBellyAndGreetsAChangedOutfit) {
 }
 
 }  // namespace
+
+TEST_F(LivingRoom, AButtonSinksUnderTheFingerAndComesUpWhenItSlidesOff) {
+  auto& dekor = At("SobeHUD/HUDDnevnaSoba/DecorDugme")->transform();
+  auto* hud = At("Kamere/HudCamera")->GetComponent<engine::Camera>();
+  Vector3 p = hud->WorldToScreenPoint(dekor.position());
+  Input::PointerDown(p.x, p.y);
+  Seconds(0.2);
+  EXPECT_LT(dekor.localScale().x, 0.95f);
+  // Lifted off the button, on empty space: nothing opens, the button is up.
+  Input::PointerMove(Empty().x, Empty().y);
+  Frames(1);
+  Input::PointerUp(Empty().x, Empty().y);
+  Seconds(0.3);
+  EXPECT_FLOAT_EQ(dekor.localScale().x, 1);
+  EXPECT_TRUE(Shown("SobeHUD/HUDDnevnaSoba"));
+  EXPECT_EQ(K::kojaSoba, 0);
+}
