@@ -3,7 +3,9 @@
 // "MikrofonEkranAndroid"): she needs to hear the player. Either button asks
 // for the permission through the hub; the screen then shows only its
 // background while the system question comes up, and closes. The hub closes
-// it by name when the permission turns out to be granted already.
+// it by name when the permission turns out to be granted already. Like
+// every modal dialog it registers its name while shown, so that the room
+// behind takes no tap meant for it.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -14,6 +16,8 @@ class MikrofonEkranMainScenaAndroid : public MikrofonEkran {
  public:
   // The screen's background, drawn over its content while it closes.
   engine::Ref<engine::GameObject> pozadina;
+
+  MikrofonEkranMainScenaAndroid() { imeDijaloga = "MikrofonEkranMainScenaAndroid"; }
 
   void Start() override;
   void OnEnable() override;

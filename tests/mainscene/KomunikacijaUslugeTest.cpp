@@ -230,8 +230,8 @@ TEST_F(HubServices, ARefusalForGoodInTheMainSceneShowsTheSettingsRoad) {
     platform::OfflinePermissionsOrNull()->SetAnswer(Komunikacija::kMikrofon, c.answer);
     Launch(40);
     ASSERT_EQ(engine::SceneManager::activeBuildIndex(), 2);
-    hub().ProveriPermisijuMikrofonUlazGlavneScene();
-    ASSERT_TRUE(Shown("Dijalozi/MikrofonEkranAndroid"));
+    Seconds(2);
+    ASSERT_TRUE(Shown("Dijalozi/MikrofonEkranAndroid")) << "the living room asks at her first arrival";
     Tap(GlavnaScenaFixture::At("Dijalozi/MikrofonEkranAndroid/OkDugme"), HudCamera());
     Seconds(1);
     EXPECT_FALSE(Shown("Dijalozi/MikrofonEkranAndroid"));
@@ -294,6 +294,8 @@ TEST_F(HubServices, TheScreenThatAsksThePlatformItselfGoesOnWhateverTheAnswer) {
 }
 
 TEST_F(HubServices, HostMessagesAndTheirEffects) {
+  // Allowed: the living room does not offer its microphone dialog first.
+  platform::OfflinePermissionsOrNull()->SetGranted(Komunikacija::kMikrofon, true);
   Launch(40);
   auto* offers = GameObject::Create("SharePonude");
   auto* main = offers->AddComponent<SharePonudeDijalog>();

@@ -226,9 +226,8 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"before video", [](Nav& n) { n.UpaliDijalogPreVidea(); }, "PreVideaDijalog", "PreVidea"},
       {"bath video", [](Nav& n) { n.UpaliDijalogKupanjeVideo(); }, "KupanjeZdranjeVideoDijalog", "KupanjeZdranjeVideo"},
       {"kitchen video", [](Nav& n) { n.UpaliDijalogZdranjeVideo(); }, "KupanjeZdranjeVideoDijalog", "KupanjeZdranjeVideo"},
-      // The microphone permission dialogs register no name.
-      {"mic 1", [](Nav& n) { n.UpaliMainSceneMicDijalog1(); }, "MikrofonEkranAndroid", nullptr},
-      {"mic 2", [](Nav& n) { n.UpaliMainSceneMicDijalog2(); }, "MikrofonEkranAndroid2", nullptr},
+      {"mic 1", [](Nav& n) { n.UpaliMainSceneMicDijalog1(); }, "MikrofonEkranAndroid", "MikrofonEkranMainScenaAndroid"},
+      {"mic 2", [](Nav& n) { n.UpaliMainSceneMicDijalog2(); }, "MikrofonEkranAndroid2", "MikrofonEkranMainScenaAndroid2"},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -238,8 +237,8 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
     if (std::string(c.dialog) != "QuitDijalog") {
       EXPECT_FALSE(Shown("Dijalozi/QuitDijalog"));
     }
-    EXPECT_EQ(K::activeDialogs, c.registered ? std::vector<std::string>{c.registered} : std::vector<std::string>{});
-    EXPECT_EQ(K::dialogActive, c.registered != nullptr);
+    EXPECT_EQ(K::activeDialogs, std::vector<std::string>{c.registered});
+    EXPECT_TRUE(K::dialogActive);
     EXPECT_TRUE(Shown("Sobe3D/DnevnaSoba"));  // dialogs open over the room
     nav()->UgasiSveDijaloge();
     EXPECT_TRUE(K::activeDialogs.empty());
@@ -338,12 +337,12 @@ TEST_F(Navigator, RewardDialogShowsTheAmountAndTheStickerBadgeCounts) {
   EXPECT_TRUE(Shown("Dijalozi/RewardDijalog"));
   EXPECT_EQ(At("Dijalozi/RewardDijalog/RewardText")->GetComponent<engine::Text>()->text, "+200");
 
-  EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe/NotifStikeri"));
+  EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri"));
   PlayerPrefs::SetInt("NeotvoreniStikeri", 2);
   nav()->DodajKesicuStikera(3);
   EXPECT_EQ(PlayerPrefs::GetInt("NeotvoreniStikeri"), 5);
-  EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe/NotifStikeri"));
-  EXPECT_EQ(At("SobeHUD/ZajednickoZaSobe/NotifStikeri/Broj")->GetComponent<engine::TextMesh>()->text, "5");
+  EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri"));
+  EXPECT_EQ(At("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri/Broj")->GetComponent<engine::TextMesh>()->text, "5");
 }
 
 TEST_F(Navigator, TheStoneAndInstallDialogsNameThePageAndTheGameInTheirLanguage) {

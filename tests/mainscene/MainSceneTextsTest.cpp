@@ -32,6 +32,7 @@
 #include "mainscene/KontrolaDijaloga.h"
 #include "mainscene/KontrolaEkranaHUD.h"
 #include "mainscene/KontrolaFullScreenEkrana.h"
+#include "mainscene/SrediTekstZaBubble.h"
 #include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
@@ -126,6 +127,8 @@ class MainSceneTexts : public GlavnaScenaFixture {
   static void FillIn(const std::string& language) {
     PlayerPrefs::SetString("jezik", language);
     for (auto* l : All<LokalizovanaScena>()) l->PromeniJezik();
+    // The bubbles' captions, as each bubble fills its own when shown.
+    for (auto* b : All<SrediTekstZaBubble>()) b->Sredi();
   }
 
   // The camera a text of the main scene is seen through: a room's 3D
@@ -207,12 +210,17 @@ class MainSceneTexts : public GlavnaScenaFixture {
   // A 3D text as the player reads it: from its loader's document (or no
   // word at all), with glyphs of its font, inside its box and its button
   // or panel, in letters large enough to read.
-  void ExpectReadable(TextMesh* t, const std::map<const TextMesh*, int>& filled3D, Lokalizacija::Citac& document) const {
+  // `captions`: the bubbles' texts, which come broken into short lines.
+  void ExpectReadable(TextMesh* t, const std::map<const TextMesh*, int>& filled3D, Lokalizacija::Citac& document,
+                      const std::map<const TextMesh*, int>* captions = nullptr) const {
     GameObject& o = t->gameObject();
     SCOPED_TRACE(o.Path() + ": " + t->text);
     auto it = filled3D.find(t);
+    auto caption = captions ? captions->find(t) : std::map<const TextMesh*, int>::const_iterator{};
     if (it != filled3D.end()) {
       EXPECT_EQ(t->text, document.Nadji(it->second).Prikaz());
+    } else if (captions && caption != captions->end()) {
+      EXPECT_EQ(Lokalizacija::BezEntera(t->text), Lokalizacija::BezEntera(document.Nadji(caption->second).Prikaz()));
     } else {
       EXPECT_FALSE(HasLetters(t->text)) << "a word no loader fills";
     }
@@ -259,6 +267,9 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
   for (auto* l : All<xmlParser>())
     for (auto& e : l->texts)
       if (e.textTransform && e.lokalizujText) filled3D[e.textTransform.get()] = e.xmlIndex;
+  // Bubble captions come broken into short lines.
+  std::map<const TextMesh*, int> captions;
+  for (auto* b : All<SrediTekstZaBubble>()) captions[b->gameObject().GetComponent<TextMesh>()] = b->brojUXml;
   std::map<const engine::Text*, int> filledUI;
   for (auto* l : All<xmlParserUIText>())
     for (auto& e : l->texts)
@@ -278,7 +289,7 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
     for (auto* p : All<PregnancyProgressionChargeControll>()) p->SrediNedeljuTrudnoce();
 
     for (TextMesh* t : All<TextMesh>())
-      if (!t->text.empty()) ExpectReadable(t, filled3D, document);
+      if (!t->text.empty()) ExpectReadable(t, filled3D, document, &captions);
 
     for (engine::Text* t : All<engine::Text>()) {
       GameObject& o = t->gameObject();
