@@ -4,8 +4,8 @@
 // with the rooms' click: every sound stops, then interface sound 0. The
 // buttons are told apart by the names the rooms' tap tables use
 // ("KuhinjaSobaDugme", ...); any other button only clicks. Taps wait while
-// the shared interface is hidden, a dialog or full screen is open, or a
-// level-up is on.
+// the shared interface is hidden, the bedroom (which reads its own taps) is
+// shown, a dialog or full screen is open, or a level-up is on.
 #include "mainscene/DijalogSkelet.h"
 
 class PrivremeniSobeBar : public DijalogSkelet {
