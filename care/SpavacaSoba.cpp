@@ -90,7 +90,11 @@ KontrolaAnimacija* SpavacaSoba::Macka() const {
 float SpavacaSoba::Spavanje() const { return energije ? energije->VratiEnergijuSpavaca() : 100.0f; }
 
 void SpavacaSoba::Tajmer(bool ukljuci) {
-  if (kontrolaTajmeraSpavanje) kontrolaTajmeraSpavanje->UkljuciTajmer(ukljuci);
+  if (!kontrolaTajmeraSpavanje) return;
+  // Switching off a countdown that does not run would show the rooms'
+  // shared interface over views that hide it (decorating the bedroom).
+  if (!ukljuci && !kontrolaTajmeraSpavanje->ukljuciTajmer) return;
+  kontrolaTajmeraSpavanje->UkljuciTajmer(ukljuci);
 }
 
 void SpavacaSoba::Zvezdice(bool on) { Prikazi(zvezdiceSpavanje, on); }

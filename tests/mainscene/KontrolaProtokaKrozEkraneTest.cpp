@@ -507,7 +507,7 @@ TEST_F(MainSceneStart, ChoosesTheRoomAndAtMostOneStartDialogInOrder) {
          asleep();
          K::uPranjeZubaJe = true;
        },
-       3, nullptr,
+       3, "5.SleepTajmerDijalogNormal",  // her countdown
        [] {
          EXPECT_TRUE(K::spavaAvatar);
          EXPECT_TRUE(K::uPranjeZubaJe);  // for the next start
