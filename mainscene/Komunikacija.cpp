@@ -1,5 +1,6 @@
 #include "mainscene/Komunikacija.h"
 
+#include "care/FrizideriSvi.h"
 #include "engine/input/Screen.h"
 
 #include "core/AndroidNativeVolumeService.h"
@@ -191,6 +192,19 @@ void Komunikacija::PodesiBalans() {
 
 void Komunikacija::BlockAllUnityClicks(bool block) { Konstante::blockAllClicks = block; }
 
+void Komunikacija::PustiVideoReklame(const std::string& placement) {
+  Log::Debug("PustiVideoReklame: " + placement);
+  placementVidea = placement;
+}
+
+void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
+  const std::string& za = placement.empty() ? placementVidea : placement;
+  if (za == "food") {
+    if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
+  }
+  placementVidea.clear();
+}
+
 void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) {
   Konstante::MasterSoundSwitch = true;
   if (Konstante::muzika) engine::Audio::SetVolume(1.0f);
@@ -273,6 +287,8 @@ ENGINE_CLASS(Komunikacija, engine::Component)
     .Method(ENGINE_METHOD(Komunikacija, BlockAllUnityClicks))
     .Method(ENGINE_METHOD(Komunikacija, OtkaziNotifikacije))
     .Method(ENGINE_METHOD(Komunikacija, UpaliZvukZaVideoReklame))
+    .Method(ENGINE_METHOD(Komunikacija, PustiVideoReklame))
+    .Method(ENGINE_METHOD(Komunikacija, OdgledaoVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, IsAppInstalled))
     .Static("inicijalnoProsao", &Komunikacija::inicijalnoProsao)
     .Static("inicijalnoProsao2", &Komunikacija::inicijalnoProsao2);

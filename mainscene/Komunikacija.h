@@ -57,6 +57,13 @@ class Komunikacija : public engine::Component {
   void OtkaziNotifikacije();
   // Sound back on as after a video ad; the argument is ignored.
   void UpaliZvukZaVideoReklame(const std::string& arg);
+  // A rewarded video for a placement ("food", "full", ...).
+  // STAND-IN, until the rewarded videos land: no video plays; the placement
+  // waits for its payout, which the host's report of an earned reward
+  // (OdgledaoVideoReklame) hands to the placement's owner.
+  void PustiVideoReklame(const std::string& placement);
+  void OdgledaoVideoReklame(const std::string& placement);
+  std::string placementVidea;
 
   // Whether the microphone permission is granted (false without the
   // permissions bridge).

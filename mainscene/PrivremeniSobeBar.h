@@ -5,7 +5,8 @@
 // buttons are told apart by the names the rooms' tap tables use
 // ("KuhinjaSobaDugme", ...); any other button only clicks. Taps wait while
 // the shared interface is hidden, a dialog or full screen is open, or a
-// level-up is on.
+// level-up is on. Only the shared interface's buttons count: a room's own
+// objects (the kitchen's) answer their own taps.
 #include "mainscene/DijalogSkelet.h"
 
 class PrivremeniSobeBar : public DijalogSkelet {

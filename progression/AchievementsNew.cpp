@@ -13,7 +13,9 @@ void AchievementsNew::OnDestroy() { instance.Clear(this); }
 
 void AchievementsNew::VisitToMakeUpSalon() { Count("visitsToMakeup"); }
 void AchievementsNew::VisitToManicure() { Count("visitsToManicure"); }
+void AchievementsNew::FruitMeal() { Count("healthymeal"); }
 
 ENGINE_CLASS(AchievementsNew, engine::Component)
     .Method(ENGINE_METHOD(AchievementsNew, VisitToMakeUpSalon))
-    .Method(ENGINE_METHOD(AchievementsNew, VisitToManicure));
+    .Method(ENGINE_METHOD(AchievementsNew, VisitToManicure))
+    .Method(ENGINE_METHOD(AchievementsNew, FruitMeal));

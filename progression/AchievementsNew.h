@@ -13,6 +13,7 @@ class AchievementsNew : public engine::Component {
 
   void VisitToMakeUpSalon();  // "visitsToMakeup" + 1
   void VisitToManicure();     // "visitsToManicure" + 1
+  void FruitMeal();           // "healthymeal" + 1, for every fruit she eats
   // Called when her belly grows. STAND-IN: counts nothing yet.
   void BigBelly() {}
 };
