@@ -245,7 +245,10 @@ void FrizideriSvi::KupioHranu(int i) {
   if (zalihe.empty()) UcitajZalihe();
   if (aktivnaHrana < 0 || aktivnaHrana >= static_cast<int>(zalihe.size())) return;
   auto& z = zalihe[aktivnaHrana];
-  if (i >= 0 && i < static_cast<int>(z.size())) ++z[i];
+  if (i < 0 || i >= static_cast<int>(z.size())) return;
+  ++z[i];
+  // Stored at once: a purchase paid for is never lost with the process.
+  PlayerPrefsX::SetIntArray(kljuceviZaliha()[aktivnaHrana], z);
 }
 
 void FrizideriSvi::InstancirajHranu(int i) {

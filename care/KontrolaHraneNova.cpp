@@ -213,6 +213,8 @@ void KontrolaHraneNova::PojeoHranu(const std::string& ime) {
     }
     if (r.kategorija < static_cast<int>(zalihe.size()) && i >= 0 && i < static_cast<int>(zalihe[r.kategorija].size())) {
       zalihe[r.kategorija][i] = std::max(0, zalihe[r.kategorija][i] - 1);
+      // Stored at once: a game ended in the kitchen must not give the meal back.
+      PlayerPrefsX::SetIntArray(FrizideriSvi::kljuceviZaliha()[r.kategorija], zalihe[r.kategorija]);
       PojeoSaIndeksom(100 * r.kategorija + i);
     }
     break;
