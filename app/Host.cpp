@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/QuitSignals.h"
+#include "engine/anim/AnimCommands.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
 #include "engine/base/DataFolder.h"
@@ -25,6 +26,7 @@ namespace app {
 
 void RegisterAllCommands() {
   engine::RegisterCoreCommands();
+  engine::RegisterAnimCommands();
   engine::Store::RegisterCommands();
   engine::Audio::RegisterCommands();
   engine::Input::RegisterCommands();

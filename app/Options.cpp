@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/formats/JsonFormat.h"
 
 namespace app {
@@ -54,6 +55,21 @@ bool CheckFiles(const Options& o, std::string& error) {
     }
     if (!parsed.value->is_object()) {
       error = "--remote-config " + o.remoteConfig + ": not a JSON object";
+      return false;
+    }
+  }
+  if (!o.mic.empty()) {
+    if (!fs::is_regular_file(o.mic, ec) || !std::ifstream(o.mic)) {
+      error = "--mic " + o.mic + ": not a readable file";
+      return false;
+    }
+    // Decoded once here so that a file that is no sound stops the launch
+    // instead of a session whose microphone hears silence.
+    engine::AudioDecode sound = engine::AudioClip::FromFile(o.mic);
+    if (!sound) {
+      // The decoder names the file by its stem; the option names it whole.
+      size_t why = sound.error.find(": ");
+      error = "--mic " + o.mic + ": " + (why == std::string::npos ? sound.error : sound.error.substr(why + 2));
       return false;
     }
   }

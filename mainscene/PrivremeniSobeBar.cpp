@@ -41,7 +41,8 @@ KontrolaProtokaKrozEkrane* PrivremeniSobeBar::Navigator() const {
 
 void PrivremeniSobeBar::Update() {
   Nav* n = Navigator();
-  bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && !K::levelUpAktivan &&
+  bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && K::kojaSoba != 0 &&
+               !K::levelUpAktivan &&
                !K::dialogActive && !n->IsAnyFullScreenOrDialogOpen();
   if (!prima) {
     rez2dKamera = nullptr;

@@ -425,6 +425,10 @@ void Animator::Update(float deltaTime) {
   if (const auto& clip = now.clip())
     clip->SampleAnimation(gameObject(), static_cast<float>(timeline::Wrap(
                                                 time_, now.length, now.loop ? ClipWrapMode::Loop : ClipWrapMode::Once)));
+  if (now.poseClip && now.poseParameter >= 0 && static_cast<size_t>(now.poseParameter) < values_.size()) {
+    float at = values_[static_cast<size_t>(now.poseParameter)].f;
+    now.poseClip->SampleAnimation(gameObject(), std::isfinite(at) ? std::clamp(at, 0.0f, now.poseClip->length()) : 0.0f);
+  }
 }
 
 }  // namespace engine

@@ -120,7 +120,8 @@ void AnimatorStateData::JoinClipEvents() const {
   events_ = std::move(all);
 }
 
-bool AnimatorController::ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
+bool AnimatorController::ReadState(const Json& s, const AnimatorController& ctl, AnimatorStateData& out,
+                                   std::string& error) {
   if (!s.is_object() || !Text(s, "name", out.name) || out.name.empty()) {
     error = "a state needs a \"name\"";
     return false;
@@ -168,6 +169,22 @@ bool AnimatorController::ReadState(const Json& s, AnimatorStateData& out, std::s
       if (!b.is_string()) { error = where + "behaviours is a list of class names"; return false; }
       out.behaviours.push_back(b.get<std::string>());
     }
+  }
+  if (s.contains("pose")) {
+    const Json& pose = s["pose"];
+    std::string posePath, parameter;
+    if (!pose.is_object() || !Text(pose, "clip", posePath) || !Text(pose, "parameter", parameter)) {
+      error = where + "pose needs a \"clip\" and a \"parameter\"";
+      return false;
+    }
+    out.poseParameter = ctl.FindParameter(parameter);
+    if (out.poseParameter < 0 || ctl.parameters[static_cast<size_t>(out.poseParameter)].type != AnimatorParameterType::Float) {
+      error = where + "pose parameter " + parameter + " is no float parameter";
+      return false;
+    }
+    std::string clipError;
+    out.poseClip = AnimationClip::Load(posePath, &clipError);
+    if (!out.poseClip) { error = where + clipError; return false; }
   }
   return true;
 }
@@ -258,7 +275,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
   if (!ss || !ss->is_array() || ss->empty()) { error = "states is a list of at least one state"; return nullptr; }
   for (const auto& s : *ss) {
     AnimatorStateData state;
-    if (!ReadState(s, state, error)) return nullptr;
+    if (!ReadState(s, *ctl, state, error)) return nullptr;
     if (ctl->FindState(state.name) >= 0) { error = "state " + state.name + " declared twice"; return nullptr; }
     ctl->states.push_back(std::move(state));
   }

@@ -28,6 +28,10 @@
 // "events" and "behaviours" (state behaviour class names) are optional;
 // "clip" names a clip file (AnimationClip.h) whose curves move the object
 // while the state plays and whose events join the state's own.
+// "pose": {"clip": ..., "parameter": ...} (optional) poses the object from a
+// float parameter while the state plays: that clip is sampled at the
+// parameter's value in seconds (held to the clip), after the state's own
+// clip, so its curves win (the cat's mouth from "OtvorenaUsta").
 // Conditions: int Equals | NotEquals | Greater | Less with "value";
 // float Greater | Less with "value"; bool True | False (default True);
 // trigger Set (the default; the transition that uses it consumes it).
@@ -83,6 +87,9 @@ struct AnimatorStateData {
   bool loop = false;
   float speed = 1;
   std::vector<std::string> behaviours;
+  // Posed over the clip: sampled at the float parameter's value in seconds.
+  std::shared_ptr<const AnimationClip> poseClip;
+  int poseParameter = -1;
 
   // The state's clip (null for none), and the clip's events with the
   // state's own, by time. A clip named beside an explicit "length" is read
@@ -127,7 +134,8 @@ class AnimatorController {
   static std::shared_ptr<const AnimatorController> Load(const std::string& path, std::string* error = nullptr);
 
  private:
-  static bool ReadState(const nlohmann::json& s, AnimatorStateData& out, std::string& error);
+  static bool ReadState(const nlohmann::json& s, const AnimatorController& ctl, AnimatorStateData& out,
+                        std::string& error);
 };
 
 }  // namespace engine

@@ -7,10 +7,7 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-// The first object in creation order whose path (or name) is `path`,
-// active or not.
-GameObject* AnyObject(const std::string& path) {
+GameObject* FindAnyObject(const std::string& path) {
   for (GameObject* o : World::Get().objects) {
     if (o->destroyed() || o->isTemplate()) continue;
     if (o->Path() == path) return o;
@@ -19,7 +16,6 @@ GameObject* AnyObject(const std::string& path) {
     if (!o->destroyed() && !o->isTemplate() && o->name() == path) return o;
   return nullptr;
 }
-}  // namespace
 
 void RegisterCoreCommands() {
   Commands::Add("scene", "the active scene's build index and name", [](const CommandArgs& a) {
@@ -28,7 +24,7 @@ void RegisterCoreCommands() {
   });
   Commands::Add("find PATH", "whether an object exists and is active in the hierarchy", [](const CommandArgs& a) {
     Commands::NeedArgs(a, 1, "find PATH");
-    GameObject* o = AnyObject(a[0]);
+    GameObject* o = FindAnyObject(a[0]);
     if (!o) return Json{{"exists", false}, {"active", false}};
     return Json{{"exists", true}, {"active", o->activeInHierarchy()}, {"activeSelf", o->activeSelf()},
                 {"path", o->Path()}};

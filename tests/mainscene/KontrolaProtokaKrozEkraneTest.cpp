@@ -346,12 +346,12 @@ TEST_F(Navigator, RewardDialogShowsTheAmountAndTheStickerBadgeCounts) {
   EXPECT_TRUE(Shown("Dijalozi/RewardDijalog"));
   EXPECT_EQ(At("Dijalozi/RewardDijalog/RewardText")->GetComponent<engine::Text>()->text, "+200");
 
-  EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe/NotifStikeri"));
+  EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri"));
   PlayerPrefs::SetInt("NeotvoreniStikeri", 2);
   nav()->DodajKesicuStikera(3);
   EXPECT_EQ(PlayerPrefs::GetInt("NeotvoreniStikeri"), 5);
-  EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe/NotifStikeri"));
-  EXPECT_EQ(At("SobeHUD/ZajednickoZaSobe/NotifStikeri/Broj")->GetComponent<engine::TextMesh>()->text, "5");
+  EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri"));
+  EXPECT_EQ(At("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri/Broj")->GetComponent<engine::TextMesh>()->text, "5");
 }
 
 TEST_F(Navigator, TheStoneAndInstallDialogsNameThePageAndTheGameInTheirLanguage) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The cat's reaction clips: small moves of her pieces for every state of
 her animator. Writes assets/Animations/Macka/<state>.json and names each
-clip in the state's "clip" of assets/Animators/Macka.json (nothing else in
-the controller changes: lengths, loops, transitions stay).
+clip in the state's "clip" of assets/Animators/Macka.json, and the pose
+clip of a state posed from a parameter in its "pose" (nothing else in the
+controller changes: lengths, loops, transitions stay).
 
 Each clip sets every animated channel, most at rest, so that a state that
 starts always puts her back together whatever the previous one left. Rest
@@ -330,8 +331,8 @@ def clips(L):
             mouth(0.3, 1.8, 0.8), eyes_closed(0.3, 1.8, 0.1, 0.5), tail(0.2, 3.8, 1.6, 14), breathe(L)),
         "56 Slusa": lambda: merge(breathe(L, 3), head("z", lambda t: 12 * math.sin(math.pi * t / L) ** 2), ears(0.0, L, -8, 0.8),
                                   blink(3.6), twitch(1.4)),
-        "57 Prica": lambda: merge(breathe(L, 3), chew(0.0, L, 2.4, 0.6), head("z", lambda t: 6 * math.sin(2 * math.pi * t / L)),
-                                  blink(2.2)),
+        # Her mouth is posed from "OtvorenaUsta" while she talks (POSES).
+        "57 Prica": lambda: merge(breathe(L, 3), head("z", lambda t: 6 * math.sin(2 * math.pi * t / L)), blink(2.2)),
         "58 Efekti Ostaju": lambda: merge(breathe(L), blink(1.0), tail(0.2, 1.8, 0.6, 6)),
         # Tipsy for a while, then the laugh that her sound gives at 3.6 s.
         "61 Smesni Napitak": lambda: merge(
@@ -375,6 +376,13 @@ def clips(L):
         "400 Prati Prst": lambda: merge(head("x", lambda t: -6.0), ears(-1, 9, -8), breathe(L, 1, 0.015)),
         "500 Gleda Hranu": lambda: merge(head("x", lambda t: 14.0), mouth(-1, 9, 0.3), breathe(L, 1, 0.015)),
     }
+
+
+# States posed from a float parameter over their clip: the parameter's value
+# is the time into the pose clip (0 to 1 here), whose channels win.
+POSES = {
+    "57 Prica": ("OtvorenaUsta", {ch("Glava/Usta", "sy"): lambda t: 0.9 * t}),
+}
 
 
 def rest_values():
@@ -443,6 +451,15 @@ def main():
         with open(os.path.join(OUT, name + ".json"), "w") as f:
             json.dump(clip, f, separators=(",", ":"))
         state["clip"] = "Animations/Macka/" + name
+        if state["name"] in POSES:
+            parameter, moves = POSES[state["name"]]
+            curves = [{"path": path, "property": PROPS[prop[0]][0] + "." + prop[1],
+                       "keys": keys(moves[ch(path, prop)], REST[ch(path, prop)], 1.0)}
+                      for path, prop in CHANNELS if ch(path, prop) in moves]
+            pose = {"name": state["name"] + " " + parameter, "length": 1.0, "wrapMode": "Once", "curves": curves}
+            with open(os.path.join(OUT, name + parameter + ".json"), "w") as f:
+                json.dump(pose, f, separators=(",", ":"))
+            state["pose"] = {"clip": "Animations/Macka/" + name + parameter, "parameter": parameter}
     with open(CONTROLLER, "w") as f:
         json.dump(controller, f, indent=1, ensure_ascii=False)
         f.write("\n")

@@ -285,6 +285,28 @@ TEST_F(AnimatorTest, StateClipsWithAGivenLengthAreReadWhenTheStateFirstPlays) {
   EXPECT_NEAR(a->transform().localEulerAngles().z, 180 * 0.5, 1e-3) << "read with the controller";
 }
 
+TEST_F(AnimatorTest, APosedStateTakesItsPoseFromAFloatParameterOverItsClip) {
+  Write("Animations/Cat/Talk.json", R"({"wrapMode": "Loop", "curves": [
+    {"property": "localScale.y", "keys": [[0, 1], [1, 1]]}, {"property": "localScale.x", "keys": [[0, 1], [1, 3]]}]})");
+  Write("Animations/Cat/Mouth.json", R"({"curves": [{"property": "localScale.y", "keys": [[0, 0.1], [1, 0.9]]}]})");
+  Animator* a = Make("Animators/Talker", R"({
+    "parameters": [{"name": "talk", "type": "bool"}, {"name": "mouth", "type": "float"}],
+    "states": [{"name": "Quiet"}, {"name": "Talk", "loop": true, "clip": "Animations/Cat/Talk",
+                "pose": {"clip": "Animations/Cat/Mouth", "parameter": "mouth"}}],
+    "transitions": [{"from": "Quiet", "to": "Talk", "conditions": [{"parameter": "talk"}]}]})");
+  Transform& cat = a->transform();
+  a->SetBool("talk", true);
+  a->SetFloat("mouth", 0.5f);
+  Frames(1, 0.25);
+  EXPECT_NEAR(cat.localScale().y, 0.5f, 1e-4);  // the pose wins over the clip
+  EXPECT_NEAR(cat.localScale().x, 1.5f, 1e-4);  // and the clip moves the rest
+  for (float mouth : {-3.0f, 7.0f}) {           // held to the pose clip
+    a->SetFloat("mouth", mouth);
+    Frames(1, 0.25);
+    EXPECT_NEAR(cat.localScale().y, mouth < 0 ? 0.1f : 0.9f, 1e-4);
+  }
+}
+
 // The driver's pattern: told the state's length on entry, it waits that
 // long and then moves the cat on.
 class ReportLength : public StateMachineBehaviour {
@@ -341,6 +363,11 @@ TEST_F(AnimatorTest, BadControllersAreReportedAndLeaveTheAnimatorIdle) {
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "Any State", "to": "A"}]})", "fire in every frame"},
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "fire in every frame"},
       {R"({"parameters": [{"name": "n", "type": "vector"}], "states": [{"name": "A"}]})", "type is int"},
+      {R"({"parameters": [{"name": "n", "type": "int"}], "states": [{"name": "A",
+          "pose": {"clip": "Animations/Cat/Mouth", "parameter": "n"}}]})", "pose parameter n is no float parameter"},
+      {R"({"states": [{"name": "A", "pose": {"clip": "Animations/Cat/Mouth"}}]})", "pose needs a \"clip\" and a \"parameter\""},
+      {R"({"parameters": [{"name": "f", "type": "float"}], "states": [{"name": "A",
+          "pose": {"clip": "Animations/Cat/None", "parameter": "f"}}]})", "Animations/Cat/None"},
   };
   int i = 0;
   for (const auto& c : cases) {
