@@ -102,6 +102,7 @@ void KontrolaHraneNova::Parkiraj(engine::Transform* hrana) {
   if (!hrana) return;
   hrana->SetParent(holderHrane ? &holderHrane->transform() : nullptr, true);
   hrana->setPosition(holderHrane ? holderHrane->transform().position() + kVan : kVan);
+  hrana->gameObject().SetActive(false);
 }
 
 void KontrolaHraneNova::PostaviHranu(int c, int i, int n) {
@@ -148,8 +149,10 @@ void KontrolaHraneNova::AktivirajSenku(engine::GameObject* hrana, bool da) {
 void KontrolaHraneNova::PoredjajTanjire() {
   for (int slot = 0; slot < kTanjira && slot < static_cast<int>(poljaTanjira.size()); ++slot) {
     int n = TanjirSlota(slot);
-    if (n < static_cast<int>(tanjiriSvi.size()) && tanjiriSvi[n])
-      tanjiriSvi[n]->transform().setLocalPosition(poljaTanjira[slot]);
+    if (n >= static_cast<int>(tanjiriSvi.size()) || !tanjiriSvi[n]) continue;
+    tanjiriSvi[n]->transform().setLocalPosition(poljaTanjira[slot]);
+    // The fourth plate waits out of sight for the next turn.
+    tanjiriSvi[n]->gameObject().SetActive(slot < 3);
   }
 }
 

@@ -310,7 +310,8 @@ TEST_F(LivingRoom, ShownItPlacesTheMouthForHerBellyAndGreetsAChangedOutfit) {
   mouth.setLocalPosition({0.2f, 0.5f, 0.9f});
   PlayerPrefs::SetInt("velicinaModela", 6);
   K::promenioOutFit = true;
-  nav()->UpaliSobuKuhinju();
+  // Through the bathroom: the kitchen would greet the outfit itself.
+  nav()->UpaliSobuKupatilo();
   nav()->UpaliSobuDnevnu();
   Frames(1);
   Vector3 p = mouth.localPosition();

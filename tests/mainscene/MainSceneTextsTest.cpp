@@ -5,6 +5,9 @@
 // anything else; a screen shown after a language change speaks the new one.
 #include <gtest/gtest.h>
 
+#include "care/FrizideriSvi.h"
+#include "engine/gfx/SpriteRenderer.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -169,6 +172,16 @@ class MainSceneTexts : public GlavnaScenaFixture {
       return OnScreen(CameraFor(o), o.transform(), {b.min().x, b.min().y, b.size().x, b.size().y});
     }
     if (auto* t = o.GetComponent<TextMesh>()) return OnScreen(CameraFor(o), o.transform(), Box(*t));
+    if (auto* c = o.GetComponent<engine::BoxCollider>(); c && !o.GetComponent<engine::SpriteRenderer>()) {
+      // A tap area over pictures of its own.
+      return OnScreen(CameraFor(o), o.transform(), {c->center.x - c->size.x / 2, c->center.y - c->size.y / 2,
+                                                    c->size.x, c->size.y});
+    }
+    if (auto* s = o.GetComponent<engine::SpriteRenderer>(); s && s->sprite()) {
+      const engine::Sprite& sp = *s->sprite();
+      float w = sp.rect.width / sp.pixelsPerUnit, h = sp.rect.height / sp.pixelsPerUnit;
+      return OnScreen(CameraFor(o), o.transform(), {-sp.pivot.x * w, -sp.pivot.y * h, w, h});
+    }
     ADD_FAILURE() << o.Path() << " shows nothing measurable";
     return {};
   }
@@ -180,6 +193,8 @@ class MainSceneTexts : public GlavnaScenaFixture {
     std::function<void(const engine::Transform&)> collect = [&](const engine::Transform& t) {
       for (int i = 0; i < t.childCount(); ++i) {
         GameObject& o = t.GetChild(i)->gameObject();
+        // Hidden by itself (a page of a paged screen, a food on no plate): not shown with the screen.
+        if (!o.activeSelf()) continue;
         bool button = o.GetComponent<engine::BoxCollider>() != nullptr;
         bool text3d = o.GetComponent<TextMesh>() && !t.gameObject().GetComponent<engine::MeshFilter>();
         if (button || text3d) out.push_back(&o);
@@ -371,6 +386,12 @@ TEST_F(MainSceneTexts, AScreenShownAfterALanguageChangeSpeaksTheNewLanguage) {
     SCOPED_TRACE(e.object->Path());
     e.show();
     Frames(1);
+    // The fridge titles each shelf itself: it opens on the drinks.
+    if (auto* fridge = e.object->GetComponent<FrizideriSvi>()) {
+      EXPECT_EQ(fridge->imeKategorije->text, french.Nadji(188).Prikaz());
+      e.object->SetActive(false);
+      continue;
+    }
     auto* loader = e.object->GetComponent<xmlParser>();
     ASSERT_NE(loader, nullptr) << "no loader on the screen";
     for (auto& t : loader->texts) EXPECT_EQ(t.textTransform->text, french.Nadji(t.xmlIndex).Prikaz());

@@ -124,10 +124,10 @@ def fridge():
         "components": [{
             "type": "FrizideriSvi", "HudCamera": "Kamere/HudCamera", "kontrolaProtoka": "KontrolaProtoka",
             "imeKategorije": f"{FRIZ}/Naslov", "holderZaKupljenuHranu": f"{FRIZ}/Kupljeno",
-            "TipoviHrane": [f"{FRIZ}/{s}" for s in STRANE], "tipHrane": tipovi}],
+            "TipoviHrane": [f"{FRIZ}/{s}" for s in STRANE], "tipHrane": tipovi},
+            {"type": "SpriteRenderer", "sprite": "Sprites/Hrana/Frizider", "sortingOrder": 1}],
         "children": [
-            sprite("Pozadina", "Sprites/Hrana/Frizider", (0, 0, 0.5), 1.0, 1),
-            text("Naslov", "Drinks", (0, 3.85, -0.1), 0.26, 2.2, 0.45, 9, (0.2, 0.22, 0.35, 1)),
+            text("Naslov", "", (0, 3.85, -0.1), 0.26, 2.2, 0.45, 9, (0.2, 0.22, 0.35, 1)),
             button("xDugmeFoodShop", "Sprites/Hrana/Zatvori", (2.35, 3.85, -0.2), 0.6, 0.5, 9),
             button("StrelicaLevoDugme", "Sprites/Hrana/StrelicaLevo", (-2.25, 3.85, -0.2), 0.6, 0.5, 9),
             button("StrelicaDesnoDugme", "Sprites/Hrana/StrelicaDesno", (1.65, 3.85, -0.2), 0.6, 0.5, 9),
@@ -144,7 +144,7 @@ POLJA = [[-1.75, -2.45, 0], [0, -2.45, 0], [1.75, -2.45, 0], [0, -20, 0]]
 
 
 def kitchen_food(c, i, rec, slika):
-    return {"name": f"Hrana{rec}{i}", "position": [0, 100, 0],
+    return {"name": f"Hrana{rec}{i}", "position": [0, 100, 0], "active": False,
             "components": [collider(1.0, 1.0)],
             "children": [sprite("Slika", f"Sprites/Hrana/{slika}", (0, 0.1, -0.02), SLIKA_HRANE, 12),
                          sprite("Senka", "Sprites/Hrana/Senka", (0, -0.3, -0.01), 0.5, 11,
@@ -156,7 +156,7 @@ def kitchen():
     for k in range(4):
         p = f"{HUD}/Tanjiri/Tanjir{k}"
         plates.append({
-            "name": f"Tanjir{k}", "position": POLJA[k],
+            "name": f"Tanjir{k}", "position": POLJA[k], "active": k < 3,
             "components": [{"type": "ProveraHranaNaTanjiru", "tanjir": f"{p}/Drzac", "prazno": f"{p}/Prazno{k}"}],
             "children": [
                 sprite("Slika", "Sprites/Hrana/Tanjir", (0, -0.25, 0), 0.65, 9),
