@@ -41,7 +41,9 @@ KontrolaProtokaKrozEkrane* PrivremeniSobeBar::Navigator() const {
 
 void PrivremeniSobeBar::Update() {
   Nav* n = Navigator();
-  bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && !K::levelUpAktivan &&
+  // The bathroom reads its own taps.
+  bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && K::kojaSoba != 2 &&
+               !K::levelUpAktivan &&
                !K::dialogActive && !n->IsAnyFullScreenOrDialogOpen();
   if (!prima) {
     rez2dKamera = nullptr;
