@@ -82,6 +82,15 @@ class Kupatilo : public GlavnaScenaFixture {
       for (int h = 0; h < 3; ++h) d.GetChild(i)->gameObject().GetComponent<proveraKolizijePena>()->OnParticleCollision(nullptr);
     Frames(10);
   }
+  // A whole wash: a little soap, then the water until the foam is gone.
+  static void Okupaj(TusiranjeSoba* t) {
+    UzmiSapun(t);
+    Sapunjaj(t, 3);
+    Pusti();
+    UzmiTus(t);
+    Isperi(t);
+    Pusti();
+  }
   KontrolaEnergija* e = nullptr;
 };
 
@@ -236,12 +245,7 @@ TEST_F(Kupatilo, BathOfferFollowsEveryOtherFinishedShower) {
   K::imaVideoReklame = true;
   for (bool ponuda : {true, false, true}) {
     TusiranjeSoba* t = UTus(5);
-    UzmiSapun(t);
-    Sapunjaj(t, 3);
-    Pusti();
-    UzmiTus(t);
-    Isperi(t);
-    Pusti();
+    Okupaj(t);
     ASSERT_TRUE(K::upravoOpran);
     t->UpaliKupatiloSobu();
     Seconds(0.2);
@@ -255,12 +259,7 @@ TEST_F(Kupatilo, BathOfferFollowsEveryOtherFinishedShower) {
   PlayerPrefs::SetInt("kupanje_" + engine::DateTime::Today().ToStoredText(), 2);
   PlayerPrefs::SetInt("rb_KupanjeDijalog_video", 0);
   TusiranjeSoba* t = UTus(5);
-  UzmiSapun(t);
-  Sapunjaj(t, 3);
-  Pusti();
-  UzmiTus(t);
-  Isperi(t);
-  Pusti();
+  Okupaj(t);
   t->UpaliKupatiloSobu();
   Seconds(0.5);
   EXPECT_FALSE(K::dialogActive);
