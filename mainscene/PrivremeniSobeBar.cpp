@@ -41,9 +41,9 @@ KontrolaProtokaKrozEkrane* PrivremeniSobeBar::Navigator() const {
 
 void PrivremeniSobeBar::Update() {
   Nav* n = Navigator();
-  // The bathroom reads its own taps.
-  bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && K::kojaSoba != 2 &&
-               !K::levelUpAktivan &&
+  // The living room, the bathroom and the bedroom read their own taps.
+  bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && K::kojaSoba != 0 &&
+               K::kojaSoba != 2 && K::kojaSoba != 3 && !K::levelUpAktivan &&
                !K::dialogActive && !n->IsAnyFullScreenOrDialogOpen();
   if (!prima) {
     rez2dKamera = nullptr;
