@@ -154,8 +154,15 @@ void KontrolaPranjaZuba::DodajNovcice() {
   if (novcicEfekat) {
     novcicEfekat->SetActive(false);
     novcicEfekat->SetActive(true);
+    StopCoroutine("SakrijNovcic");
+    StartCoroutine("SakrijNovcic", SakrijNovcic());
   }
   if (kontrolaNovcica) kontrolaNovcica->PovecajBrojKoina(10);
+}
+
+engine::Routine KontrolaPranjaZuba::SakrijNovcic() {
+  co_await engine::WaitForSeconds{1.5f};
+  if (novcicEfekat) novcicEfekat->SetActive(false);
 }
 
 void KontrolaPranjaZuba::ProveriKomadice() {

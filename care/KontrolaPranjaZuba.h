@@ -102,6 +102,7 @@ class KontrolaPranjaZuba : public engine::Component {
   engine::Routine Pomoc();
   engine::Routine AnimirajCetkicuEnum(float t);
   engine::Routine ProveriKomadiceKasnije();
+  engine::Routine SakrijNovcic();
 
   std::array<float, 8> zone_{};
   engine::Color pomocnaBoja{1, 1, 1, 1};
