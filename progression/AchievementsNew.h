@@ -11,6 +11,9 @@ class AchievementsNew : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
+  // Petting started: "cuddlecount" counts the day's cuddles (back to 1 on
+  // a new day, by the date stored in "saveddatecuddle").
+  void Cuddled();
   void VisitToMakeUpSalon();  // "visitsToMakeup" + 1
   void VisitToManicure();     // "visitsToManicure" + 1
   // Called at each tool release once her teeth are clean. STAND-IN: counts

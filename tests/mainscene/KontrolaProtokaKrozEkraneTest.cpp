@@ -194,8 +194,8 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"share offer", [](Nav& n) { n.UpaliSharePonude(); }, "SharePonudaDijalog", "SharePonuda"},
       {"follow offer", [](Nav& n) { n.UpaliFollowPonude(); }, "FollowPonudaDijalog", "FollowPonuda"},
       {"reward", [](Nav& n) { n.UpaliRewardDijalog(); }, "RewardDijalog", "Reward"},
-      {"watch video", [](Nav& n) { n.UpaliWatchVideoDijalog(); }, "SleepTajmerDijalog", "SleepTajmer"},
-      {"sleep timer", [](Nav& n) { n.UpaliSleepTajmerDijalogNormal(); }, "SleepTajmerDijalog", "SleepTajmer"},
+      {"watch video", [](Nav& n) { n.UpaliWatchVideoDijalog(); }, "5.SleepTajmerDijalogNormal", "SleepTajmerNormal"},
+      {"sleep timer", [](Nav& n) { n.UpaliSleepTajmerDijalogNormal(); }, "5.SleepTajmerDijalogNormal", "SleepTajmerNormal"},
       {"sleep, no diamonds", [](Nav& n) { n.UpaliSleepTajmerDijalogBezDijamanta(); }, "SleepTajmerBezDijamantaDijalog",
        "SleepTajmerBezDijamanta"},
       {"too tired", [](Nav& n) { n.UpaliToTiredDijalog(); }, "ToTiredDijalog", "TooTired"},
@@ -346,12 +346,12 @@ TEST_F(Navigator, RewardDialogShowsTheAmountAndTheStickerBadgeCounts) {
   EXPECT_TRUE(Shown("Dijalozi/RewardDijalog"));
   EXPECT_EQ(At("Dijalozi/RewardDijalog/RewardText")->GetComponent<engine::Text>()->text, "+200");
 
-  EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe/NotifStikeri"));
+  EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri"));
   PlayerPrefs::SetInt("NeotvoreniStikeri", 2);
   nav()->DodajKesicuStikera(3);
   EXPECT_EQ(PlayerPrefs::GetInt("NeotvoreniStikeri"), 5);
-  EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe/NotifStikeri"));
-  EXPECT_EQ(At("SobeHUD/ZajednickoZaSobe/NotifStikeri/Broj")->GetComponent<engine::TextMesh>()->text, "5");
+  EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri"));
+  EXPECT_EQ(At("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri/Broj")->GetComponent<engine::TextMesh>()->text, "5");
 }
 
 TEST_F(Navigator, TheStoneAndInstallDialogsNameThePageAndTheGameInTheirLanguage) {
@@ -507,7 +507,7 @@ TEST_F(MainSceneStart, ChoosesTheRoomAndAtMostOneStartDialogInOrder) {
          asleep();
          K::uPranjeZubaJe = true;
        },
-       3, nullptr,
+       3, "5.SleepTajmerDijalogNormal",  // her countdown
        [] {
          EXPECT_TRUE(K::spavaAvatar);
          EXPECT_TRUE(K::uPranjeZubaJe);  // for the next start
