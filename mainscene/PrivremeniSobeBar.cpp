@@ -30,6 +30,7 @@ const std::map<std::string, Otvarac>& Dugmici() {
       {"DiamondsHolderDugme", {&Nav::UpaliShopZaDijamante, -1}},
       {"FreeShopDugme", {&Nav::UpaliShopZaDijamante, -1}},
       {"PremiumShopDugme", {&Nav::UpaliShopZaPremium, -1}},
+      {"PranjeZubaDugme", {&Nav::PranjeZubaSoba, -1}},
   };
   return dugmici;
 }
