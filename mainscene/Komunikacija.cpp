@@ -192,22 +192,27 @@ void Komunikacija::PodesiBalans() {
 
 void Komunikacija::BlockAllUnityClicks(bool block) { Konstante::blockAllClicks = block; }
 
-void Komunikacija::PustiVideoReklame(const std::string& placement) {
-  Log::Debug("PustiVideoReklame: " + placement);
-  placementVidea = placement;
-}
-
-void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
-  const std::string& za = placement.empty() ? placementVidea : placement;
-  if (za == "food") {
-    if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
-  }
-  placementVidea.clear();
-}
-
 void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) {
   Konstante::MasterSoundSwitch = true;
   if (Konstante::muzika) engine::Audio::SetVolume(1.0f);
+}
+
+void Komunikacija::PustiVideoReklame(const std::string& placement) {
+  if (!AdsManager::Instance) return;
+  engine::Ref<Komunikacija> self(this);
+  AdsManager::Instance->PrikaziNagradniVideo([self, placement] {
+    if (Komunikacija* me = self.get()) me->OdgledaoVideoReklame(placement);
+  });
+}
+
+void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
+  Log::Debug("Odgledao video: " + placement);
+  if (placement == "skipSleep") {
+    if (engine::GameObject* dijalog = engine::GameObject::Find("5.SleepTajmerDijalogNormal"))
+      dijalog->SendMessage("OdgledaoVideoSkipSleep");
+  } else if (placement == "food") {
+    if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
+  }
 }
 
 bool Komunikacija::CheckMicPermision() {
@@ -286,9 +291,9 @@ ENGINE_CLASS(Komunikacija, engine::Component)
     .Method(ENGINE_METHOD(Komunikacija, ProveriNet))
     .Method(ENGINE_METHOD(Komunikacija, BlockAllUnityClicks))
     .Method(ENGINE_METHOD(Komunikacija, OtkaziNotifikacije))
-    .Method(ENGINE_METHOD(Komunikacija, UpaliZvukZaVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, PustiVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, OdgledaoVideoReklame))
+    .Method(ENGINE_METHOD(Komunikacija, UpaliZvukZaVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, IsAppInstalled))
     .Static("inicijalnoProsao", &Komunikacija::inicijalnoProsao)
     .Static("inicijalnoProsao2", &Komunikacija::inicijalnoProsao2);

@@ -55,15 +55,14 @@ class Komunikacija : public engine::Component {
   void PodesiBalans();
   void BlockAllUnityClicks(bool block);
   void OtkaziNotifikacije();
+  // A rewarded video for the placement; when it is watched to the end the
+  // placement's owner is paid (OdgledaoVideoReklame).
+  void PustiVideoReklame(const std::string& placement);
+  // The payout: "skipSleep" wakes her through the sleep dialog, "food"
+  // delivers the fridge's food.
+  void OdgledaoVideoReklame(const std::string& placement);
   // Sound back on as after a video ad; the argument is ignored.
   void UpaliZvukZaVideoReklame(const std::string& arg);
-  // A rewarded video for a placement ("food", "full", ...).
-  // STAND-IN, until the rewarded videos land: no video plays; the placement
-  // waits for its payout, which the host's report of an earned reward
-  // (OdgledaoVideoReklame) hands to the placement's owner.
-  void PustiVideoReklame(const std::string& placement);
-  void OdgledaoVideoReklame(const std::string& placement);
-  std::string placementVidea;
 
   // Whether the microphone permission is granted (false without the
   // permissions bridge).
