@@ -96,7 +96,7 @@ def shelf_item(c, i, slika, placa, cena):
                      {"name": "Slika", "children": [
                          sprite("Brava", "Sprites/Hrana/Katanac", (-0.2, 0, 0), 0.36, 11),
                          {"name": "Plocica", "position": [0.22, 0, 0], "children": [
-                             text("Tekst", "", (0, 0, -0.01), 0.16, 0.4, 0.28, 12)]}]}]},
+                             text("Tekst", "", (0, 0, -0.01), 0.2, 0.4, 0.28, 12, (0.2, 0.22, 0.35, 1))]}]}]},
              ]},
         ],
     }
