@@ -9,6 +9,8 @@
 #include <optional>
 #include <system_error>
 
+#include "care/FrizideriSvi.h"
+
 #include "core/AndroidNativeVolumeService.h"
 #include "core/CloudManagementBinder.h"
 #include "core/Konstante.h"
@@ -309,6 +311,8 @@ void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
   if (placement == "skipSleep") {
     if (engine::GameObject* dijalog = engine::GameObject::Find("5.SleepTajmerDijalogNormal"))
       dijalog->SendMessage("OdgledaoVideoSkipSleep");
+  } else if (placement == "food") {
+    if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
   }
 }
 
