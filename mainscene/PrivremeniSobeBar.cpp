@@ -42,9 +42,9 @@ KontrolaProtokaKrozEkrane* PrivremeniSobeBar::Navigator() const {
 
 void PrivremeniSobeBar::Update() {
   Nav* n = Navigator();
-  // The living room and the bedroom read their own taps.
+  // The living room, the bathroom and the bedroom read their own taps.
   bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && K::kojaSoba != 0 &&
-               K::kojaSoba != 3 && !K::levelUpAktivan &&
+               K::kojaSoba != 2 && K::kojaSoba != 3 && !K::levelUpAktivan &&
                !K::dialogActive && !n->IsAnyFullScreenOrDialogOpen();
   if (!prima) {
     rez2dKamera = nullptr;
