@@ -32,6 +32,7 @@
 #include "engine/gfx/TextureResources.h"
 #include "engine/input/Screen.h"
 #include "engine/values/Text.h"
+#include "mainscene/ForcedUpdateHelper.h"
 #include "mainscene/KomunikacijaPrvaScenaHelper.h"
 #include "platform/Device.h"
 #include "platform/HostActivity.h"
@@ -638,7 +639,7 @@ void Komunikacija::TrenutnaVerzijaIgre(const std::string& verzija) {
     return;
   }
   Konstante::trenutnaVerzijaIgre = kod;
-  // STAND-IN, until the update check lands: it would start here (InitializeUpdateCheck).
+  if (auto* provera = GetComponent<ForcedUpdateHelper>()) provera->InitializeUpdateCheck();
 }
 
 void Komunikacija::ProverioUpdate() { Konstante::imaUpdate = true; }

@@ -27,6 +27,7 @@
 #include "platform/HostActivity.h"
 #include "platform/Permissions.h"
 #include "platform/Services.h"
+#include "platform/Settings.h"
 #include "platform/ShareSheet.h"
 #include "platform/WebOpener.h"
 #include "progression/SharePonudeDijalog.h"
@@ -296,6 +297,9 @@ TEST_F(HubServices, TheScreenThatAsksThePlatformItselfGoesOnWhateverTheAnswer) {
 TEST_F(HubServices, HostMessagesAndTheirEffects) {
   // Allowed: the living room does not offer its microphone dialog first.
   platform::OfflinePermissionsOrNull()->SetGranted(Komunikacija::kMikrofon, true);
+  // The store's version, read by the update check the version message starts.
+  std::ofstream(dir / "version.json") << R"({"app_version_goole_play": 42, "app_version_ios": 42})";
+  platform::Settings::Current().versionDocumentFile = dir / "version.json";
   Launch(40);
   auto* offers = GameObject::Create("SharePonude");
   auto* main = offers->AddComponent<SharePonudeDijalog>();
@@ -328,7 +332,13 @@ TEST_F(HubServices, HostMessagesAndTheirEffects) {
        [] { EXPECT_EQ(K::currentMicPermissionState, K::micPermissionState::Denied); }},
       {"MicPermissionStateIOS", "dozvoljena",
        [] { EXPECT_EQ(K::currentMicPermissionState, K::micPermissionState::Allowed); }},
-      {"TrenutnaVerzijaIgre", "41", [] { EXPECT_EQ(K::trenutnaVerzijaIgre, 41); }},
+      {"TrenutnaVerzijaIgre", "41",
+       [] {
+         EXPECT_EQ(K::trenutnaVerzijaIgre, 41);
+         EXPECT_FALSE(K::imaUpdate);
+         Seconds(0.2);
+         EXPECT_TRUE(K::imaUpdate) << "42 in the store";
+       }},
       {"TrenutnaVerzijaIgre", "42a", [] { EXPECT_EQ(K::trenutnaVerzijaIgre, 41); }},
       {"TrenutnaVerzijaIgre", "99999999999", [] { EXPECT_EQ(K::trenutnaVerzijaIgre, 41); }},
       {"TrenutnaVerzijaIgre", "", [] { EXPECT_EQ(K::trenutnaVerzijaIgre, 41); }},
