@@ -37,6 +37,18 @@ TEST_F(MainSceneLevel, ALevelUpOpensTheLevelUpScreen) {
   EXPECT_EQ(At("Balances/LevelBar/LevelNumber")->GetComponent<engine::Text>()->text, "2");
 }
 
+TEST_F(MainSceneLevel, TheLevelUpScreenPaysTheLevelAndAStickerBag) {
+  auto* level = At("Balances/LevelKontroler")->GetComponent<LevelKontroler>();
+  const int coins = Konstante::brojKoina, diamonds = Konstante::brojDijamanata;
+  const int bags = PlayerPrefs::GetInt("NeotvoreniStikeri", 0);
+  level->PovecajPoene(60);
+  Seconds(3);
+  ASSERT_TRUE(nav()->levelUpNovi->activeInHierarchy());
+  EXPECT_EQ(Konstante::brojKoina - coins, 60);
+  EXPECT_EQ(Konstante::brojDijamanata - diamonds, 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("NeotvoreniStikeri", 0), bags + 1);
+}
+
 TEST_F(MainSceneLevel, ClosingTheLevelUpScreenLetsTheNextLevelUpCome) {
   auto* level = At("Balances/LevelKontroler")->GetComponent<LevelKontroler>();
   auto* cam = At("Kamere/HudCamera")->GetComponent<engine::Camera>();
