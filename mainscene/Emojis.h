@@ -12,7 +12,7 @@
 class Emojis : public engine::Component {
  public:
   enum class EmojiType : int {
-#define EMOJI(ime, vrednost) ime = vrednost,
+#define EMOJI(ime, vrednost) ime = (vrednost),
 #include "mainscene/EmojiType.inc"
 #undef EMOJI
   };
