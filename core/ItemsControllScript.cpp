@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "care/FrizideriSvi.h"
 #include "core/CoinsKontroler.h"
 #include "core/DressUpLocalization.h"
 #include "core/Konstante.h"
@@ -76,13 +77,16 @@ void ItemsControllScript::Start() {
 }
 
 std::vector<LevelElement> ItemsControllScript::CheckAllElementsOnLevel(int level) {
-  // STAND-IN, until the room catalogues, the wardrobe and the fridge land:
-  // their walls, wardrobe items and food categories unlocking at `level`
-  // come first, in that order; only the colouring and stones list exists.
+  // STAND-IN, until the room catalogues and the wardrobe land: their walls
+  // and wardrobe items unlocking at `level` come first, in that order.
   std::vector<LevelElement> out;
   if (stonesColoringControll) {
     auto s = stonesColoringControll->ReturnElementsOnLevel(level);
     out.insert(out.end(), s.begin(), s.end());
+  }
+  if (frizideriControll) {
+    auto f = frizideriControll->ReturnElementsOnLevel(level);
+    out.insert(out.end(), f.begin(), f.end());
   }
   return out;
 }
@@ -127,11 +131,12 @@ std::string ItemsControllScript::PrelomiIme(const std::string& ime, const std::s
 }
 
 std::string ItemsControllScript::ImeElementa(const LevelElement& e) {
-  if (e.typeOfElement == T::Hrana) {
+  const auto tip = static_cast<T>(e.typeOfElement);
+  if (tip == T::Hrana) {
     auto it = kImenaHrane.find(e.nameOfElementIndex);
     if (it != kImenaHrane.end()) return Lokalizacija::Tekst(Lokalizacija::kFolderInterfejs, it->second, Lokalizacija::kEngleski);
   }
-  if (e.typeOfElement == T::GameStones)
+  if (tip == T::GameStones)
     return Lokalizacija::Tekst(Lokalizacija::kFolderInterfejs, kTekstKamencici, Lokalizacija::kEngleski);
   if (dressLocalization) return dressLocalization->VratiMiTekst(e.nameOfElementIndex);
   return Lokalizacija::Tekst(Lokalizacija::kFolderItems, e.nameOfElementIndex, Lokalizacija::kEngleski);
@@ -156,7 +161,7 @@ void ItemsControllScript::SetNewLevelUpDrop() {
   const size_t prikazano = std::min(dugmici.size(), elementi.size());
   const std::string jezik = Lokalizacija::TrenutniJezik(Lokalizacija::kEngleski);
   for (size_t i = 0; i < prikazano; ++i) {
-    const int ikonica = IkonicaZa(elementi[i].typeOfElement);
+    const int ikonica = IkonicaZa(static_cast<T>(elementi[i].typeOfElement));
     if (i < slike.size() && slike[i] && ikonica < static_cast<int>(ikonice.size()))
       slike[i]->sprite = ikonice[static_cast<size_t>(ikonica)];
     if (i < tekstovi.size() && tekstovi[i]) tekstovi[i]->text = PrelomiIme(ImeElementa(elementi[i]), jezik);
@@ -194,6 +199,7 @@ void ItemsControllScript::UnlockBoughtItems(int) {
 
 ENGINE_CLASS(ItemsControllScript, engine::Component)
     .Field(ENGINE_FIELD(ItemsControllScript, stonesColoringControll))
+    .Field(ENGINE_FIELD(ItemsControllScript, frizideriControll))
     .Field(ENGINE_FIELD(ItemsControllScript, kontrolaNovcica))
     .Field(ENGINE_FIELD(ItemsControllScript, kotrolaProtoka))
     .Field(ENGINE_FIELD(ItemsControllScript, dressLocalization))

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/LevelElement.h"
+#include "core/TypeOfDressElement.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -23,6 +24,7 @@ class Text;
 }  // namespace engine
 class CoinsKontroler;
 class DressUpLocalization;
+class FrizideriSvi;
 class KontrolaProtokaKrozEkrane;
 class NoviLevelUp;
 class StonesColoringLevelControler;
@@ -37,6 +39,7 @@ class ItemsControllScript : public engine::Component {
   static constexpr int kTekstKamencici = 198;  // interface text
 
   engine::Ref<StonesColoringLevelControler> stonesColoringControll;
+  engine::Ref<FrizideriSvi> frizideriControll;  // its food categories unlock by level
   engine::Ref<CoinsKontroler> kontrolaNovcica;
   engine::Ref<KontrolaProtokaKrozEkrane> kotrolaProtoka;
   engine::Ref<DressUpLocalization> dressLocalization;

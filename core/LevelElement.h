@@ -1,10 +1,8 @@
 #pragma once
-// One item that unlocks at a level, as the item lists report it.
-#include "core/TypeOfDressElement.h"
-
+// One item a level unlocks, as the level-up lists show it.
 struct LevelElement {
   int level = 0;
-  TypeOfDressElement typeOfElement = TypeOfDressElement::KapeKose;
-  int nameOfElementIndex = 0;  // in the items document; for food, the category
+  int typeOfElement = 0;  // TypeOfDressElement: 28 the fridge's food
+  int nameOfElementIndex = 0;
   float sizeOfName = 1;
 };

@@ -6,8 +6,8 @@ std::vector<LevelElement> StonesColoringLevelControler::ReturnElementsOnLevel(in
   std::vector<LevelElement> out;
   for (const auto& k : catArray)
     for (const auto& e : k.elements)
-      if (e.unlockAtLvl == level) out.push_back({level, k.tipOtklj, e.localizationIndex, e.localizationSize});
-  out.push_back({level, TypeOfDressElement::GameStones, kImeKamencica, 1});
+      if (e.unlockAtLvl == level) out.push_back({level, static_cast<int>(k.tipOtklj), e.localizationIndex, e.localizationSize});
+  out.push_back({level, static_cast<int>(TypeOfDressElement::GameStones), kImeKamencica, 1});
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/LevelElement.h"
+#include "core/TypeOfDressElement.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneRecord.h"
 

@@ -1,5 +1,6 @@
 #include "mainscene/Komunikacija.h"
 
+#include "care/FrizideriSvi.h"
 #include "engine/input/Screen.h"
 
 #include "core/AndroidNativeVolumeService.h"
@@ -209,6 +210,8 @@ void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
   if (placement == "skipSleep") {
     if (engine::GameObject* dijalog = engine::GameObject::Find("5.SleepTajmerDijalogNormal"))
       dijalog->SendMessage("OdgledaoVideoSkipSleep");
+  } else if (placement == "food") {
+    if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
   }
 }
 

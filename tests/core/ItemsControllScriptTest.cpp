@@ -71,7 +71,7 @@ TEST_F(LevelReward, ALevelShowsWhatUnlocksAtItAndTheGameStonesInAsManySlotsAsThe
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].nameOfElementIndex, 0);
   EXPECT_EQ(list[1].nameOfElementIndex, 1);
-  EXPECT_EQ(list[2].typeOfElement, TypeOfDressElement::GameStones);
+  EXPECT_EQ(list[2].typeOfElement, static_cast<int>(TypeOfDressElement::GameStones));
   EXPECT_EQ(list[2].nameOfElementIndex, StonesColoringLevelControler::kImeKamencica);
   // A level with nothing of its own still shows the game stones.
   EXPECT_EQ(items->CheckAllElementsOnLevel(9).size(), 1u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CoinsKontroler.h"
+#include "core/ItemsControllScript.h"
 #include "core/Konstante.h"
 #include "core/LevelKontroler.h"
 #include "core/PlayerPrefs.h"
@@ -47,6 +48,13 @@ TEST_F(MainSceneLevel, TheLevelUpScreenPaysTheLevelAndAStickerBag) {
   EXPECT_EQ(Konstante::brojKoina - coins, 60);
   EXPECT_EQ(Konstante::brojDijamanata - diamonds, 2);
   EXPECT_EQ(PlayerPrefs::GetInt("NeotvoreniStikeri", 0), bags + 1);
+  // What level 2 unlocks: the game stones, then the fridge's category that opens at 2.
+  auto* items = At("ItemsContoller")->GetComponent<ItemsControllScript>();
+  auto list = items->CheckAllElementsOnLevel(2);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].typeOfElement, static_cast<int>(TypeOfDressElement::GameStones));
+  EXPECT_EQ(list[1].typeOfElement, static_cast<int>(TypeOfDressElement::Hrana));
+  EXPECT_EQ(list[1].nameOfElementIndex, 5);
 }
 
 TEST_F(MainSceneLevel, ClosingTheLevelUpScreenLetsTheNextLevelUpCome) {
