@@ -16,6 +16,9 @@ class AchievementsNew : public engine::Component {
   void Cuddled();
   void VisitToMakeUpSalon();  // "visitsToMakeup" + 1
   void VisitToManicure();     // "visitsToManicure" + 1
+  // Called at each tool release once her teeth are clean. STAND-IN: counts
+  // nothing until the achievement table lands.
+  void TeethBrushed() {}
   // Called when her belly grows. STAND-IN: counts nothing yet.
   void BigBelly() {}
 };
