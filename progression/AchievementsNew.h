@@ -16,6 +16,7 @@ class AchievementsNew : public engine::Component {
   void Cuddled();
   void VisitToMakeUpSalon();  // "visitsToMakeup" + 1
   void VisitToManicure();     // "visitsToManicure" + 1
+  void VitaminsTaken();       // "vitaminstakencount" + 1
   // Called when her belly grows. STAND-IN: counts nothing yet.
   void BigBelly() {}
 };
