@@ -1,5 +1,6 @@
 #include "mainscene/Komunikacija.h"
 
+#include "care/FrizideriSvi.h"
 #include "engine/input/Screen.h"
 
 #include "core/AndroidNativeVolumeService.h"
@@ -196,6 +197,24 @@ void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) {
   if (Konstante::muzika) engine::Audio::SetVolume(1.0f);
 }
 
+void Komunikacija::PustiVideoReklame(const std::string& placement) {
+  if (!AdsManager::Instance) return;
+  engine::Ref<Komunikacija> self(this);
+  AdsManager::Instance->PrikaziNagradniVideo([self, placement] {
+    if (Komunikacija* me = self.get()) me->OdgledaoVideoReklame(placement);
+  });
+}
+
+void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
+  Log::Debug("Odgledao video: " + placement);
+  if (placement == "skipSleep") {
+    if (engine::GameObject* dijalog = engine::GameObject::Find("5.SleepTajmerDijalogNormal"))
+      dijalog->SendMessage("OdgledaoVideoSkipSleep");
+  } else if (placement == "food") {
+    if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
+  }
+}
+
 bool Komunikacija::CheckMicPermision() {
   auto* permissions = PermissionsController::_instance.get();
   return permissions && permissions->CheckIfUserPermissionGranted("android.permission.RECORD_AUDIO");
@@ -272,6 +291,8 @@ ENGINE_CLASS(Komunikacija, engine::Component)
     .Method(ENGINE_METHOD(Komunikacija, ProveriNet))
     .Method(ENGINE_METHOD(Komunikacija, BlockAllUnityClicks))
     .Method(ENGINE_METHOD(Komunikacija, OtkaziNotifikacije))
+    .Method(ENGINE_METHOD(Komunikacija, PustiVideoReklame))
+    .Method(ENGINE_METHOD(Komunikacija, OdgledaoVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, UpaliZvukZaVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, IsAppInstalled))
     .Static("inicijalnoProsao", &Komunikacija::inicijalnoProsao)

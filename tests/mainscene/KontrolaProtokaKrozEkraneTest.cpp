@@ -194,8 +194,8 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"share offer", [](Nav& n) { n.UpaliSharePonude(); }, "SharePonudaDijalog", "SharePonuda"},
       {"follow offer", [](Nav& n) { n.UpaliFollowPonude(); }, "FollowPonudaDijalog", "FollowPonuda"},
       {"reward", [](Nav& n) { n.UpaliRewardDijalog(); }, "RewardDijalog", "Reward"},
-      {"watch video", [](Nav& n) { n.UpaliWatchVideoDijalog(); }, "SleepTajmerDijalog", "SleepTajmer"},
-      {"sleep timer", [](Nav& n) { n.UpaliSleepTajmerDijalogNormal(); }, "SleepTajmerDijalog", "SleepTajmer"},
+      {"watch video", [](Nav& n) { n.UpaliWatchVideoDijalog(); }, "5.SleepTajmerDijalogNormal", "SleepTajmerNormal"},
+      {"sleep timer", [](Nav& n) { n.UpaliSleepTajmerDijalogNormal(); }, "5.SleepTajmerDijalogNormal", "SleepTajmerNormal"},
       {"sleep, no diamonds", [](Nav& n) { n.UpaliSleepTajmerDijalogBezDijamanta(); }, "SleepTajmerBezDijamantaDijalog",
        "SleepTajmerBezDijamanta"},
       {"too tired", [](Nav& n) { n.UpaliToTiredDijalog(); }, "ToTiredDijalog", "TooTired"},
@@ -318,7 +318,7 @@ TEST_F(Navigator, TappingTheCloseButtonClosesThePanelTheWayItWasOpened) {
 
   nav()->UpaliSobuSpavacu();
   nav()->UpaliFrizider();
-  tap("FullScreenEkrani/FriziderEkran/xDugme", "FullScreenEkrani/FriziderEkran/xDugme");
+  tap("FullScreenEkrani/FriziderEkran/xDugmeFoodShop", "FullScreenEkrani/FriziderEkran/xDugmeFoodShop");
   EXPECT_FALSE(Shown("FullScreenEkrani/FriziderEkran"));
   EXPECT_EQ(ShownRoom(), 3);
 
@@ -507,7 +507,7 @@ TEST_F(MainSceneStart, ChoosesTheRoomAndAtMostOneStartDialogInOrder) {
          asleep();
          K::uPranjeZubaJe = true;
        },
-       3, nullptr,
+       3, "5.SleepTajmerDijalogNormal",  // her countdown
        [] {
          EXPECT_TRUE(K::spavaAvatar);
          EXPECT_TRUE(K::uPranjeZubaJe);  // for the next start

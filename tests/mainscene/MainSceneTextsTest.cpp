@@ -5,6 +5,9 @@
 // anything else; a screen shown after a language change speaks the new one.
 #include <gtest/gtest.h>
 
+#include "care/FrizideriSvi.h"
+#include "engine/gfx/SpriteRenderer.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -21,6 +24,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/picture/Sprite.h"
 #include "engine/gfx/TextMesh.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Camera.h"
@@ -92,6 +97,13 @@ bool HasLetters(const std::string& text) {
 bool IsAncestor(const GameObject* a, const GameObject* b) {
   for (const engine::Transform* t = b->transform().parent(); t; t = t->parent())
     if (&t->gameObject() == a) return true;
+  return false;
+}
+
+// Hidden itself, or under a hidden object that is not a whole screen.
+bool StartsHidden(const GameObject& o) {
+  for (const engine::Transform* t = &o.transform(); t && t->parent(); t = t->parent())
+    if (!t->gameObject().activeSelf() && t->parent()->parent()) return true;
   return false;
 }
 
@@ -169,6 +181,15 @@ class MainSceneTexts : public GlavnaScenaFixture {
       return OnScreen(CameraFor(o), o.transform(), {b.min().x, b.min().y, b.size().x, b.size().y});
     }
     if (auto* t = o.GetComponent<TextMesh>()) return OnScreen(CameraFor(o), o.transform(), Box(*t));
+    // A picture's panel, or a button drawn by pictures: its collider.
+    if (auto* sr = o.GetComponent<engine::SpriteRenderer>(); sr && sr->sprite()) {
+      engine::Vector2 size = sr->sprite()->size();
+      engine::Vector2 pivot = sr->sprite()->pivot;
+      return OnScreen(CameraFor(o), o.transform(), {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y});
+    }
+    if (auto* bc = o.GetComponent<engine::BoxCollider>())
+      return OnScreen(CameraFor(o), o.transform(),
+                      {bc->center.x - bc->size.x / 2, bc->center.y - bc->size.y / 2, bc->size.x, bc->size.y});
     ADD_FAILURE() << o.Path() << " shows nothing measurable";
     return {};
   }
@@ -180,6 +201,8 @@ class MainSceneTexts : public GlavnaScenaFixture {
     std::function<void(const engine::Transform&)> collect = [&](const engine::Transform& t) {
       for (int i = 0; i < t.childCount(); ++i) {
         GameObject& o = t.GetChild(i)->gameObject();
+        // Hidden by itself (a page of a paged screen, a food on no plate): not shown with the screen.
+        if (!o.activeSelf()) continue;
         bool button = o.GetComponent<engine::BoxCollider>() != nullptr;
         bool text3d = o.GetComponent<TextMesh>() && !t.gameObject().GetComponent<engine::MeshFilter>();
         if (button || text3d) out.push_back(&o);
@@ -200,6 +223,8 @@ class MainSceneTexts : public GlavnaScenaFixture {
       EXPECT_TRUE(Inside(a, whole)) << things[i]->Path() << " " << Describe(a) << " leaves the screen";
       for (size_t j = i + 1; j < things.size(); ++j) {
         if (IsAncestor(things[i], things[j]) || IsAncestor(things[j], things[i])) continue;
+        // One of two things that take turns in one place starts hidden.
+        if (StartsHidden(*things[i]) || StartsHidden(*things[j])) continue;
         Rect b = ScreenRect(*things[j]);
         EXPECT_FALSE(Overlap(a, b)) << things[i]->Path() << " " << Describe(a) << " covers " << things[j]->Path()
                                        << " " << Describe(b);
@@ -371,6 +396,12 @@ TEST_F(MainSceneTexts, AScreenShownAfterALanguageChangeSpeaksTheNewLanguage) {
     SCOPED_TRACE(e.object->Path());
     e.show();
     Frames(1);
+    // The fridge titles each shelf itself: it opens on the drinks.
+    if (auto* fridge = e.object->GetComponent<FrizideriSvi>()) {
+      EXPECT_EQ(fridge->imeKategorije->text, french.Nadji(188).Prikaz());
+      e.object->SetActive(false);
+      continue;
+    }
     auto* loader = e.object->GetComponent<xmlParser>();
     ASSERT_NE(loader, nullptr) << "no loader on the screen";
     for (auto& t : loader->texts) EXPECT_EQ(t.textTransform->text, french.Nadji(t.xmlIndex).Prikaz());

@@ -114,13 +114,14 @@ TEST_F(Sounds, TheRoomBarOpensWhatItsButtonsAreNamedFor) {
     std::vector<std::string> sounds;
   } cases[] = {
       {"KuhinjaSobaDugme", 1, {"KontrolaZvuka/0.Klik"}},  // its own room: only the click
+      {"SomethingElse", 1, {"KontrolaZvuka/0.Klik"}},
+      {"MiniGamesDugme", 1, {"KontrolaZvuka/0.Klik", "KontrolaZvuka/20.Otvaranje"}},
       {"SpavacaSobaDugme", 3, {"KontrolaZvuka/0.Klik"}},
       {"KupatiloSobaDugme", 2, {"KontrolaZvuka/0.Klik"}},
-      {"SomethingElse", 2, {"KontrolaZvuka/0.Klik"}},
-      {"MiniGamesDugme", 2, {"KontrolaZvuka/0.Klik", "KontrolaZvuka/20.Otvaranje"}},
-      {"DnevnaSobaDugme", 0, {"KontrolaZvuka/0.Klik"}},
+      // The bathroom clicks once more as it is left.
+      {"DnevnaSobaDugme", 0, {"KontrolaZvuka/0.Klik", "KontrolaZvuka/0.Klik"}},
   };
-  // The bar stands in for the kitchen's, the bathroom's and the bedroom's taps.
+  // The bar stands in for the kitchen's taps; called straight, it opens any room.
   nav()->UpaliSobuKuhinju();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -129,7 +130,7 @@ TEST_F(Sounds, TheRoomBarOpensWhatItsButtonsAreNamedFor) {
     EXPECT_EQ(K::kojaSoba, c.room);
     EXPECT_EQ(PlayedSources(), c.sounds);
   }
-  EXPECT_TRUE(Shown("SobeHUD/HUDDnevnaSoba")) << "back from the mini-games menu";
+  EXPECT_TRUE(Shown("SobeHUD/HUDDnevnaSoba")) << "back in the living room";
 }
 
 }  // namespace

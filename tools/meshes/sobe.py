@@ -427,6 +427,38 @@ def bath_shelf():
     return b.mesh()
 
 
+# The shower's tools, built about their own centre: the scene moves them
+# with the finger.
+
+def soap():
+    """A pink bar of soap with a few bubbles on it."""
+    b = Builder()
+    b.add(ellipsoid("bar", (0, 0, 0), (0.2, 0.07, 0.13), [0.98, 0.62, 0.75], 20, 12))
+    b.add(ellipsoid("top", (0, 0.045, 0), (0.15, 0.035, 0.09), [1.0, 0.78, 0.86], 16, 8))
+    for x, z, r in ((-0.08, 0.03, 0.04), (0.05, -0.02, 0.05), (0.11, 0.05, 0.03)):
+        b.add(ellipsoid("bubble", (x, 0.09, z), (r, r, r), [1, 1, 1], 10, 8))
+    return b.mesh()
+
+
+def hand_shower():
+    """A hand shower: a round rose facing down on a short handle."""
+    b = Builder()
+    metal = [0.76, 0.78, 0.82]
+    b.add(tube("handle", [(0.0, 0.62, 0.0), (0.0, 0.12, 0.0)], [0.05, 0.06], metal, 12))
+    b.add(tube("head", [(0.0, 0.14, 0.0), (0.0, 0.0, 0.0)], [0.08, 0.2], metal, 20))
+    b.add(ellipsoid("rose", (0, -0.005, 0), (0.2, 0.025, 0.2), shade(metal, 0.8), 18, 4))
+    b.add(tube("hose", [(0.0, 0.62, 0.0), (0.05, 0.8, 0.0), (0.2, 0.9, 0.05)], [0.035] * 3, [0.85, 0.87, 0.9], 8))
+    return b.mesh()
+
+
+def foam_blob():
+    """A cluster of foam bubbles about one unit across."""
+    b = Builder()
+    for x, y, r in ((0, 0, 0.5), (-0.45, -0.1, 0.35), (0.45, -0.05, 0.38), (-0.2, 0.35, 0.3), (0.25, 0.32, 0.32)):
+        b.add(ellipsoid("bubble", (x, y, 0), (r, r, r * 0.6), [0.97, 0.98, 1.0], 14, 10))
+    return b.mesh()
+
+
 # ---- the toilet ----
 
 def litter_tray():
@@ -721,6 +753,9 @@ def main():
             "Kada": bathtub(),
             "Tus": shower_over_tub(),
             "Polica": bath_shelf(),
+            "Sapun": soap(),
+            "TusRucni": hand_shower(),
+            "Pena": foam_blob(),
         },
         "DressUp": {
             "Pod": planks([0.86, 0.72, 0.62], [0.8, 0.66, 0.57]),

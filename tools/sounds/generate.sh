@@ -97,6 +97,12 @@ finish purr "$TMP/purr.wav"
 syn "$TMP/brush.wav" synth 1.0 whitenoise gain -12 highpass 2500 lowpass 9000 tremolo 7 90 fade h 0.05 1.0 0.1
 finish toothbrush_swish "$TMP/brush.wav"
 
+# Suction loop: a low hum with a hiss of air, steady so that it loops.
+syn "$TMP/suck_hum.wav" synth 1.0 sawtooth 110 gain -20 lowpass 900
+syn "$TMP/suck_air.wav" synth 1.0 pinknoise gain -18 bandpass 1800 1.5q
+mix_to "$TMP/suction.wav" "$TMP/suck_hum.wav" "$TMP/suck_air.wav"
+finish suction_loop "$TMP/suction.wav"
+
 # Shower loop: steady falling water; short edges so it loops cleanly.
 syn "$TMP/shower.wav" synth 2.0 pinknoise gain -12 highpass 400 lowpass 7000 fade h 0.02 2.0 0.02
 finish shower_loop "$TMP/shower.wav"
