@@ -232,4 +232,25 @@ TEST_F(DoctorsCheck, TheRecordsOnEnteringAndAfterTheVitamins) {
   Enter(30);
   EXPECT_EQ(PlayerPrefs::GetString("trebaDaGledaOutro", ""), "treba");
 }
+// At level 2 with a full bar the level-up waits for this level's check
+// (the doctor's button shows its hand); after a visit it goes ahead.
+TEST_F(DoctorsCheck, TheLevelUpThatWaitedGoesAheadAfterTheVisit) {
+  Open();
+  PlayerPrefs::SetInt("TrenutniLevel", 2);
+  PlayerPrefs::SetInt("TrenutniPoeni", 5000);
+  std::string error;
+  ASSERT_TRUE(engine::SceneManager::LoadNow(2, &error)) << error;
+  Seconds(3);
+  EXPECT_EQ(K::level, 2);
+  auto* ruka = engine::GameObject::Find("SobeHUD")->transform().Find("HUDDnevnaSoba/PregledSobaDugme/Ruka");
+  ASSERT_NE(ruka, nullptr);
+  EXPECT_TRUE(ruka->gameObject().activeSelf());
+
+  ASSERT_TRUE(engine::SceneManager::LoadNow(kPregled, &error)) << error;
+  Frames(2);
+  ASSERT_TRUE(engine::SceneManager::LoadNow(2, &error)) << error;
+  Seconds(8);
+  EXPECT_EQ(K::level, 3);
+  EXPECT_EQ(PlayerPrefs::GetInt("TrenutniLevel", 0), 3);
+}
 }  // namespace
