@@ -12,15 +12,18 @@
               sticker pack (0.5 units)
   Collect     the collect button (1.5 x 0.56); Zatvori the close button
   Znacka      the badge on the missions button (0.36)
-  Dugme       the rooms' missions button: a scroll with a tick (1.0 x 1.12)
+  Dugme       the rooms' missions button, drawn as the living room's buttons
+              (tools/pictures/dnevna.py): a checklist (1.0 x 1.12)
   Baner       the banner that drops in when a mission is done (4.6 x 0.9)
 
 Drawn four times larger and scaled down, so edges are smooth; the same
 pictures come out on every run. Needs Pillow (Debian: python3-pil)."""
 import os
+import sys
 
 from PIL import Image, ImageDraw, ImageFilter
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites", "Misije")
 SS = 4
 
@@ -168,17 +171,20 @@ def dugmad():
 
 
 def dugme_misije():
-    s = Slika(100, 112)
-    s.shadow(14, 14, 88, 100, 16, blur=3)
-    s.box(16, 14, 84, 96, 10, PEACH, INK, 3)
-    s.box(10, 8, 90, 24, 8, ORANGE, INK, 3)
-    s.box(10, 86, 90, 102, 8, ORANGE, INK, 3)
-    for y in (40, 56, 72):
-        s.ellipse(24, y - 5, 34, y + 5, (255, 255, 255, 255), INK, 2)
-        s.line([(40, y), (74, y)], (150, 110, 80, 255), 3)
-    tick(s, 29, 39, 5, GREEN_DEEP, 3)
-    tick(s, 29, 55, 5, GREEN_DEEP, 3)
-    s.save("Dugme")
+    """The rooms' missions button, in the living room's button style: a
+    checklist on its plate, over the caption's pill."""
+    import dnevna
+    p = dnevna.plate((255, 190, 120, 255), (236, 120, 50, 255))
+    dnevna.outlined(p, dnevna.rrect(40, 34, 120, 132, 8, (255, 248, 236, 255)))
+    dnevna.outlined(p, dnevna.rrect(34, 26, 126, 42, 7, (250, 170, 90, 255)), 3)
+    for y in (66, 90, 114):
+        dnevna.outlined(p, dnevna.rrect(52, y - 8, 68, y + 8, 4, dnevna.WHITE), 3)
+        dnevna.line(p, [(76, y), (108, y)], (170, 130, 100, 255), 5)
+    for y in (66, 90):
+        dnevna.line(p, [(54, y - 1), (60, y + 6), (72, y - 10)], (56, 142, 60, 255), 5)
+    root, dnevna.ROOT = dnevna.ROOT, ROOT
+    p.save("Dugme")
+    dnevna.ROOT = root
 
 
 def baner():
