@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "tests/core/StoreFixture.h"
+#include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
 using engine::GameObject;
@@ -384,4 +386,64 @@ TEST_F(Wardrobe, UndressedForTheShowerSheGetsHerLookBack) {
   EXPECT_TRUE(d->covidMask->activeSelf());
 }
 
+
+// The catalogue the game ships, as the main scene's cat loads it.
+class ShippedWardrobe : public GlavnaScenaFixture {
+ protected:
+  static DressCharacter* Garderoba() {
+    auto* o = At("Macka/PozicijaModela/RotacijaModela/VelicinaModela/Avatar/DressUp");
+    return o ? o->GetComponent<DressCharacter>() : nullptr;
+  }
+};
+
+TEST_F(ShippedWardrobe, HoldsEveryCategoryWithNothingWornAndAnAffordableNextLook) {
+  DressCharacter* d = Garderoba();
+  ASSERT_NE(d, nullptr);
+  const size_t broj[] = {15, 7, 17, 32, 20, 17, 21};
+  ASSERT_EQ(d->catArray.size(), 7u);
+  std::set<int> izvori;
+  for (int c = 0; c < 7; ++c) {
+    SCOPED_TRACE("category " + std::to_string(c));
+    const auto& el = d->catArray[c].elements;
+    EXPECT_EQ(el.size(), broj[c]);
+    for (const auto& e : el) izvori.insert(static_cast<int>(e.tipOtklj));
+    // What she can get at once after what she wears: free or within her
+    // 1,800 starting coins at level 1.
+    int sledeci = d->getDisplayElementIndex(c, d->getActiveElementIndex(c), true);
+    const auto& e = el[static_cast<size_t>(sledeci)];
+    EXPECT_TRUE(e.bought || (e.tipOtklj == Src::Default && e.unlockAtLvl <= 1 && e.price <= 1800)) << sledeci;
+  }
+  EXPECT_EQ(d->getActiveElementIndex(2), 0);
+  EXPECT_TRUE(d->catArray[2].elements[0].partsOfCostumes.empty());
+  for (int s = 0; s <= 19; ++s) {
+    if (s != static_cast<int>(Src::ColecctStones)) {
+      EXPECT_TRUE(izvori.count(s)) << "source " << s;
+    }
+  }
+}
+
+TEST_F(ShippedWardrobe, NamesTheCostumesAndHairdosTheHairTableLooksForAndTheAlbumLooks) {
+  DressCharacter* d = Garderoba();
+  ASSERT_NE(d, nullptr);
+  auto ima = [&](int c, const std::string& rec) {
+    for (const auto& e : d->catArray[c].elements)
+      if (e.elementName.find(rec) != std::string::npos) return true;
+    return false;
+  };
+  for (const char* k : {"Arabian princess", "FlowerArabic", "Summer sweety", "Summer diva", "Casual lady",
+                        "Sunday chillax", "Winter onesie"})
+    EXPECT_TRUE(ima(2, k)) << k;
+  for (const char* k : {"Casual Braid", "Diva Hair", "Black Hair", "Braid Ponytail", "Classy Hair"})
+    EXPECT_TRUE(ima(5, k)) << k;
+  struct Album {
+    int c, e, tekst;
+    Src izvor;
+  };
+  for (auto [c, e, tekst, izvor] : {Album{5, 16, 101, Src::StickerCollection1}, Album{4, 19, 84, Src::StickerCollection2},
+                                    Album{3, 20, 62, Src::StickerCollection3}, Album{3, 22, 64, Src::StickerCollection4},
+                                    Album{3, 21, 63, Src::StickerCollection5}}) {
+    EXPECT_EQ(d->catArray[c].elements[e].localizationIndex, tekst);
+    EXPECT_EQ(d->catArray[c].elements[e].tipOtklj, izvor);
+  }
+}
 }  // namespace
