@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -360,6 +361,14 @@ TEST_F(Wardrobe, GrantsAreStoredAtOnce) {
   EXPECT_TRUE(niz[1]);
   EXPECT_FALSE(niz[2]);
   EXPECT_FALSE(PlayerPrefs::HasKey("LevelsSetCharacter"));
+  // All seven lists, registered for the save slots as text.
+  for (int c = 0; c < 7; ++c) {
+    std::string kljuc = "boughtCharacter" + std::to_string(c);
+    const auto& lista = PlayerPrefs::listaItemaPrefs();
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const PrefsPodatak& p) { return p.key == kljuc; });
+    ASSERT_NE(it, lista.end()) << kljuc;
+    EXPECT_EQ(it->tip, PrefsPodatak::kString) << kljuc;
+  }
 }
 
 TEST_F(Wardrobe, UndressedForTheShowerSheGetsHerLookBack) {
