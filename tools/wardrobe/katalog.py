@@ -133,7 +133,7 @@ def element(c, i, pref, zapis, tekst):
     if c == 2 and i > 0:
         # The hood of the two Arabian looks takes a hair texture of its own.
         e["styles"] = True
-        e["parts"] = [deo("Kostim"), deo("Kapuljaca", svoj=True)]
+        e["parts"] = [deo("Kostim"), deo("Kapuljaca", svoj=ime.startswith(("Arabian", "FlowerArabic")))]
     elif c == 3 and i > 0:
         e["styles"] = True
         e["parts"] = [deo(ime)]

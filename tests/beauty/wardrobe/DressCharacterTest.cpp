@@ -399,11 +399,49 @@ TEST_F(Wardrobe, UndressedForTheShowerSheGetsHerLookBack) {
 // The catalogue the game ships, as the main scene's cat loads it.
 class ShippedWardrobe : public GlavnaScenaFixture {
  protected:
+  static constexpr const char* kAvatar = "Sobe3D/TrideSve/Macka/PozicijaModela/RotacijaModela/VelicinaModela/Avatar/";
   static DressCharacter* Garderoba() {
-    auto* o = At("Macka/PozicijaModela/RotacijaModela/VelicinaModela/Avatar/DressUp");
+    auto* o = At(std::string(kAvatar) + "DressUp");
     return o ? o->GetComponent<DressCharacter>() : nullptr;
   }
+  static std::shared_ptr<engine::Material> Mat(const std::string& put) {
+    auto* o = At(kAvatar + put);
+    auto* r = o ? o->GetComponent<engine::Renderer>() : nullptr;
+    return r ? r->sharedMaterial() : nullptr;
+  }
 };
+
+TEST_F(ShippedWardrobe, DressesTheCatsOwnMaterialsAndPartsThatFollowHerAndHerBelly) {
+  DressCharacter* d = Garderoba();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->eyesMat, Mat("Glava/LevoOko"));
+  EXPECT_EQ(d->avatarMatGlava, Mat("Glava"));
+  EXPECT_EQ(d->avatarMatGlava1, Mat("Glava/LevoUvo"));
+  EXPECT_EQ(d->avatarMatTelo, Mat("Telo"));
+  EXPECT_EQ(d->covidMaskMat, Mat("Glava/Maska"));
+  EXPECT_EQ(d->covidMask.get(), At(std::string(kAvatar) + "Glava/Maska"));
+  EXPECT_NE(d->newElementsCountBadge.get(), nullptr);
+  EXPECT_NE(d->dressLocalization.get(), nullptr);
+  // Every part has a belly; hats, glasses and hoods ride on her head.
+  engine::GameObject* glava = At(std::string(kAvatar) + "Glava");
+  for (int c = 2; c <= 5; ++c) {
+    for (size_t e = 1; e < d->catArray[c].elements.size(); ++e) {
+      const auto& delovi = d->catArray[c].elements[e].partsOfCostumes;
+      ASSERT_FALSE(delovi.empty()) << c << "/" << e;
+      for (const auto& deo : delovi) {
+        auto* r = deo->GetComponent<engine::SkinnedMeshRenderer>();
+        ASSERT_TRUE(r && r->sharedMesh()) << c << "/" << e;
+        EXPECT_GE(r->sharedMesh()->GetBlendShapeIndex("Belly"), 0) << c << "/" << e;
+      }
+      bool naGlavi = &delovi.back()->transform().parent()->gameObject() == glava;
+      EXPECT_EQ(naGlavi, c != 3) << c << "/" << e;
+    }
+  }
+  // The worn eyes' texture is the shipped one.
+  auto* t = d->eyesMat->GetTextureProperty(engine::Material::kMainTex);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NE(t->texture, nullptr) << t->path;
+}
 
 TEST_F(ShippedWardrobe, HoldsEveryCategoryWithNothingWornAndAnAffordableNextLook) {
   DressCharacter* d = Garderoba();
