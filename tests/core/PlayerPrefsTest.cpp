@@ -153,4 +153,26 @@ TEST_F(Prefs, PrintsTheRegistryToTheLog) {
                                              "KrajListe"}));
 }
 
+TEST_F(Prefs, ArraysAreTextKeysAndReadBackByTheirRules) {
+  PlayerPrefs::SetBoolArray("flags", {true, false, true});
+  PlayerPrefs::SetIntArray("numbers", {4, -2, 0});
+  PlayerPrefs::SetBoolArray("none", {});
+  EXPECT_EQ(Registry(), (std::vector<std::pair<std::string, int>>{{"flags", 3}, {"numbers", 3}, {"none", 3}}));
+  struct BoolCase { const char* key; bool value; int size; std::vector<bool> read; };
+  const BoolCase bools[] = {
+      {"flags", false, 3, {true, false, true}},
+      {"flags", true, 5, {true, false, true, true, true}},  // padded with the default
+      {"flags", false, 2, {true, false}},                   // cut
+      {"missing", true, 2, {true, true}},
+      {"none", false, 2, {false, false}},
+  };
+  for (const BoolCase& c : bools)
+    EXPECT_EQ(PlayerPrefs::GetBoolArray(c.key, c.value, c.size), c.read) << c.key << " " << c.size;
+  // Int arrays come back as stored, whatever the size asked.
+  EXPECT_EQ(PlayerPrefs::GetIntArray("numbers", 7, 1), (std::vector<int>{4, -2, 0}));
+  EXPECT_EQ(PlayerPrefs::GetIntArray("missing", 7, 2), (std::vector<int>{7, 7}));
+  PlayerPrefs::SetIntArray("numbers", {});
+  EXPECT_EQ(PlayerPrefs::GetIntArray("numbers", 7, 2), (std::vector<int>{}));
+}
+
 }  // namespace
