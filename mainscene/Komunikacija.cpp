@@ -1,5 +1,7 @@
 #include "mainscene/Komunikacija.h"
 
+#include <exception>
+
 #include "engine/input/Screen.h"
 
 #include "core/AndroidNativeVolumeService.h"
@@ -219,7 +221,12 @@ bool Komunikacija::CheckMicPermision() {
 
 bool Komunikacija::IsAppInstalled(const std::string& bundleID) {
   Log::Debug(" ********LaunchOtherApp ");
-  return platform::Host().HasLaunchIntent(bundleID);
+  try {
+    return platform::Host().HasLaunchIntent(bundleID);
+  } catch (const std::exception& e) {
+    Log::Debug(std::string("exception") + e.what());
+    return false;
+  }
 }
 
 void Komunikacija::ucitanaScena(int index) {
