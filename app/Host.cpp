@@ -21,6 +21,7 @@
 #include "engine/values/WallClock.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/WebOpener.h"
 
 namespace app {
 
@@ -71,6 +72,8 @@ bool Host::Start(const Options& o, std::string& error) {
   if (!o.remoteConfig.empty()) settings.remoteConfigFile = o.remoteConfig;
   if (!o.database.empty()) settings.databaseFile = o.database;
   if (!o.mic.empty()) settings.micFile = o.mic;
+  if (platform::IsWebAddress(o.versionDocument)) settings.versionDocumentUrl = o.versionDocument;
+  else if (!o.versionDocument.empty()) settings.versionDocumentFile = o.versionDocument;
 
   engine::Store::Open(engine::Store::DefaultFile());
   engine::Runtime::paused().Add(this, [](bool paused) {

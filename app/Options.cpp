@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/formats/JsonFormat.h"
+#include "platform/WebOpener.h"
 
 namespace app {
 namespace {
@@ -73,6 +74,11 @@ bool CheckFiles(const Options& o, std::string& error) {
       return false;
     }
   }
+  if (!o.versionDocument.empty() && !platform::IsWebAddress(o.versionDocument) &&
+      (!fs::is_regular_file(o.versionDocument, ec) || !std::ifstream(o.versionDocument))) {
+    error = "--version-document " + o.versionDocument + ": not a readable file nor an http(s) address";
+    return false;
+  }
   if (!o.data.empty() && fs::exists(fs::symlink_status(o.data, ec)) && !fs::is_directory(o.data, ec)) {
     error = "--data " + o.data + ": not a folder";
     return false;
@@ -85,6 +91,7 @@ std::string Usage() {
   return "usage: purrnova [--headless] [--script FILE] [--data DIR] [--assets DIR]\n"
          "                [--now ISO-8601] [--seed N] [--fps N] [--size WxH] [--dev]\n"
          "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--log]\n"
+         "                [--version-document FILE|URL]\n"
          "Without --headless the game opens its window.\n";
 }
 
@@ -112,6 +119,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     else if (a == "--mic") { if (!value(o.mic)) return false; }
     else if (a == "--remote-config") { if (!value(o.remoteConfig)) return false; }
     else if (a == "--database") { if (!value(o.database)) return false; }
+    else if (a == "--version-document") { if (!value(o.versionDocument)) return false; }
     else if (a == "--seed") {
       if (!value(v)) return false;
       if (!ToInt(v, n) || n < 0) { error = "--seed takes a whole number"; return false; }

@@ -1,12 +1,8 @@
 #pragma once
-// One item that unlocks at a level, as the level-up screens list it.
-#include "core/TypeOfDressElement.h"
-
-class LevelElement {
- public:
+// One item a level unlocks, as the level-up lists show it.
+struct LevelElement {
   int level = 0;
-  TypeOfDressElement typeOfElement = TypeOfDressElement::KapeKose;
-  // The item's name in the items text document.
+  int typeOfElement = 0;  // TypeOfDressElement: 28 the fridge's food
   int nameOfElementIndex = 0;
   float sizeOfName = 1;
 };

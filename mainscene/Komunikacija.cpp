@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "care/FrizideriSvi.h"
 #include "engine/input/Screen.h"
 
 #include "core/AndroidNativeVolumeService.h"
@@ -211,6 +212,8 @@ void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
   if (placement == "skipSleep") {
     if (engine::GameObject* dijalog = engine::GameObject::Find("5.SleepTajmerDijalogNormal"))
       dijalog->SendMessage("OdgledaoVideoSkipSleep");
+  } else if (placement == "food") {
+    if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
   }
 }
 

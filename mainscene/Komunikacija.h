@@ -58,7 +58,8 @@ class Komunikacija : public engine::Component {
   // A rewarded video for the placement; when it is watched to the end the
   // placement's owner is paid (OdgledaoVideoReklame).
   void PustiVideoReklame(const std::string& placement);
-  // The payout: "skipSleep" wakes her through the sleep dialog.
+  // The payout: "skipSleep" wakes her through the sleep dialog, "food"
+  // delivers the fridge's food.
   void OdgledaoVideoReklame(const std::string& placement);
   // Sound back on as after a video ad; the argument is ignored.
   void UpaliZvukZaVideoReklame(const std::string& arg);

@@ -51,6 +51,8 @@ void PrivremeniSobeBar::Update() {
     return;
   }
   DijalogSkelet::Update();
+  // The rooms' own objects (the kitchen's foods and plates) are theirs to answer.
+  if (rez2dKamera && !rez2dKamera->transform().IsChildOf(n->ZajednickoZaSobe->transform())) rez2dKamera = nullptr;
 }
 
 void PrivremeniSobeBar::KlikNa2DObjekat(const std::string& ime) {

@@ -281,7 +281,7 @@ TEST_F(Decor, Services) {
 
   std::vector<LevelElement> walls = m->ReturnElementsOnLevel(5);  // only walls count
   ASSERT_EQ(walls.size(), 2u);
-  EXPECT_EQ(walls[0].typeOfElement, TypeOfDressElement::ZidoviDnevna);
+  EXPECT_EQ(walls[0].typeOfElement, static_cast<int>(TypeOfDressElement::ZidoviDnevna));
   View(m, 0, 2);
   EXPECT_EQ(m->VratiTipKovcega(), 3);
   View(m, 1, 1);

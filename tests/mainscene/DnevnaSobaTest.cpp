@@ -309,8 +309,11 @@ TEST_F(LivingRoom, ShownItPlacesTheMouthForHerBellyAndGreetsAChangedOutfit) {
   room->vrednostiPozicijeUsta = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 1.1f};
   mouth.setLocalPosition({0.2f, 0.5f, 0.9f});
   PlayerPrefs::SetInt("velicinaModela", 6);
-  K::promenioOutFit = true;
+  // Set once away from the living room (the other rooms greet an outfit too),
+  // a moment after the kitchen's own greeting.
   nav()->UpaliSobuKuhinju();
+  Frames(1);
+  K::promenioOutFit = true;
   nav()->UpaliSobuDnevnu();
   Frames(1);
   Vector3 p = mouth.localPosition();

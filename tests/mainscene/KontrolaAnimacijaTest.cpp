@@ -6,6 +6,7 @@
 #include <string>
 
 #include "care/KontrolaPranjaZuba.h"
+#include "care/KuhinjaSoba.h"
 #include "core/PermissionsController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneLoader.h"
@@ -162,6 +163,8 @@ TEST_F(Driver, IdlesFollowTheNeedsInTheirCycles) {
   for (const auto& p : KontrolaAnimacija::paketiSestrinskihIgara()) platform::OfflineHost()->SetInstalled(p, true);
   // The living room greets her with an idle of its own each time it opens.
   At("SobeHUD/HUDDnevnaSoba")->GetComponent<DnevnaSoba>()->setEnabled(false);
+  // So does the kitchen.
+  At("SobeHUD/HUDKuhinjaSoba")->GetComponent<KuhinjaSoba>()->setEnabled(false);
   for (const IdleCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearNeeds();

@@ -318,7 +318,7 @@ TEST_F(Navigator, TappingTheCloseButtonClosesThePanelTheWayItWasOpened) {
 
   nav()->UpaliSobuSpavacu();
   nav()->UpaliFrizider();
-  tap("FullScreenEkrani/FriziderEkran/xDugme", "FullScreenEkrani/FriziderEkran/xDugme");
+  tap("FullScreenEkrani/FriziderEkran/xDugmeFoodShop", "FullScreenEkrani/FriziderEkran/xDugmeFoodShop");
   EXPECT_FALSE(Shown("FullScreenEkrani/FriziderEkran"));
   EXPECT_EQ(ShownRoom(), 3);
 

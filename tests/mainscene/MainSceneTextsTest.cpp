@@ -5,6 +5,9 @@
 // anything else; a screen shown after a language change speaks the new one.
 #include <gtest/gtest.h>
 
+#include "care/FrizideriSvi.h"
+#include "engine/gfx/SpriteRenderer.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -198,6 +201,8 @@ class MainSceneTexts : public GlavnaScenaFixture {
     std::function<void(const engine::Transform&)> collect = [&](const engine::Transform& t) {
       for (int i = 0; i < t.childCount(); ++i) {
         GameObject& o = t.GetChild(i)->gameObject();
+        // Hidden by itself (a page of a paged screen, a food on no plate): not shown with the screen.
+        if (!o.activeSelf()) continue;
         bool button = o.GetComponent<engine::BoxCollider>() != nullptr;
         bool text3d = o.GetComponent<TextMesh>() && !t.gameObject().GetComponent<engine::MeshFilter>();
         if (button || text3d) out.push_back(&o);
@@ -391,6 +396,12 @@ TEST_F(MainSceneTexts, AScreenShownAfterALanguageChangeSpeaksTheNewLanguage) {
     SCOPED_TRACE(e.object->Path());
     e.show();
     Frames(1);
+    // The fridge titles each shelf itself: it opens on the drinks.
+    if (auto* fridge = e.object->GetComponent<FrizideriSvi>()) {
+      EXPECT_EQ(fridge->imeKategorije->text, french.Nadji(188).Prikaz());
+      e.object->SetActive(false);
+      continue;
+    }
     auto* loader = e.object->GetComponent<xmlParser>();
     ASSERT_NE(loader, nullptr) << "no loader on the screen";
     for (auto& t : loader->texts) EXPECT_EQ(t.textTransform->text, french.Nadji(t.xmlIndex).Prikaz());
