@@ -10,9 +10,12 @@
 #include "decor/DecorDnevna.h"
 #include "decor/DecorKupatilo.h"
 #include "decor/DecorSpavaca.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/values/WallClock.h"
+#include "mainscene/Komunikacija.h"
+#include "platform/HostActivity.h"
 #include "tests/core/StoreFixture.h"
 
 namespace {
@@ -293,6 +296,35 @@ TEST_F(Decor, Services) {
   EXPECT_EQ(bed->ReturnGlobalType(7), 25);
   EXPECT_EQ(bed->ReturnGlobalType(2), 23);
   EXPECT_EQ(bed->sheetShadowColor.size(), 6u);
+}
+
+// A package manager that fails every query.
+class BrokenHost : public platform::OfflineHostActivity {
+ public:
+  bool HasLaunchIntent(const std::string&) override { throw std::runtime_error("package manager gone"); }
+};
+
+TEST_F(Decor, SisterGamesGrantTheirElementsAndAFailedQueryGrantsNone) {
+  auto* hubObject = engine::GameObject::Create("Hub");
+  hubObject->SetActive(false);
+  Komunikacija* hub = hubObject->AddComponent<Komunikacija>();
+  Komunikacija::instance = hub;
+  platform::OfflineHost()->SetInstalled(K::paketiEksternihIgara[0], true);
+  std::vector<std::vector<El>> cats = {{E(0, 0, D::InstallGame1), E(0, 0, D::InstallGame2)}};
+  DecorDnevna* m = Make(cats);
+  EXPECT_TRUE(m->catArray[0].elements[0].bought);
+  EXPECT_FALSE(m->catArray[0].elements[1].bought);
+  EXPECT_EQ(PlayerPrefs::GetString("boughtDnevna0"), "10");
+
+  PlayerPrefs::DeleteAll();
+  platform::SetHost(std::make_unique<BrokenHost>());
+  engine::Log::Clear();
+  EXPECT_FALSE(hub->IsAppInstalled(K::paketiEksternihIgara[0]));
+  EXPECT_TRUE(engine::Log::Contains("exceptionpackage manager gone"));
+  m = Make(cats);
+  EXPECT_FALSE(m->catArray[0].elements[0].bought);
+  platform::SetHost(std::make_unique<platform::OfflineHostActivity>());
+  Komunikacija::instance = nullptr;
 }
 
 }  // namespace
