@@ -86,44 +86,6 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
   Store::SetFloat(key, value);
 }
 
-void PlayerPrefs::SetBoolArray(const std::string& key, const std::vector<bool>& values) {
-  std::string text;
-  text.reserve(values.size());
-  for (bool v : values) text += v ? '1' : '0';
-  SetString(key, text);
-}
-
-void PlayerPrefs::SetIntArray(const std::string& key, const std::vector<int>& values) {
-  std::string text;
-  for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + std::to_string(values[i]);
-  SetString(key, text);
-}
-
-std::vector<bool> PlayerPrefs::GetBoolArray(const std::string& key, bool value, int size) {
-  std::vector<bool> out(static_cast<size_t>(std::max(size, 0)), value);
-  if (!HasKey(key)) return out;
-  std::string text = GetString(key);
-  for (size_t i = 0; i < out.size() && i < text.size(); ++i) out[i] = text[i] == '1';
-  return out;
-}
-
-std::vector<int> PlayerPrefs::GetIntArray(const std::string& key, int value, int size) {
-  std::vector<int> fallback(static_cast<size_t>(std::max(size, 0)), value);
-  if (!HasKey(key)) return fallback;
-  std::string text = GetString(key);
-  if (text.empty()) return {};
-  std::vector<int> out;
-  for (const std::string& part : SplitAll(text, ",")) {
-    std::optional<int> v = ParseDecimal(part);
-    if (!v) {
-      engine::Log::Error("int array " + key + " = \"" + text + "\" cannot be read; its default stands");
-      return fallback;
-    }
-    out.push_back(*v);
-  }
-  return out;
-}
-
 void PlayerPrefs::Register(const std::string& key, int tip) {
   Registry& r = R();
   if (!r.keys.insert(key).second) return;  // the first type stays

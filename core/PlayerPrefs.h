@@ -29,16 +29,6 @@ class PlayerPrefs {
   static void SetInt(const std::string& key, int value);
   static void SetFloat(const std::string& key, float value);
 
-  // Arrays kept as one text value (so registered as text, type 3): bools as
-  // "0"/"1" characters, ints as decimals joined by commas.
-  static void SetBoolArray(const std::string& key, const std::vector<bool>& values);
-  static void SetIntArray(const std::string& key, const std::vector<int>& values);
-  // Exactly `size` flags: the stored ones, padded with `value` or cut.
-  static std::vector<bool> GetBoolArray(const std::string& key, bool value, int size);
-  // The stored array as it was stored; `size` copies of `value` when the key
-  // is missing or its text is no int array.
-  static std::vector<int> GetIntArray(const std::string& key, int value, int size);
-
   // Whether the registry holds `kljuc` (exact, case-sensitive).
   static bool ProveriKljuc(const std::string& kljuc);
   // Replaces the registry with the stored one; stops at the first missing

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/PlayerPrefs.h"
+#include "core/PlayerPrefsX.h"
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
 #include "tests/core/StoreFixture.h"
@@ -154,9 +155,9 @@ TEST_F(Prefs, PrintsTheRegistryToTheLog) {
 }
 
 TEST_F(Prefs, ArraysAreTextKeysAndReadBackByTheirRules) {
-  PlayerPrefs::SetBoolArray("flags", {true, false, true});
-  PlayerPrefs::SetIntArray("numbers", {4, -2, 0});
-  PlayerPrefs::SetBoolArray("none", {});
+  PlayerPrefsX::SetBoolArray("flags", {true, false, true});
+  PlayerPrefsX::SetIntArray("numbers", {4, -2, 0});
+  PlayerPrefsX::SetBoolArray("none", {});
   EXPECT_EQ(Registry(), (std::vector<std::pair<std::string, int>>{{"flags", 3}, {"numbers", 3}, {"none", 3}}));
   struct BoolCase { const char* key; bool value; int size; std::vector<bool> read; };
   const BoolCase bools[] = {
@@ -167,12 +168,12 @@ TEST_F(Prefs, ArraysAreTextKeysAndReadBackByTheirRules) {
       {"none", false, 2, {false, false}},
   };
   for (const BoolCase& c : bools)
-    EXPECT_EQ(PlayerPrefs::GetBoolArray(c.key, c.value, c.size), c.read) << c.key << " " << c.size;
+    EXPECT_EQ(PlayerPrefsX::GetBoolArray(c.key, c.value, c.size), c.read) << c.key << " " << c.size;
   // Int arrays come back as stored, whatever the size asked.
-  EXPECT_EQ(PlayerPrefs::GetIntArray("numbers", 7, 1), (std::vector<int>{4, -2, 0}));
-  EXPECT_EQ(PlayerPrefs::GetIntArray("missing", 7, 2), (std::vector<int>{7, 7}));
-  PlayerPrefs::SetIntArray("numbers", {});
-  EXPECT_EQ(PlayerPrefs::GetIntArray("numbers", 7, 2), (std::vector<int>{}));
+  EXPECT_EQ(PlayerPrefsX::GetStoredIntArray("numbers", 7), (std::vector<int>{4, -2, 0}));
+  EXPECT_EQ(PlayerPrefsX::GetIntArray("missing", 7, 2), (std::vector<int>{7, 7}));
+  PlayerPrefsX::SetIntArray("numbers", {});
+  EXPECT_EQ(PlayerPrefsX::GetStoredIntArray("numbers", 7), (std::vector<int>{}));
 }
 
 }  // namespace

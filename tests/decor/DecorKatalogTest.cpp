@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PlayerPrefs.h"
+#include "core/PlayerPrefsX.h"
 #include "decor/DecorDnevna.h"
 #include "decor/DecorKupatilo.h"
 #include "decor/DecorSpavaca.h"
@@ -77,8 +78,8 @@ TEST_F(Decor, StoredKeysAndFlags) {
   m->SetOnEnd();
   struct Case { std::string key, value; };
   const Case cases[] = {
-      {"boughtDnevna0", "01"}, {"boughtDnevna1", "0"}, {"boughtDnevna2", ""},
-      {"DnevnaSeen1", "1"},     {"unlockingDnevnaBoolArrayByCat0", "00"},
+      {"boughtDnevna0", "0|1"}, {"boughtDnevna1", "0"}, {"boughtDnevna2", ""},
+      {"DnevnaSeen1", "1"},     {"unlockingDnevnaBoolArrayByCat0", "0|0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PlayerPrefs::GetString(c.key, "missing"), c.value) << c.key;
@@ -244,7 +245,7 @@ TEST_P(TimedUnlock, TwoUnlocksEndApartAndFinishingOneLeavesTheOther) {
 
 TEST_P(TimedUnlock, AnUnreadableEndCompletesAtLoad) {
   for (const char* bad : {"sutra", "12abc", "99999999999999999999", "-1"}) {
-    PlayerPrefs::SetBoolArray(DecorDnevna::UnlockingKey(0), {true});
+    PlayerPrefsX::SetBoolArray(DecorDnevna::UnlockingKey(0), {true});
     PlayerPrefs::SetString(DecorDnevna::UnlockEndKey(0, 0), bad);
     DecorDnevna* m = Make({{Timed(3, 0, 0)}});
     engine::WallClock::Advance(0.5);
@@ -278,7 +279,7 @@ TEST_F(Decor, Services) {
   EXPECT_EQ(m->CountNewElements(), 1);  // the level-free chest element, owned and unseen
   PlayerPrefs::DeleteKey("boughtDnevna0");
   m->SetItemsUnlocked(9);
-  EXPECT_EQ(PlayerPrefs::GetString("boughtDnevna0"), "0010");
+  EXPECT_EQ(PlayerPrefs::GetString("boughtDnevna0"), "0|0|1|0");
   m->SetNewElementsBadgeMainInterface();
   EXPECT_TRUE(badge->activeSelf());
 
@@ -314,7 +315,7 @@ TEST_F(Decor, SisterGamesGrantTheirElementsAndAFailedQueryGrantsNone) {
   DecorDnevna* m = Make(cats);
   EXPECT_TRUE(m->catArray[0].elements[0].bought);
   EXPECT_FALSE(m->catArray[0].elements[1].bought);
-  EXPECT_EQ(PlayerPrefs::GetString("boughtDnevna0"), "10");
+  EXPECT_EQ(PlayerPrefs::GetString("boughtDnevna0"), "1|0");
 
   PlayerPrefs::DeleteAll();
   platform::SetHost(std::make_unique<BrokenHost>());
