@@ -22,10 +22,12 @@ void AchievementsNew::Cuddled() {
 
 void AchievementsNew::VisitToMakeUpSalon() { Count("visitsToMakeup"); }
 void AchievementsNew::VisitToManicure() { Count("visitsToManicure"); }
+void AchievementsNew::VitaminsTaken() { Count("vitaminstakencount"); }
 void AchievementsNew::FruitMeal() { Count("healthymeal"); }
 
 ENGINE_CLASS(AchievementsNew, engine::Component)
     .Method(ENGINE_METHOD(AchievementsNew, Cuddled))
     .Method(ENGINE_METHOD(AchievementsNew, VisitToMakeUpSalon))
     .Method(ENGINE_METHOD(AchievementsNew, VisitToManicure))
+    .Method(ENGINE_METHOD(AchievementsNew, VitaminsTaken))
     .Method(ENGINE_METHOD(AchievementsNew, FruitMeal));

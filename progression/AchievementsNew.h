@@ -16,6 +16,7 @@ class AchievementsNew : public engine::Component {
   void Cuddled();
   void VisitToMakeUpSalon();  // "visitsToMakeup" + 1
   void VisitToManicure();     // "visitsToManicure" + 1
+  void VitaminsTaken();       // "vitaminstakencount" + 1
   void FruitMeal();           // "healthymeal" + 1, for every fruit she eats
   // Called at each tool release once her teeth are clean. STAND-IN: counts
   // nothing until the achievement table lands.

@@ -1,5 +1,7 @@
 #include "engine/core/CoreCommands.h"
 
+#include <charconv>
+
 #include "engine/base/Commands.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
@@ -48,6 +50,21 @@ void RegisterCoreCommands() {
     if (!s) throw CommandError(cls + " has no readable field " + field);
     return Json{{"value", s->get()}};
   });
+  Commands::Add("send PATH METHOD [ARG]",
+                "call a registered method on an object's components, as a button's script or the host would",
+                [](const CommandArgs& a) {
+                  if (a.size() != 2 && a.size() != 3) throw CommandError("usage: send PATH METHOD [ARG]");
+                  GameObject* o = FindAnyObject(a[0]);
+                  if (!o) throw CommandError("no object " + a[0]);
+                  Value arg;
+                  if (a.size() == 3) {
+                    int n = 0;
+                    auto [p, ec] = std::from_chars(a[2].data(), a[2].data() + a[2].size(), n);
+                    arg = ec == std::errc() && p == a[2].data() + a[2].size() ? Value(n) : Value(a[2]);
+                  }
+                  if (!o->SendMessage(a[1], arg)) throw CommandError(a[0] + " has no method " + a[1]);
+                  return Json::object();
+                });
   Commands::Add("fields CLASS", "a class's scene fields with their types, its bases' first", [](const CommandArgs& a) {
     Commands::NeedArgs(a, 1, "fields CLASS");
     const ClassInfo* ci = Classes::Find(a[0]);

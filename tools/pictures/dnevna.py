@@ -10,6 +10,7 @@ scene, in the player's language):
   Kovcezi     a treasure chest (the chest shop)
   Besplatno   a gift with a diamond on it (free diamonds)
   Stikeri     the sticker album with a star sticker
+  Pregled     a doctor's bag with a red cross (the doctor's check)
   Dekor       a paint roller (decorating the room)
   Garderoba   a dress on its hanger (dress-up)
   Opcije      three dots (the options strip)
@@ -208,6 +209,15 @@ def stikeri():
     p.save("Stikeri")
 
 
+def pregled():
+    p = plate((150, 230, 210, 255), (60, 170, 150, 255))
+    line(p, [(62, 52), (62, 38), (98, 38), (98, 52)], INK, 6)
+    outlined(p, rrect(32, 50, 128, 128, 12, (255, 255, 255, 255)))
+    p.layer(lambda d: d.rectangle(box(72, 66, 88, 112), fill=(230, 70, 80, 255)))
+    p.layer(lambda d: d.rectangle(box(57, 81, 103, 97), fill=(230, 70, 80, 255)))
+    p.save("Pregled")
+
+
 def dekor():
     p = plate((130, 220, 230, 255), (40, 150, 180, 255))
     paint = (255, 120, 150, 255)
@@ -274,7 +284,7 @@ def znacka():
 
 
 def main():
-    for draw in (level, igre, kovcezi, besplatno, stikeri, dekor, garderoba, opcije, foto, galerija, znacka):
+    for draw in (level, igre, kovcezi, besplatno, stikeri, pregled, dekor, garderoba, opcije, foto, galerija, znacka):
         draw()
 
 
