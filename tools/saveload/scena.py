@@ -28,7 +28,7 @@ HUD = "Kamere/HudCamera"
 NAV = "KontrolaProtoka"
 
 
-def sprite(name, picture, pos, order=4, children=None, active=True, button=None, size=None):
+def sprite(name, picture, pos, order=17, children=None, active=True, button=None, size=None):
     o = {"name": name, "position": pos,
          "components": [{"type": "SpriteRenderer", "sprite": "Sprites/" + picture, "sortingOrder": order}]}
     if button:
@@ -43,7 +43,7 @@ def sprite(name, picture, pos, order=4, children=None, active=True, button=None,
     return o
 
 
-def text(name, pos, width, height, size, colour=INK, anchor=4, placeholder="", order=7):
+def text(name, pos, width, height, size, colour=INK, anchor=4, placeholder="", order=19):
     alignment = {3: 0, 4: 1, 5: 2}.get(anchor, 1)
     return {"name": name, "position": pos,
             "components": [{"type": "TextMesh", "text": placeholder, "characterSize": size, "anchor": anchor,
@@ -59,24 +59,24 @@ def loader(root, entries):
 def dialog(name, component, picture, pos, children, texts):
     return {"name": name, "active": False, "position": pos,
             "components": [component, {"type": "SpriteRenderer", "sprite": "Sprites/SaveLoad/" + picture,
-                                       "sortingOrder": 3}, loader("Dijalozi/" + name, texts)],
+                                       "sortingOrder": 16}, loader("Dijalozi/" + name, texts)],
             "children": children}
 
 
 def close(name, pos):
-    return sprite(name, "SaveLoad/Zatvori", pos, order=6, button=[0.6, 0.6])
+    return sprite(name, "SaveLoad/Zatvori", pos, order=18, button=[0.6, 0.6])
 
 
 def wide_button(name, picture, pos, label, icon=None, active=True):
-    kids = [text("Tekst", [0.22 if icon else 0, 0.02, -0.05], 1.66 if icon else 2.0, 0.64, 0.17, WHITE, order=8)]
+    kids = [text("Tekst", [0.27 if icon else 0, 0.02, -0.05], 1.6 if icon else 2.0, 0.64, 0.17, WHITE, order=19)]
     if icon:
-        kids.append(sprite("Ikona", "SaveLoad/" + icon, [-0.83, 0.02, -0.05], order=7))
-    return sprite(name, "SaveLoad/" + picture, pos, order=6, button=[2.3, 0.8], children=kids, active=active), label
+        kids.append(sprite("Ikona", "SaveLoad/" + icon, [-0.83, 0.02, -0.05], order=18))
+    return sprite(name, "SaveLoad/" + picture, pos, order=17, button=[2.3, 0.8], children=kids, active=active), label
 
 
 # ------------------------------------------------------------ slot rows
 
-ROW_TOP, ROW_STEP = 2.6, 0.62
+ROW_TOP, ROW_STEP = 2.45, 0.6
 
 
 def filled_row(n):
@@ -85,14 +85,14 @@ def filled_row(n):
         text("Broj", [-2.21, 0, -0.05], 0.28, 0.3, 0.2, WHITE, placeholder=str(n)),
         text("Ime", [-1.9, 0.12, -0.05], 2.55, 0.24, 0.17, anchor=3),
         text("Vreme", [-1.9, -0.13, -0.05], 2.55, 0.22, 0.15, anchor=3),
-        sprite("ZvezdaIkona", "SaveLoad/Zvezda", [0.86, 0, -0.04], order=6),
+        sprite("ZvezdaIkona", "SaveLoad/Zvezda", [0.86, 0, -0.04], order=18),
         text("Level", [1.1, 0, -0.05], 0.42, 0.26, 0.18, anchor=3),
-        sprite("NovcicIkona", "SaveLoad/Novcic", [1.7, 0.12, -0.04], order=6),
+        sprite("NovcicIkona", "SaveLoad/Novcic", [1.7, 0.12, -0.04], order=18),
         text("Koini", [1.88, 0.12, -0.05], 0.55, 0.22, 0.15, anchor=3),
-        sprite("DijamantIkona", "SaveLoad/Dijamant", [1.7, -0.13, -0.04], order=6),
+        sprite("DijamantIkona", "SaveLoad/Dijamant", [1.7, -0.13, -0.04], order=18),
         text("Dijamanti", [1.88, -0.13, -0.05], 0.55, 0.22, 0.15, anchor=3),
     ]
-    return sprite("Dugme%d" % n, "SaveLoad/Red", [0, 0, 0], order=5, button=[4.9, 0.58], children=kids)
+    return sprite("Dugme%d" % n, "SaveLoad/Red", [0, 0, 0], order=17, button=[4.9, 0.58], children=kids)
 
 
 def row_y(n):
@@ -111,13 +111,13 @@ def save_screen():
     root = "Dijalozi/" + name
     rows, texts = [], [("title", "Naslov", 446)]
     for n in range(1, SLOTS + 1):
-        empty = sprite("EmptyDugme%d" % n, "SaveLoad/RedPrazan", [0, 0, 0], order=5, button=[4.9, 0.58],
+        empty = sprite("EmptyDugme%d" % n, "SaveLoad/RedPrazan", [0, 0, 0], order=17, button=[4.9, 0.58],
                        children=[text("Tekst", [0.2, 0, -0.05], 4.0, 0.3, 0.17)], active=n == 1)
         full = filled_row(n)
         full["active"] = False
         rows.append({"name": "Slot%d" % n, "position": [0, row_y(n), -0.05], "active": n == 1,
                      "children": [full, empty]})
-        texts.append(("empty slot %d" % n, "Redovi/Slot%d/EmptyDugme%d/Tekst" % (n, n), 474))
+        texts.append(("empty slot %d" % n, "Redovi/Slot%d/EmptyDugme%d/Tekst" % (n, n), 544))
     lists = {k: [p.replace(root + "/", root + "/Redovi/Slot%d/" % (i + 1), 1) for i, p in enumerate(v)]
              for k, v in slot_lists(root, "Dugme").items()}
     comp = {"type": "SaveGameEkran", "HudCamera": HUD, "kontrolaProtoka": NAV, "imeDijaloga": "SaveGameEkran",
@@ -147,23 +147,23 @@ def load_screen():
                 text("Prazno", [0, 1.2, -0.1], 4.4, 0.8, 0.2),
                 {"name": "Redovi", "position": [0, 0, 0], "children": rows}]
     return dialog(name, comp, "PanelVisoki", [0, 0.6, 0], children,
-                  [("title", "Naslov", 447), ("nothing saved yet", "Prazno", 475)])
+                  [("title", "Naslov", 447), ("nothing saved yet", "Prazno", 545)])
 
 
 def cloud_dialog():
     name = "17.SaveLoadEkran"
     root = "Dijalozi/" + name
-    save, l1 = wide_button("SaveDugme", "DugmePlavo", [-1.2, 0.2, -0.1], 470, "Oblak")
-    load, l2 = wide_button("LoadDugme", "DugmePlavo", [1.2, 0.2, -0.1], 471, "Oblak", active=False)
-    grey, l3 = wide_button("LoadDugmeNeAktivno", "DugmeSivo", [1.2, 0.2, -0.1], 471, "Oblak")
+    save, l1 = wide_button("SaveDugme", "DugmePlavo", [-1.2, 0.2, -0.1], 540, "Oblak")
+    load, l2 = wide_button("LoadDugme", "DugmePlavo", [1.2, 0.2, -0.1], 541, "Oblak", active=False)
+    grey, l3 = wide_button("LoadDugmeNeAktivno", "DugmeSivo", [1.2, 0.2, -0.1], 541, "Oblak")
     grey["components"] = [c for c in grey["components"] if c["type"] == "SpriteRenderer"]
-    slots_save, l4 = wide_button("SlotoviSaveDugme", "DugmeZeleno", [-1.2, -0.75, -0.1], 472, "Telefon")
-    slots_load, l5 = wide_button("SlotoviLoadDugme", "DugmeZeleno", [1.2, -0.75, -0.1], 473, "Telefon")
-    waiting = sprite("Cekanje", "SaveLoad/Cekanje", [0, -0.2, -0.4], order=9, active=False)
+    slots_save, l4 = wide_button("SlotoviSaveDugme", "DugmeZeleno", [-1.2, -0.75, -0.1], 542, "Telefon")
+    slots_load, l5 = wide_button("SlotoviLoadDugme", "DugmeZeleno", [1.2, -0.75, -0.1], 543, "Telefon")
+    waiting = sprite("Cekanje", "SaveLoad/Cekanje", [0, -0.2, -0.4], order=19, active=False)
     comp = {"type": "SaveLoadDijalog", "HudCamera": HUD, "kontrolaProtoka": NAV, "imeDijaloga": "SaveLoadDijalog",
             "loadDugme": root + "/LoadDugme", "loadDugmeNeAktivno": root + "/LoadDugmeNeAktivno",
             "loaderCekanje": root + "/Cekanje"}
-    children = [text("Naslov", [0, 1.11, -0.1], 3.7, 0.5, 0.28, WHITE), close("xDugme", [2.2, 1.11, -0.2]),
+    children = [text("Naslov", [0, 1.11, -0.1], 3.5, 0.5, 0.28, WHITE), close("xDugme", [2.2, 1.11, -0.2]),
                 save, load, grey, slots_save, slots_load, waiting]
     texts = [("title", "Naslov", 437), ("save to the cloud", "SaveDugme/Tekst", l1),
              ("load from the cloud", "LoadDugme/Tekst", l2), ("load from the cloud, greyed", "LoadDugmeNeAktivno/Tekst", l3),
@@ -176,7 +176,7 @@ def confirmation(name, kind, field, screen, registered, title, body):
     no, _ = wide_button("NoDugme", "DugmeCrveno", [1.2, -0.85, -0.1], 119)
     comp = {"type": kind, "HudCamera": HUD, "kontrolaProtoka": NAV, "imeDijaloga": registered,
             field: "Dijalozi/" + screen}
-    children = [text("Naslov", [0, 1.11, -0.1], 3.7, 0.5, 0.26, WHITE), close("xDugme", [2.2, 1.11, -0.2]),
+    children = [text("Naslov", [0, 1.11, -0.1], 3.5, 0.5, 0.26, WHITE), close("xDugme", [2.2, 1.11, -0.2]),
                 text("Tekst", [0, 0.22, -0.1], 4.4, 0.8, 0.19), yes, no]
     texts = [("title", "Naslov", title), ("what happens", "Tekst", body), ("yes", "YesDugme/Tekst", 66),
              ("no", "NoDugme/Tekst", 119)]
@@ -191,9 +191,9 @@ def language_picker():
         row, col = divmod(i, 5)
         x = -2.0 + col * 1.0 if row < 5 else -0.5 + col * 1.0
         y = round(2.35 - row * 1.08, 3)
-        flags.append(sprite("JezikDugme%d" % i, "Jezici/" + lang, [round(x, 3), y, 0], order=5, button=[0.96, 1.0]))
+        flags.append(sprite("JezikDugme%d" % i, "Jezici/" + lang, [round(x, 3), y, 0], order=17, button=[0.96, 1.0]))
     marker = {"name": "Obelezivac", "position": [-2.0, 2.35, -0.1],
-              "children": [sprite("Okvir", "SaveLoad/Obelezivac", [0, 0.18, 0], order=6)]}
+              "children": [sprite("Okvir", "SaveLoad/Obelezivac", [0, 0.18, 0], order=18)]}
     page = {"name": "Strana", "position": [0, 0, -0.05],
             "children": [{"name": "Zastave", "position": [0, 0, 0], "children": flags}, marker]}
     comp = {"type": "JezikDijalog", "HudCamera": HUD, "kontrolaProtoka": NAV, "imeDijaloga": "JezikDijalog",
@@ -211,9 +211,9 @@ def main():
         "28.SaveGameEkran": save_screen(),
         "29.LoadGameEkran": load_screen(),
         "OverwriteDijalog": confirmation("OverwriteDijalog", "OverWriteDijalog", "SaveGameSkripta",
-                                         "28.SaveGameEkran", "Overwrite", 440, 476),
+                                         "28.SaveGameEkran", "Overwrite", 440, 546),
         "AreYouSureDijalog": confirmation("AreYouSureDijalog", "AreYouSureToLoad", "LoadGameSkripta",
-                                          "29.LoadGameEkran", "AreYouSure", 441, 477),
+                                          "29.LoadGameEkran", "AreYouSure", 441, 547),
         "PromenaJezikaDijalog": language_picker(),
     }
     for name, o in out.items():
