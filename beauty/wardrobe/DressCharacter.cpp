@@ -816,7 +816,7 @@ void DressCharacter::ColorElement(int c, int e, int boja) {
   }
   Element* el = Elem(c, e);
   if (!el || !el->Object1) return;
-  for (size_t i = 0; i < el->Object1->transform().childCount(); ++i) {
+  for (int i = 0; i < el->Object1->transform().childCount(); ++i) {
     el->currentColorIndex = boja;
     PlayerPrefs::SetInt("colorActiveCharacterC" + std::to_string(c) + "E" + std::to_string(e), boja);
   }
