@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 using engine::Color;
 using engine::Color32;
@@ -79,17 +80,21 @@ PaintFill::Ishod PaintFill::Popuni(std::span<Color32> pixels, const Podloga& osn
 
   const bool tablicom = Prekriva(mode);
   const Tablice t(tablicom ? mode : PaintMode::Bucket, boja);
-  std::vector<uint8_t> posecen(n, 0);
-  auto oboj = [&](size_t i) {
+  // One byte per pixel, non-zero where the fill may not go: the lines to
+  // begin with, then every pixel it paints.
+  std::vector<uint8_t> zid(linije.begin(), linije.end());
+  uint8_t* const z = zid.data();
+  auto oboj = [&](size_t od, size_t koliko) {
+    std::memset(z + od, 1, koliko);
     if (tablicom) {
-      const Color32 o = bajtovi[i];
-      pixels[i] = {t.r[o.r], t.g[o.g], t.b[o.b], t.a[o.a]};
+      for (size_t i = od; i < od + koliko; ++i) {
+        const Color32 o = bajtovi[i];
+        pixels[i] = {t.r[o.r], t.g[o.g], t.b[o.b], t.a[o.a]};
+      }
     } else {
-      pixels[i] = Pomesaj(mode, original[i], boja);
+      for (size_t i = od; i < od + koliko; ++i) pixels[i] = Pomesaj(mode, original[i], boja);
     }
-    posecen[i] = 1;
   };
-  auto slobodan = [&](size_t i) { return !posecen[i] && !linije[i]; };
 
   // A queue of packed seeds, row in the high 16 bits. Each painted run seeds
   // the rows above and below once per free run it touches, so the painted set
@@ -102,12 +107,16 @@ PaintFill::Ishod PaintFill::Popuni(std::span<Color32> pixels, const Podloga& osn
     ishod.najduziRed = std::max(ishod.najduziRed, static_cast<int>(red.size() - glava));
   };
   auto seme = [&](int l, int r, int y) {
-    const size_t red0 = static_cast<size_t>(W) * y;
-    bool uRunu = false;
-    for (int x = l; x <= r; ++x) {
-      const bool s = slobodan(red0 + x);
-      if (s && !uRunu) stavi(x, y);
-      uRunu = s;
+    const uint8_t* red0 = z + static_cast<size_t>(W) * y;
+    const uint8_t* p = red0 + l;
+    const uint8_t* const kraj = red0 + r + 1;
+    while (p < kraj) {
+      // The next free pixel, then past its run.
+      while (p < kraj && *p) ++p;
+      if (p == kraj) break;
+      stavi(static_cast<int>(p - red0), y);
+      const void* zauzet = std::memchr(p, 1, static_cast<size_t>(kraj - p));
+      p = zauzet ? static_cast<const uint8_t*>(zauzet) : kraj;
     }
   };
 
@@ -120,11 +129,12 @@ PaintFill::Ishod PaintFill::Popuni(std::span<Color32> pixels, const Podloga& osn
     const size_t red0 = static_cast<size_t>(W) * y;
     // A seed already painted, or on a line, starts nothing: scanning on from
     // it would step over the line into the next area.
-    if (!slobodan(red0 + x)) continue;
-    int l = x, r = x;
-    while (l > 0 && slobodan(red0 + l - 1)) --l;
-    while (r + 1 < W && slobodan(red0 + r + 1)) ++r;
-    for (int i = l; i <= r; ++i) oboj(red0 + i);
+    if (z[red0 + x]) continue;
+    const void* desno = std::memchr(z + red0 + x, 1, static_cast<size_t>(W - x));
+    const int r = desno ? static_cast<int>(static_cast<const uint8_t*>(desno) - (z + red0)) - 1 : W - 1;
+    int l = x;
+    while (l > 0 && !z[red0 + l - 1]) --l;
+    oboj(red0 + l, static_cast<size_t>(r - l + 1));
     ishod.obojeno += r - l + 1;
     if (y + 1 < H) seme(l, r, y + 1);
     if (y >= 1) seme(l, r, y - 1);
