@@ -40,6 +40,14 @@ class Bojanka : public AssetsFixture {
   PaintControlLogic* Nova() {
     return engine::GameObject::Create("PaintControlLogic")->AddComponent<PaintControlLogic>();
   }
+  // A page opened in bucket mode with its middle square filled.
+  PaintControlLogic* Obojena() {
+    auto* p = Nova();
+    EXPECT_TRUE(p->SetUpPaintPlane(0));
+    p->bucketFunction();
+    p->ClickOnPlaneFloodFill(0.5f, 0.5f);
+    return p;
+  }
   static bool Ima(const std::string& folder, int k) { return fs::exists(PaintControlLogic::Putanja(folder, k)); }
   static void Osteti(const std::string& folder, int k) {
     std::ofstream(PaintControlLogic::Putanja(folder, k), std::ios::binary) << "\x89PNG\r\n\x1a\n trunc";
@@ -82,10 +90,7 @@ TEST_F(Bojanka, AFillIsOneStepThatUndoTakesBack) {
 }
 
 TEST_F(Bojanka, ProgressIsKeptAndTheLineArtIsNotCleanedTwice) {
-  auto* p = Nova();
-  ASSERT_TRUE(p->SetUpPaintPlane(0));
-  p->bucketFunction();
-  p->ClickOnPlaneFloodFill(0.5f, 0.5f);
+  auto* p = Obojena();
   const auto obojena = p->hitTex->GetPixels32();
   p->SaveCurrentProgress();
   EXPECT_EQ(PlayerPrefs::GetString("progres0"), "sss");
@@ -124,10 +129,7 @@ TEST_F(Bojanka, DamagedOrMissingFilesCountAsNone) {
     EXPECT_TRUE(Ima("Original", 0));
   }
   // A damaged undo file leaves the picture and the step as they are.
-  auto* p = Nova();
-  ASSERT_TRUE(p->SetUpPaintPlane(0));
-  p->bucketFunction();
-  p->ClickOnPlaneFloodFill(0.5f, 0.5f);
+  auto* p = Obojena();
   const auto obojena = p->hitTex->GetPixels32();
   Osteti("Undo", 0);
   p->undoFunction();
@@ -136,10 +138,8 @@ TEST_F(Bojanka, DamagedOrMissingFilesCountAsNone) {
 }
 
 TEST_F(Bojanka, APageWithNoWhiteLeftIsFinishedOnce) {
-  auto* p = Nova();
-  ASSERT_TRUE(p->SetUpPaintPlane(0));
-  p->bucketFunction();
-  for (float u : {0.5f, 0.1f, 136.5f / S}) p->ClickOnPlaneFloodFill(u, 0.5f);
+  auto* p = Obojena();
+  for (float u : {0.1f, 136.5f / S}) p->ClickOnPlaneFloodFill(u, 0.5f);
   EXPECT_TRUE(p->finished());
   EXPECT_EQ(PlayerPrefs::GetString("CheckFinish0"), "sss");
   p->resetFunction();
