@@ -41,10 +41,11 @@ void AchievementsNew::DuruzEdAdedPlayed() { Dodaj("duruzedadedgamescount"); }
 void AchievementsNew::CakesCaughtInARow() { Dodaj("cakescaughtcount"); }
 void AchievementsNew::RoradAvivorPlayed() { Dnevno("roradavivorcount", "saveddateroradavivor"); }
 
-void AchievementsNew::RoomDecorChanged(int room) {
-  static const char* const kKljucevi[] = {"promenjenaDnevna", "promenjenaKuhinja", "promenjenoKupatilo",
-                                          "promenjenaSpavaca"};
-  if (room >= Dnevna && room <= Spavaca) PlayerPrefs::SetString(kKljucevi[room], "asd");
+void AchievementsNew::RoomDecorChanged(roomType room) {
+  static constexpr const char* kKljucevi[] = {"promenjenaDnevna", "promenjenaKuhinja", "promenjenoKupatilo",
+                                              "promenjenaSpavaca"};
+  int i = static_cast<int>(room);
+  if (i >= 0 && i < 4) PlayerPrefs::SetString(kKljucevi[i], "asd");
 }
 
 ENGINE_CLASS(AchievementsNew, engine::Component)

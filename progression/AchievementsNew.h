@@ -12,7 +12,7 @@
 
 class AchievementsNew : public engine::Component {
  public:
-  enum roomType : int { Dnevna = 0, Kuhinja = 1, Kupatilo = 2, Spavaca = 3 };
+  enum class roomType : int { Dnevna = 0, Kuhinja = 1, Kupatilo = 2, Spavaca = 3 };
 
   static inline engine::InstanceSlot<AchievementsNew> instance;
 
@@ -36,8 +36,9 @@ class AchievementsNew : public engine::Component {
   void VitaminsTaken();  // "vitaminstakencount" + 1
   // The day's count in "musicplayedcount" (date "saveddatemusic").
   void PlayTheMusic();
-  // Marks the room decorated; a value outside the four rooms marks nothing.
-  void RoomDecorChanged(int room);
+  // A room's theme changed: "promenjenaDnevna" and its siblings hold
+  // "asd"; a value outside the four rooms marks nothing.
+  void RoomDecorChanged(roomType room);
   void WonCoinsInTicTacToe(int amount);  // "woncoinstictactoecount" + amount
   void DuruzEdAdedPlayed();              // "duruzedadedgamescount" + 1
   void CakesCaughtInARow();              // "cakescaughtcount" + 1

@@ -83,9 +83,9 @@ TEST_F(Counters, PlainCountsAddAndTheRoomsAreMarked) {
   EXPECT_EQ(PlayerPrefs::GetInt("woncoinstictactoecount"), 6);
   for (const char* k : {"sleepcount", "dressesboughtcount", "cakescaughtcount", "duruzedadedgamescount"})
     EXPECT_EQ(PlayerPrefs::GetInt(k), 1) << k;
-  a->RoomDecorChanged(AchievementsNew::Kupatilo);
-  a->RoomDecorChanged(4);
-  a->RoomDecorChanged(-1);
+  a->RoomDecorChanged(AchievementsNew::roomType::Kupatilo);
+  a->RoomDecorChanged(static_cast<AchievementsNew::roomType>(4));
+  a->RoomDecorChanged(static_cast<AchievementsNew::roomType>(-1));
   EXPECT_TRUE(PlayerPrefs::HasKey("promenjenoKupatilo"));
   for (const char* k : {"promenjenaDnevna", "promenjenaKuhinja", "promenjenaSpavaca"})
     EXPECT_FALSE(PlayerPrefs::HasKey(k)) << k;
