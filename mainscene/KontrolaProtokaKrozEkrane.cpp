@@ -25,6 +25,7 @@
 #include "mainscene/KontrolaFullScreenEkrana.h"
 #include "mainscene/PodesavanjeModela.h"
 #include "mainscene/ZvukGlavneScene.h"
+#include "progression/KontrolaDnevnihNagrada.h"
 #include "progression/KontrolaZadataka.h"
 #include "progression/MisijeGlavnaKontrola.h"
 #include "services/analytics/EventLogManager.h"
@@ -69,7 +70,7 @@ void KontrolaProtokaKrozEkrane::Start() {
   K::toTiredIzMiniGames = false;
   K::prethodnaSoba = 0;
   double daniOdsustva = StoredTime::Since(PlayerPrefs::GetString("StaroVremeIzlaz", StoredTime::Now())).TotalDays();
-  // STAND-IN, until the daily rewards land: they prepare themselves here.
+  if (auto* dnevne = KontrolaDnevnihNagrada::instance.get()) dnevne->PodesiDnevneNagrade();
 
   if (K::izMiniIgrica) {
     // Back from a mini-game: its menu, even when she was left asleep.
