@@ -25,6 +25,8 @@
 #include "mainscene/KontrolaFullScreenEkrana.h"
 #include "mainscene/PodesavanjeModela.h"
 #include "mainscene/ZvukGlavneScene.h"
+#include "progression/KontrolaZadataka.h"
+#include "progression/MisijeGlavnaKontrola.h"
 #include "services/analytics/EventLogManager.h"
 
 using engine::Log;
@@ -91,12 +93,14 @@ void KontrolaProtokaKrozEkrane::Start() {
     K::prviputMainScene = false;
   }
 
-  // STAND-IN, until the missions land: they set up their active list here.
+  if (KontrolaZadataka::kontrolaMisija) KontrolaZadataka::kontrolaMisija->PodesiMisije();
   if (K::omoguciLevelUpPosleTutorijala) {
     K::omoguciLevelUpPosleTutorijala = false;
     if (lvlKontroler) lvlKontroler->PovecavaLevelPosleTutoriala();
+  } else if (MisijeGlavnaKontrola::kontrolaMisija) {
+    // The level-up dialog credits the tutorial when it closes.
+    MisijeGlavnaKontrola::kontrolaMisija->IspunjenZadatak(MisijeGlavnaKontrola::Mission0_Go_through_the_tutorial, 1, 0);
   }
-  // STAND-IN, until the missions land: any other start credits the tutorial's mission here.
   ProveriFacebookLogIn();
   OsveziBrojStikera();
 }

@@ -37,12 +37,16 @@ void DressCharacter::Awake() {
 
 // The catalogue document: {"categories": [{"name", "type", "elements": [{
 // "name", "bought", "active", "premium", "source", "level", "price",
-// "materialID", "styles", "text", "textSize", "parts": [mesh path, ...]}]}]}.
-// Each element gets a material of its own, shared by its parts, which are
-// made hidden under <this>/<category>/<element index>.
+// "materialID", "styles", "text", "textSize", "color", "parts": [part, ...]}]}]}.
+// A part is a mesh path, or {"mesh", "on", "ownMaterial"}: "on" names the
+// object of the model (beside this one) that the part follows, so a hat
+// moves with her head; without it the part stays under
+// <this>/<category>/<element index>. The parts share the element's material
+// unless one asks for its own. Every part starts hidden.
 void DressCharacter::UcitajKatalog() {
   auto doc = engine::assetcache::ReadJson(katalog, "wardrobe catalogue");
   if (!doc || !doc->contains("categories")) return;
+  engine::Transform* model = gameObject().transform().parent();
   for (const auto& k : (*doc)["categories"]) {
     Category cat;
     cat.categoryName = k.value("name", "");
@@ -63,13 +67,18 @@ void DressCharacter::UcitajKatalog() {
       el.localizationIndex = j.value("text", 0);
       el.localizationSize = j.value("textSize", 1.0f);
       el.mat = engine::Material::Create("Standard");
+      if (auto b = j.value("color", std::vector<float>{}); b.size() == 4) el.mat->SetColor(engine::Material::kColor, {b[0], b[1], b[2], b[3]});
       GameObject* elementObj = nullptr;
-      for (const auto& mesh : j.value("parts", engine::Json::array())) {
-        if (!elementObj) elementObj = GameObject::Create(std::to_string(i), &folder->transform());
-        GameObject* deo = GameObject::Create(engine::assetcache::LastName(mesh.get<std::string>()), &elementObj->transform());
+      for (const auto& p : j.value("parts", engine::Json::array())) {
+        std::string mesh = p.is_string() ? p.get<std::string>() : p.value("mesh", "");
+        std::string na = p.is_object() ? p.value("on", "") : "";
+        engine::Transform* kost = na.empty() || !model ? nullptr : model->Find(na);
+        if (!kost && !elementObj) elementObj = GameObject::Create(std::to_string(i), &folder->transform());
+        std::string ime = cat.categoryName + std::to_string(i) + engine::assetcache::LastName(mesh);
+        GameObject* deo = GameObject::Create(ime, kost ? kost : &elementObj->transform());
         auto* r = deo->AddComponent<engine::SkinnedMeshRenderer>();
-        r->setSharedMeshAsset(engine::MeshAsset::AtPath(mesh.get<std::string>()));
-        r->setSharedMaterial(el.mat);
+        r->setSharedMeshAsset(engine::MeshAsset::AtPath(mesh));
+        r->setSharedMaterial(p.is_object() && p.value("ownMaterial", false) ? engine::Material::Create("Standard") : el.mat);
         deo->SetActive(false);
         el.partsOfCostumes.emplace_back(deo);
       }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "tests/core/StoreFixture.h"
+#include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
 using engine::GameObject;
@@ -358,6 +361,14 @@ TEST_F(Wardrobe, GrantsAreStoredAtOnce) {
   EXPECT_TRUE(niz[1]);
   EXPECT_FALSE(niz[2]);
   EXPECT_FALSE(PlayerPrefs::HasKey("LevelsSetCharacter"));
+  // All seven lists, registered for the save slots as text.
+  for (int c = 0; c < 7; ++c) {
+    std::string kljuc = "boughtCharacter" + std::to_string(c);
+    const auto& lista = PlayerPrefs::listaItemaPrefs();
+    auto it = std::find_if(lista.begin(), lista.end(), [&](const PrefsPodatak& p) { return p.key == kljuc; });
+    ASSERT_NE(it, lista.end()) << kljuc;
+    EXPECT_EQ(it->tip, PrefsPodatak::kString) << kljuc;
+  }
 }
 
 TEST_F(Wardrobe, UndressedForTheShowerSheGetsHerLookBack) {
@@ -384,4 +395,102 @@ TEST_F(Wardrobe, UndressedForTheShowerSheGetsHerLookBack) {
   EXPECT_TRUE(d->covidMask->activeSelf());
 }
 
+
+// The catalogue the game ships, as the main scene's cat loads it.
+class ShippedWardrobe : public GlavnaScenaFixture {
+ protected:
+  static constexpr const char* kAvatar = "Sobe3D/TrideSve/Macka/PozicijaModela/RotacijaModela/VelicinaModela/Avatar/";
+  static DressCharacter* Garderoba() {
+    auto* o = At(std::string(kAvatar) + "DressUp");
+    return o ? o->GetComponent<DressCharacter>() : nullptr;
+  }
+  static std::shared_ptr<engine::Material> Mat(const std::string& put) {
+    auto* o = At(kAvatar + put);
+    auto* r = o ? o->GetComponent<engine::Renderer>() : nullptr;
+    return r ? r->sharedMaterial() : nullptr;
+  }
+};
+
+TEST_F(ShippedWardrobe, DressesTheCatsOwnMaterialsAndPartsThatFollowHerAndHerBelly) {
+  DressCharacter* d = Garderoba();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->eyesMat, Mat("Glava/LevoOko"));
+  EXPECT_EQ(d->avatarMatGlava, Mat("Glava"));
+  EXPECT_EQ(d->avatarMatGlava1, Mat("Glava/LevoUvo"));
+  EXPECT_EQ(d->avatarMatTelo, Mat("Telo"));
+  EXPECT_EQ(d->covidMaskMat, Mat("Glava/Maska"));
+  EXPECT_EQ(d->covidMask.get(), At(std::string(kAvatar) + "Glava/Maska"));
+  EXPECT_NE(d->newElementsCountBadge.get(), nullptr);
+  EXPECT_NE(d->dressLocalization.get(), nullptr);
+  // Every part has a belly; hats, glasses and hoods ride on her head.
+  engine::GameObject* glava = At(std::string(kAvatar) + "Glava");
+  for (int c = 2; c <= 5; ++c) {
+    for (size_t e = 1; e < d->catArray[c].elements.size(); ++e) {
+      const auto& delovi = d->catArray[c].elements[e].partsOfCostumes;
+      ASSERT_FALSE(delovi.empty()) << c << "/" << e;
+      for (const auto& deo : delovi) {
+        auto* r = deo->GetComponent<engine::SkinnedMeshRenderer>();
+        ASSERT_TRUE(r && r->sharedMesh()) << c << "/" << e;
+        EXPECT_GE(r->sharedMesh()->GetBlendShapeIndex("Belly"), 0) << c << "/" << e;
+      }
+      bool naGlavi = &delovi.back()->transform().parent()->gameObject() == glava;
+      EXPECT_EQ(naGlavi, c != 3) << c << "/" << e;
+    }
+  }
+  // The worn eyes' texture is the shipped one.
+  auto* t = d->eyesMat->GetTextureProperty(engine::Material::kMainTex);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NE(t->texture, nullptr) << t->path;
+}
+
+TEST_F(ShippedWardrobe, HoldsEveryCategoryWithNothingWornAndAnAffordableNextLook) {
+  DressCharacter* d = Garderoba();
+  ASSERT_NE(d, nullptr);
+  const size_t broj[] = {15, 7, 17, 32, 20, 17, 21};
+  ASSERT_EQ(d->catArray.size(), 7u);
+  std::set<int> izvori;
+  for (int c = 0; c < 7; ++c) {
+    SCOPED_TRACE("category " + std::to_string(c));
+    const auto& el = d->catArray[c].elements;
+    EXPECT_EQ(el.size(), broj[c]);
+    for (const auto& e : el) izvori.insert(static_cast<int>(e.tipOtklj));
+    // What she can get at once after what she wears: free or within her
+    // 1,800 starting coins at level 1.
+    int sledeci = d->getDisplayElementIndex(c, d->getActiveElementIndex(c), true);
+    const auto& e = el[static_cast<size_t>(sledeci)];
+    EXPECT_TRUE(e.bought || (e.tipOtklj == Src::Default && e.unlockAtLvl <= 1 && e.price <= 1800)) << sledeci;
+  }
+  EXPECT_EQ(d->getActiveElementIndex(2), 0);
+  EXPECT_TRUE(d->catArray[2].elements[0].partsOfCostumes.empty());
+  for (int s = 0; s <= 19; ++s) {
+    if (s != static_cast<int>(Src::ColecctStones)) {
+      EXPECT_TRUE(izvori.count(s)) << "source " << s;
+    }
+  }
+}
+
+TEST_F(ShippedWardrobe, NamesTheCostumesAndHairdosTheHairTableLooksForAndTheAlbumLooks) {
+  DressCharacter* d = Garderoba();
+  ASSERT_NE(d, nullptr);
+  auto ima = [&](int c, const std::string& rec) {
+    for (const auto& e : d->catArray[c].elements)
+      if (e.elementName.find(rec) != std::string::npos) return true;
+    return false;
+  };
+  for (const char* k : {"Arabian princess", "FlowerArabic", "Summer sweety", "Summer diva", "Casual lady",
+                        "Sunday chillax", "Winter onesie"})
+    EXPECT_TRUE(ima(2, k)) << k;
+  for (const char* k : {"Casual Braid", "Diva Hair", "Black Hair", "Braid Ponytail", "Classy Hair"})
+    EXPECT_TRUE(ima(5, k)) << k;
+  struct Album {
+    int c, e, tekst;
+    Src izvor;
+  };
+  for (auto [c, e, tekst, izvor] : {Album{5, 16, 101, Src::StickerCollection1}, Album{4, 19, 84, Src::StickerCollection2},
+                                    Album{3, 20, 62, Src::StickerCollection3}, Album{3, 22, 64, Src::StickerCollection4},
+                                    Album{3, 21, 63, Src::StickerCollection5}}) {
+    EXPECT_EQ(d->catArray[c].elements[e].localizationIndex, tekst);
+    EXPECT_EQ(d->catArray[c].elements[e].tipOtklj, izvor);
+  }
+}
 }  // namespace
