@@ -29,6 +29,8 @@ void StanjeElementa::PustiIdle() {
 }
 
 void StanjeElementa::PustiKlik() {
+  // A tap before the idle has started: the idle must not cut the tap short.
+  StopCoroutine("PustiAnim");
   if (auto* a = Figura()) a->Play(kKlik, -1, 0);
 }
 

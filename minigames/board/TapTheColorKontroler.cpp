@@ -100,7 +100,8 @@ int TapTheColorKontroler::NovciciZaNivo(int level) {
 }
 
 void TapTheColorKontroler::PodesiElementeIBoje() {
-  StopCoroutine("ProveriKraj");
+  // A won round's check sets up the next level itself and is not cut short.
+  if (!uProveri_) StopCoroutine("ProveriKraj");
   auto [kolone, redovi] = Mreza(tezina);
   sirina = kolone;
   visina = redovi;
@@ -264,10 +265,12 @@ engine::Routine TapTheColorKontroler::ProveriKraj(int index) {
     co_return;
   }
   Postignuce();
+  uProveri_ = true;
   ++tezina;
   if (tezina == 8) faktorUbrzanja += 0.1f;
   else if (tezina > 8) tezina = Od(2, 6);
   PodesiElementeIBoje();
+  uProveri_ = false;
   Log::Debug("Svi su isti KRAJ IGRE " + std::to_string(tezina));
   PovecajVreme(1);
 }

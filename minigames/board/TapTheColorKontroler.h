@@ -88,6 +88,7 @@ class TapTheColorKontroler : public engine::Component {
   float Traka() const;
 
  private:
+  bool uProveri_ = false;
   engine::Routine ProveriKraj(int index);
   engine::Routine NastaviTimer();
   engine::GameObject* Pogodak() const;
