@@ -15,7 +15,7 @@
 #include "minigames/board/PodesiNaPocetkuTapTheColor.h"
 #include "minigames/board/StanjeElementa.h"
 #include "minigames/board/TapTheColorKontroler.h"
-#include "tests/mainscene/HubFixture.h"
+#include "tests/mainscene/GlavnaScenaFixture.h"
 
 class TapTheColor : public HubFixture {
  protected:
@@ -36,13 +36,7 @@ class TapTheColor : public HubFixture {
     Frames(2);
     k = Holder();
   }
-  static engine::GameObject* Objekat(const std::string& path) {
-    std::string root = path.substr(0, path.find('/'));
-    engine::GameObject* r = engine::GameObject::Find(root);
-    if (!r || root == path) return r;
-    engine::Transform* t = r->transform().Find(path.substr(root.size() + 1));
-    return t ? &t->gameObject() : nullptr;
-  }
+  static engine::GameObject* Objekat(const std::string& path) { return GlavnaScenaFixture::At(path); }
   static bool Prikazan(const std::string& path) {
     engine::GameObject* o = Objekat(path);
     return o && o->activeInHierarchy();
