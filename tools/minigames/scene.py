@@ -120,7 +120,7 @@ def tap_the_colour():
     holder_paths = ["GlavniEkran/HolderTapTheColor/Kolona%d/Zaba%d" % (i // 4, i) for i in range(12)]
 
     hud = obj("HUD", [0, 0, -1], children=[
-        text("RundaLabela", [-1.9, 4.45, 0], 0.12, 20, WHITE, 1.6, 0.4),
+        text("ScoreLabela", [-1.9, 4.45, 0], 0.12, 20, WHITE, 1.6, 0.4),
         text("Score", [-1.9, 4.05, 0], 0.2, 20, WHITE, 1.6, 0.5, "0"),
         obj("NovcicHUD", [0.2, 4.35, 0], quad(0.55, 0.55, MI + "Novcic", 20)),
         text("Novcici", [0.85, 4.35, 0], 0.18, 20, WHITE, 1.0, 0.5, "0"),
@@ -212,7 +212,7 @@ def tap_the_colour():
     zvuk["components"] = [c for c in zvuk["components"] if c["type"] != "MeshRenderer" and c["type"] != "MeshFilter"]
 
     tekstovi = ["KrajEkran/Naslov", "KrajEkran/Score/Labela", "KrajEkran/Best/Labela", "KrajEkran/Novcici/Labela",
-                "RevivEkran/YesDugme/Tekst", "RevivEkran/Naslov", "PauzaEkran/Naslov", "GlavniEkran/HUD/RundaLabela",
+                "RevivEkran/YesDugme/Tekst", "RevivEkran/Naslov", "PauzaEkran/Naslov", "GlavniEkran/HUD/ScoreLabela",
                 "TutorijalEkran/Kako", "RevivEkran2/YesDugme/Tekst", "RevivEkran/NoDugme/Tekst",
                 "RevivEkran2/NoDugme/Tekst"]
     return {"name": "8.TapTheColor", "objects": [
@@ -220,7 +220,9 @@ def tap_the_colour():
         camera(),
         obj("Pozadina", [0, 0, 5], quad(5.7, 10.2, TTC + "Pozadina", 0)),
         glavni, tut, kraj, offer1, offer2, pauza,
-        obj("Tekstovi", components=[{"type": "XMLMiniTapTheColor", "Tekstovi": tekstovi}]),
+        # The HUD's label names the score (text 1) rather than the round, which it does not show.
+        obj("Tekstovi", components=[{"type": "XMLMiniTapTheColor", "Tekstovi": tekstovi,
+                                     "brojkeZaTekstove": [0, 1, 2, 3, 68, 54, 27, 1, 47, 70, 71, 28]}]),
         loader("GlavniEkran"),
     ]}
 
