@@ -171,7 +171,7 @@ void KuhinjaSoba::Update() {
       if (pusten2d == pritisnut) KlikNa2DObjekat(pritisnut->name());
     } else if (!K::animacijaLevelUpUToku) {
       if (PoceoGlava) Glava();
-      else if (rez3dKamera && pusten3d == rez3dKamera) KlikNa3DObjekat(rez3dKamera->name());
+      else if (rez3dKamera && pusten3d == rez3dKamera.get()) KlikNa3DObjekat(rez3dKamera->name());
     }
     if (pritisnut) ButtonAnimationHelper::AnimacijaDugmeta(pritisnut, true);
     rez2dKamera = nullptr;

@@ -1,14 +1,9 @@
 #include "decor/DecorDnevna.h"
 
+#include "decor/DecorKatalog.inc"
 #include "engine/core/ClassRegistry.h"
 
-void DecorDnevna::GetActiveData() { SetNewElementsBadgeMainInterface(); }
+template class DecorKatalog<DecorSobaDnevna>;
 
-void DecorDnevna::SetNewElementsBadgeMainInterface() {
-  if (notifikacija) notifikacija->SetActive(false);
-}
-
-ENGINE_CLASS(DecorDnevna, engine::Component)
-    .Field(ENGINE_FIELD(DecorDnevna, notifikacija))
-    .Method(ENGINE_METHOD(DecorDnevna, GetActiveData))
-    .Method(ENGINE_METHOD(DecorDnevna, SetNewElementsBadgeMainInterface));
+static const engine::ClassBuilder<DecorDnevna> kKlasa =
+    DecorPolja(engine::ClassBuilder<DecorDnevna>("DecorDnevna").Base<engine::Component>());

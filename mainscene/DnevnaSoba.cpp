@@ -292,9 +292,7 @@ Routine DnevnaSoba::CoroutineCheckPermisionsMicrophone(float waitTime) {
   }
   if (!Komunikacija::instance) co_return;
   K::upaliMicPermEkranUMain = false;
-  // STAND-IN, until the hub's permission checks land: the hub checks the
-  // microphone for the main scene here (and offers its first dialog when
-  // the permission is missing).
+  Komunikacija::instance->ProveriPermisijuMikrofonUlazGlavneScene();
 }
 
 // --- Taps ----------------------------------------------------------------------------
@@ -373,11 +371,13 @@ void DnevnaSoba::PopioPotionFunny() {
 }
 
 void DnevnaSoba::OtvoriExternuIgru(const std::string& paket, const std::string&) {
-  // STAND-IN, until the hub opens other apps and store pages: it opens the
-  // installed app, or counts a cross-promotion click from "dnevna" and
-  // opens the app's store page.
-  bool instalirana = Komunikacija::instance && Komunikacija::instance->IsAppInstalled(paket);
-  Log::Debug("OtvoriExternuIgru " + paket + (instalirana ? " instalirana" : " nije instalirana"));
+  if (Komunikacija::instance && Komunikacija::instance->IsAppInstalled(paket)) {
+    Komunikacija::instance->OpenExtern(paket);
+    return;
+  }
+  // STAND-IN, until the analytics manager attributes cross-promotion clicks:
+  // it counts a click from "dnevna" and opens the app's store page here.
+  Log::Debug("OtvoriExternuIgru " + paket + " nije instalirana");
 }
 
 // --- Shown, hidden, started ---------------------------------------------------------------

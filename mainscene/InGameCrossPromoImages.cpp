@@ -13,7 +13,6 @@
 #include "engine/input/Input.h"
 #include "mainscene/Komunikacija.h"
 #include "platform/Analytics.h"
-#include "platform/HostActivity.h"
 #include "platform/Settings.h"
 #include "platform/WebOpener.h"
 
@@ -69,9 +68,7 @@ void InGameCrossPromoImages::OtvoriAplikaciju(int index) {
     platform::Attribution().CrossPromoClick(paket, "ingameCrossPromo", {});
     return;
   }
-  // STAND-IN, until the hub opens other apps itself (OpenExtern): the host's
-  // package manager is asked directly.
-  if (hub->IsAppInstalled(paket)) platform::Host().Launch(paket);
+  if (hub->IsAppInstalled(paket)) hub->OpenExtern(paket);
   else platform::Web().Open(platform::Settings::Current().storeAppPage + paket);
 }
 

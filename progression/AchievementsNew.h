@@ -23,4 +23,6 @@ class AchievementsNew : public engine::Component {
   void TeethBrushed() {}
   // Called when her belly grows. STAND-IN: counts nothing yet.
   void BigBelly() {}
+  // A wardrobe element bought. STAND-IN: counts nothing yet.
+  void DressBought() {}
 };

@@ -189,7 +189,7 @@ struct DialogCase {
 
 TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
   const DialogCase cases[] = {
-      {"language", [](Nav& n) { n.PromenaJezikaDijalog(); }, "PromenaJezikaDijalog", "PromenaJezika"},
+      {"language", [](Nav& n) { n.PromenaJezikaDijalog(); }, "PromenaJezikaDijalog", "JezikDijalog"},
       {"legal", [](Nav& n) { n.LegalSupportDijalog(); }, "LegalSupportDijalog", "LegalSupport"},
       {"share offer", [](Nav& n) { n.UpaliSharePonude(); }, "SharePonudaDijalog", "SharePonuda"},
       {"follow offer", [](Nav& n) { n.UpaliFollowPonude(); }, "FollowPonudaDijalog", "FollowPonuda"},
@@ -205,16 +205,16 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"install game", [](Nav& n) { n.DijalogZaInstallGame(1); }, "InstallGameDijalog", "InstallGame"},
       {"game stone", [](Nav& n) { n.PrikaziDijalogZaGameStone(2); }, "GameStoneDijalog", "ZaGameStone"},
       {"about", [](Nav& n) { n.UpaliAboutDeveloperDijalog(); }, "AboutDeveloperDijalog", "AboutDeveloper"},
-      {"save or load", [](Nav& n) { n.UpaliSaveLoadDijalog(); }, "SaveLoadDijalog", "SaveLoad"},
+      {"save or load", [](Nav& n) { n.UpaliSaveLoadDijalog(); }, "17.SaveLoadEkran", "SaveLoadDijalog"},
       {"delete photo", [](Nav& n) { n.UpaliDeletePhotoDijalog(); }, "DeletePhotoDijalog", "DeletePhoto"},
-      {"microphone", [](Nav& n) { n.UpaliMikrofonEkranIOS(); }, "MikrofonEkranDijalog", "MikrofonEkran"},
+      {"microphone", [](Nav& n) { n.UpaliMikrofonEkranIOS(); }, "MikrofonEkranDijalog", "MIkrofonEkranGlavnaScena"},
       {"overwrite", [](Nav& n) { n.OverwriteDijalog(); }, "OverwriteDijalog", "Overwrite"},
       {"are you sure", [](Nav& n) { n.AreYouSureDijalog(); }, "AreYouSureDijalog", "AreYouSure"},
       {"cloud error", [](Nav& n) { n.GreskaUSnimanjuNaClaud(); }, "ErrorSavingGameDijalog", "ErrorSavingGame"},
       {"cloud offline", [](Nav& n) { n.ProveriNetIliClaud(); }, "CheckInternetDijalog", "CheckInternet"},
       {"cloud saved", [](Nav& n) { n.UspesnoSnimljenoNaClaud(); }, "SuccsefulSaveDijalog", "SuccsefulSave"},
-      {"save game", [](Nav& n) { n.UpaliSaveGameEkran(); }, "SaveGameEkran", "SaveGame"},
-      {"load game", [](Nav& n) { n.UpaliLoadGameEkran(); }, "LoadGameEkran", "LoadGame"},
+      {"save game", [](Nav& n) { n.UpaliSaveGameEkran(); }, "28.SaveGameEkran", "SaveGameEkran"},
+      {"load game", [](Nav& n) { n.UpaliLoadGameEkran(); }, "29.LoadGameEkran", "LoadGameEkran"},
       {"exchange", [](Nav& n) { n.UpaliMenjacnicuDijalog(); }, "MenjacnicaDijalog", "Menjacnica"},
       {"unlock now", [](Nav& n) { n.UpaliUnlockNowDijalog(); }, "UnlockNowDijalog", "UnlockNow"},
       {"doubled", [](Nav& n) { n.UpaliRewardDoubledDijalog(); }, "RewardDoubledDijalog", "RewardDoubled"},
@@ -226,8 +226,8 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"before video", [](Nav& n) { n.UpaliDijalogPreVidea(); }, "PreVideaDijalog", "PreVidea"},
       {"bath video", [](Nav& n) { n.UpaliDijalogKupanjeVideo(); }, "KupanjeZdranjeVideoDijalog", "KupanjeZdranjeVideo"},
       {"kitchen video", [](Nav& n) { n.UpaliDijalogZdranjeVideo(); }, "KupanjeZdranjeVideoDijalog", "KupanjeZdranjeVideo"},
-      {"mic 1", [](Nav& n) { n.UpaliMainSceneMicDijalog1(); }, "MainSceneMicDijalog1", "MainSceneMic1"},
-      {"mic 2", [](Nav& n) { n.UpaliMainSceneMicDijalog2(); }, "MainSceneMicDijalog2", "MainSceneMic2"},
+      {"mic 1", [](Nav& n) { n.UpaliMainSceneMicDijalog1(); }, "MikrofonEkranAndroid", "MikrofonEkranMainScenaAndroid"},
+      {"mic 2", [](Nav& n) { n.UpaliMainSceneMicDijalog2(); }, "MikrofonEkranAndroid2", "MikrofonEkranMainScenaAndroid2"},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,16 +298,7 @@ TEST_F(Navigator, ClosingDialogsRestartsTimeAndIdlesOnlyAnAwakeCatInHerRooms) {
 
 TEST_F(Navigator, TappingTheCloseButtonClosesThePanelTheWayItWasOpened) {
   auto* cam = At("Kamere/HudCamera")->GetComponent<engine::Camera>();
-  auto tap = [&](const std::string& path, const std::string& releaseOn) {
-    engine::Vector3 down = cam->WorldToScreenPoint(At(path)->transform().position());
-    engine::Vector3 up = cam->WorldToScreenPoint(At(releaseOn)->transform().position());
-    engine::Input::PointerDown(down.x, down.y);
-    Frames(1);
-    engine::Input::PointerMove(up.x, up.y);
-    Frames(1);
-    engine::Input::PointerUp(up.x, up.y);
-    Frames(1);
-  };
+  auto tap = [&](const std::string& path, const std::string& releaseOn) { Tap(At(path), *cam, At(releaseOn)); };
   nav()->UpaliVolumeDijalog();
   // Released away from the button: nothing happens.
   tap("Dijalozi/VolumeDijalog/xDugme", "Dijalozi/VolumeDijalog/Naslov");

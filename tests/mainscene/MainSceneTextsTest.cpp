@@ -232,6 +232,56 @@ class MainSceneTexts : public GlavnaScenaFixture {
     }
   }
 
+  // A 3D text as the player reads it: from its loader's document (or no
+  // word at all), with glyphs of its font, inside its box and its button
+  // or panel, in letters large enough to read.
+  // `captions`: the bubbles' texts, which come broken into short lines.
+  void ExpectReadable(TextMesh* t, const std::map<const TextMesh*, int>& filled3D, Lokalizacija::Citac& document,
+                      const std::map<const TextMesh*, int>* captions = nullptr) const {
+    GameObject& o = t->gameObject();
+    SCOPED_TRACE(o.Path() + ": " + t->text);
+    auto it = filled3D.find(t);
+    auto caption = captions ? captions->find(t) : std::map<const TextMesh*, int>::const_iterator{};
+    if (it != filled3D.end()) {
+      EXPECT_EQ(t->text, document.Nadji(it->second).Prikaz());
+    } else if (captions && caption != captions->end()) {
+      EXPECT_EQ(Lokalizacija::BezEntera(t->text), Lokalizacija::BezEntera(document.Nadji(caption->second).Prikaz()));
+    } else {
+      EXPECT_FALSE(HasLetters(t->text)) << "a word no loader fills";
+    }
+    auto font = t->font();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->CountMissing(t->text), 0);
+    EXPECT_TRUE(Inside(t->LocalRect(), Box(*t), 1e-3f));
+
+    const engine::Camera& cam = CameraFor(o);
+    float em = t->pixelSize() * t->unitsPerPixel();
+    float letter = OnScreen(cam, o.transform(), {0, 0, em, em}).height;
+    EXPECT_GE(letter, kSmallestLetters) << "letters too small to read";
+
+    // On a button, panel or bubble: inside it; on a bubble (rounded)
+    // inside the ellipse.
+    auto* parent = o.transform().parent();
+    auto* mf = parent ? parent->gameObject().GetComponent<engine::MeshFilter>() : nullptr;
+    if (mf && mf->sharedMesh()) {
+      const auto& b = mf->sharedMesh()->bounds();
+      Rect r = t->LocalRect();
+      Vector3 s = o.transform().localScale(), p = o.transform().localPosition();
+      Rect u{p.x + r.x * s.x, p.y + r.y * s.y, r.width * s.x, r.height * s.y};
+      if (b.size().z > 1e-4f) {
+        float a = b.extents.x, c = b.extents.y;
+        for (float x : {u.xMin(), u.xMax()})
+          for (float y : {u.yMin(), u.yMax()}) {
+            float dx = (x - b.center.x) / a, dy = (y - b.center.y) / c;
+            EXPECT_LE(dx * dx + dy * dy, 1.0f) << "leaves its bubble";
+          }
+      } else {
+        Rect quad{b.min().x, b.min().y, b.size().x, b.size().y};
+        EXPECT_TRUE(Inside(u, quad, 1e-3f)) << "leaves its button or panel";
+      }
+    }
+  }
+
   engine::Camera* hudCamera = nullptr;
   engine::Camera* roomCamera = nullptr;
 };
@@ -263,50 +313,8 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
     // The month caption with its month.
     for (auto* p : All<PregnancyProgressionChargeControll>()) p->SrediNedeljuTrudnoce();
 
-    for (TextMesh* t : All<TextMesh>()) {
-      if (t->text.empty()) continue;
-      GameObject& o = t->gameObject();
-      SCOPED_TRACE(o.Path() + ": " + t->text);
-      auto it = filled3D.find(t);
-      if (it != filled3D.end()) {
-        EXPECT_EQ(t->text, document.Nadji(it->second).Prikaz());
-      } else if (auto c = captions.find(t); c != captions.end()) {
-        EXPECT_EQ(Lokalizacija::BezEntera(t->text), Lokalizacija::BezEntera(document.Nadji(c->second).Prikaz()));
-      } else {
-        EXPECT_FALSE(HasLetters(t->text)) << "a word no loader fills";
-      }
-      auto font = t->font();
-      ASSERT_NE(font, nullptr);
-      EXPECT_EQ(font->CountMissing(t->text), 0);
-      EXPECT_TRUE(Inside(t->LocalRect(), Box(*t), 1e-3f));
-
-      const engine::Camera& cam = CameraFor(o);
-      float em = t->pixelSize() * t->unitsPerPixel();
-      float letter = OnScreen(cam, o.transform(), {0, 0, em, em}).height;
-      EXPECT_GE(letter, kSmallestLetters) << "letters too small to read";
-
-      // On a button, panel or bubble: inside it; on a bubble (rounded)
-      // inside the ellipse.
-      auto* parent = o.transform().parent();
-      auto* mf = parent ? parent->gameObject().GetComponent<engine::MeshFilter>() : nullptr;
-      if (mf && mf->sharedMesh()) {
-        const auto& b = mf->sharedMesh()->bounds();
-        Rect r = t->LocalRect();
-        Vector3 s = o.transform().localScale(), p = o.transform().localPosition();
-        Rect u{p.x + r.x * s.x, p.y + r.y * s.y, r.width * s.x, r.height * s.y};
-        if (b.size().z > 1e-4f) {
-          float a = b.extents.x, c = b.extents.y;
-          for (float x : {u.xMin(), u.xMax()})
-            for (float y : {u.yMin(), u.yMax()}) {
-              float dx = (x - b.center.x) / a, dy = (y - b.center.y) / c;
-              EXPECT_LE(dx * dx + dy * dy, 1.0f) << "leaves its bubble";
-            }
-        } else {
-          Rect quad{b.min().x, b.min().y, b.size().x, b.size().y};
-          EXPECT_TRUE(Inside(u, quad, 1e-3f)) << "leaves its button or panel";
-        }
-      }
-    }
+    for (TextMesh* t : All<TextMesh>())
+      if (!t->text.empty()) ExpectReadable(t, filled3D, document, &captions);
 
     for (engine::Text* t : All<engine::Text>()) {
       GameObject& o = t->gameObject();
@@ -341,6 +349,31 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
       Rect onScreen = ScreenRect(o);
       float letter = l.fontSize * onScreen.height / box.height;
       EXPECT_GE(letter, kSmallestLetters) << "letters too small to read";
+    }
+  }
+}
+
+TEST_F(MainSceneTexts, TheFirstScenesMicrophoneScreensReadWholeInEveryLanguage) {
+  std::string error;
+  ASSERT_TRUE(engine::SceneManager::LoadNow(0, &error)) << error;
+  Frames(1);
+  hudCamera = engine::GameObject::Find("SplashKamera")->GetComponent<engine::Camera>();
+  std::map<const TextMesh*, int> filled3D;
+  std::vector<TextMesh*> texts;
+  for (const char* screen : {"MikrofonEkranPrvaScenaAndroid", "MikrofonEkranPrvaScenaAndroid2"}) {
+    GameObject* o = ObjectAt(screen);
+    ASSERT_NE(o, nullptr) << screen;
+    for (auto& e : o->GetComponent<xmlParser>()->texts) filled3D[e.textTransform.get()] = e.xmlIndex;
+    for (TextMesh* t : o->GetComponentsInChildren<TextMesh>(true)) texts.push_back(t);
+  }
+  ASSERT_EQ(texts.size(), 6u);
+  for (const std::string& language : Lokalizacija::ImenaLok()) {
+    SCOPED_TRACE(language);
+    FillIn(language);
+    Lokalizacija::Citac document(Lokalizacija::kFolderInterfejs, language);
+    for (TextMesh* t : texts) {
+      EXPECT_FALSE(t->text.empty());
+      ExpectReadable(t, filled3D, document);
     }
   }
 }

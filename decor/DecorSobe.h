@@ -1,0 +1,115 @@
+#pragma once
+// What sets the four rooms' decoration catalogues apart: the stored key
+// families, the category kinds and item types, the walls category, the
+// texture folders and each element's own showing fields.
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "core/TypeOfDressElement.h"
+#include "decor/MaterialProps.h"
+#include "engine/core/MemberField.h"
+
+using TD = TypeOfDressElement;
+
+struct DecorSobaDnevna {
+  enum class Type { KonzolaGames = 0, Zid = 1, Pod = 2, Tepih = 3 };
+  struct PoljaElementa {
+    int Tepih_Mat_ID = 0;
+    MaterialProps Tepih_Tiling;
+    int Pod_Mat_ID = 0;
+    MaterialProps Pod_Tiling;
+  };
+  static constexpr auto kPoljaElementa =
+      std::make_tuple(ENGINE_FIELD(PoljaElementa, Tepih_Mat_ID), ENGINE_FIELD(PoljaElementa, Tepih_Tiling),
+                      ENGINE_FIELD(PoljaElementa, Pod_Mat_ID), ENGINE_FIELD(PoljaElementa, Pod_Tiling));
+  static constexpr const char* kKupljeno = "boughtDnevna";
+  static constexpr const char* kVidjeno = "DnevnaSeen";
+  static constexpr const char* kOtkljucava = "unlockingDnevnaBoolArrayByCat";
+  static constexpr const char* kKrajOtkljucavanja = "unlockingDnevnaTimeC";
+  static constexpr const char* kAktivanZid = "dnevnaActive2";
+  static constexpr const char* kBoja = "colorActiveDnevnaC";
+  static constexpr int kZidovi = 2;
+  // Item types of categories 0..3, then of any other index.
+  static constexpr std::array<TD, 5> kTipovi = {TD::KonzoleDnevna, TD::PodoviDnevna, TD::ZidoviDnevna,
+                                                 TD::TepisiDnevna, TD::TepisiDnevna};
+  static constexpr bool kPiseKupljenUnlock = false;
+  static inline const std::array<std::string, 3> kFolderi = {"MenjanjeSoba/ZidoviDnevna/Default/",
+                                                             "MenjanjeSoba/PaterniPodoviZajednicki/Default/",
+                                                             "MenjanjeSoba/PaterniTepisiDnevna/Default/"};
+};
+
+struct DecorSobaKuhinja {
+  enum class Type { Frizideri = 0, Elementi = 1, Zid = 2, Stoljnak = 3, Prozor = 4 };
+  struct PoljaElementa {
+    int Stolnjak_Mat_ID = 0;
+    MaterialProps Stolnjak_Tiling;
+  };
+  static constexpr auto kPoljaElementa =
+      std::make_tuple(ENGINE_FIELD(PoljaElementa, Stolnjak_Mat_ID), ENGINE_FIELD(PoljaElementa, Stolnjak_Tiling));
+  static constexpr const char* kKupljeno = "boughtKuhinja";
+  static constexpr const char* kVidjeno = "KuhinjaSeen";
+  static constexpr const char* kOtkljucava = "unlockingKuhinjaBoolArrayByCat";
+  static constexpr const char* kKrajOtkljucavanja = "unlockingKuhinjaTimeC";
+  static constexpr const char* kAktivanZid = "kuhinjaActive3";
+  static constexpr const char* kBoja = "colorActiveKuhinjaC";
+  static constexpr int kZidovi = 3;
+  static constexpr std::array<TD, 5> kTipovi = {TD::KuhinjskiElementi, TD::Frizideri, TD::ProzoriKuhinja,
+                                                 TD::ZidoviKuhinja, TD::Stoljnjaci};
+  static constexpr bool kPiseKupljenUnlock = true;
+  static inline const std::array<std::string, 2> kFolderi = {"MenjanjeSoba/PaterniZidKuhinja/Default/",
+                                                             "MenjanjeSoba/PaterniStoljnaci/Default/"};
+};
+
+// The bathroom spells its families three ways: "Bathroom" for owned and
+// seen flags, "Kupatilo" for timed unlocks, "Bath"/"bath" for colours and walls.
+struct DecorSobaKupatilo {
+  enum class Type { Lavaboi = 0, Kade = 1, Zid = 2, Pod = 3, Tepih = 4 };
+  struct PoljaElementa {
+    int Pod_Mat_ID = 0;
+    MaterialProps Pod_Tiling;
+    int Tepih_Mat_ID = 0;
+    MaterialProps Tepih_Tiling;
+  };
+  static constexpr auto kPoljaElementa =
+      std::make_tuple(ENGINE_FIELD(PoljaElementa, Pod_Mat_ID), ENGINE_FIELD(PoljaElementa, Pod_Tiling),
+                      ENGINE_FIELD(PoljaElementa, Tepih_Mat_ID), ENGINE_FIELD(PoljaElementa, Tepih_Tiling));
+  static constexpr const char* kKupljeno = "boughtBathroom";
+  static constexpr const char* kVidjeno = "BathroomSeen";
+  static constexpr const char* kOtkljucava = "unlockingKupatiloBoolArrayByCat";
+  static constexpr const char* kKrajOtkljucavanja = "unlockingKupatiloTimeC";
+  static constexpr const char* kAktivanZid = "bathActive4";
+  static constexpr const char* kBoja = "colorActiveBathC";
+  static constexpr int kZidovi = 4;
+  static constexpr std::array<TD, 5> kTipovi = {TD::Lavaboi, TD::Kade, TD::PodoviKupatilo, TD::TepisiKupatilo,
+                                                 TD::ZidoviKupatilo};
+  static constexpr bool kPiseKupljenUnlock = true;
+  static inline const std::array<std::string, 3> kFolderi = {"MenjanjeSoba/PaterniZidKupatilo/Default/",
+                                                             "MenjanjeSoba/PlociceKupatilo/Default/",
+                                                             "MenjanjeSoba/PaterniTepisiKupatilo/Default/"};
+};
+
+struct DecorSobaSpavaca {
+  enum class Type { Kreveti = 0, Lampe = 1, Zid = 2, Posteljina = 3, Slike = 4 };
+  struct PoljaElementa {
+    int Posteljina_Mat_ID = 0;
+    MaterialProps Posteljina_Jastuk_Tiling;
+    MaterialProps Posteljina_Jorgan_Tiling;
+    MaterialProps Posteljina_Dusek_Tiling;
+  };
+  static constexpr auto kPoljaElementa = std::make_tuple(
+      ENGINE_FIELD(PoljaElementa, Posteljina_Mat_ID), ENGINE_FIELD(PoljaElementa, Posteljina_Jastuk_Tiling),
+      ENGINE_FIELD(PoljaElementa, Posteljina_Jorgan_Tiling), ENGINE_FIELD(PoljaElementa, Posteljina_Dusek_Tiling));
+  static constexpr const char* kKupljeno = "boughtSpavaca";
+  static constexpr const char* kVidjeno = "SpavacaSeen";
+  static constexpr const char* kOtkljucava = "unlockingSpavacaBoolArrayByCat";
+  static constexpr const char* kKrajOtkljucavanja = "unlockingSpavacaTimeC";
+  static constexpr const char* kAktivanZid = "spavacaActive2";
+  static constexpr const char* kBoja = "colorActiveSpavacaC";
+  static constexpr int kZidovi = 2;
+  static constexpr std::array<TD, 5> kTipovi = {TD::Lampe, TD::Kreveti, TD::ZidoviSpavaca, TD::Posteljine,
+                                                 TD::SlikeSpavaca};
+  static constexpr bool kPiseKupljenUnlock = true;
+  static inline const std::array<std::string, 2> kFolderi = {"MenjanjeSoba/PaterniZidSpavaca/Default/",
+                                                             "MenjanjeSoba/PaterniPosteljine/Default/"};
+};
