@@ -21,7 +21,6 @@
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
 #include "minigames/arcade/MiniIgreScene.h"
 #include "minigames/board/KrajIgrice.h"
-#include "platform/HostActivity.h"
 #include "platform/Settings.h"
 #include "platform/WebOpener.h"
 #include "services/analytics/EventLogManager.h"
@@ -163,10 +162,8 @@ engine::Routine MiniGamesScreenController::UpaliSaZakaznjenjem(std::string ime) 
 void MiniGamesScreenController::OtvoriExternuIgru(const std::string& paket, const std::string&) {
   Komunikacija* hub = Komunikacija::instance.get();
   bool sestrinska = SestrinskaIgra(paket);
-  // STAND-IN, until the hub opens other apps itself (OpenExtern): the host's
-  // package manager launches it.
   if (hub && hub->IsAppInstalled(paket)) {
-    platform::Host().Launch(paket);
+    hub->OpenExtern(paket);
   } else if (hub && !sestrinska) {
     platform::Web().Open(platform::Settings::Current().storeAppPage + paket);
   } else if (sestrinska && EventLogManager::instance) {

@@ -108,7 +108,7 @@ void KrajIgrice::KlikNa2DObjekat(const std::string& ime) {
   Komunikacija* hub = Komunikacija::instance.get();
   if (ime == "LeaderboardDugme") {
     Klik();
-    if (hub) hub->gameObject().SendMessage("OtvoriLeaderBoard", KojaIgrica);
+    if (hub) hub->OtvoriLeaderBoard(KojaIgrica);
   } else if (ime == "RestartDugme") {
     StartCoroutine(PustiReklame());
     Klik();

@@ -346,8 +346,7 @@ void TapTheColorKontroler::Kraj() {
   if (PlayerPrefs::GetInt("scoreTapTheColor", 0) < score) PlayerPrefs::SetInt("scoreTapTheColor", score);
   Pisi(highScoreKrajTXT, PlayerPrefs::GetInt("scoreTapTheColor", 0));
   if (krajIgreEkran) krajIgreEkran->SetActive(true);
-  // The hub publishes it to leaderboard 4 (skipped by a hub without scores).
-  if (Komunikacija* hub = Komunikacija::instance.get()) hub->gameObject().SendMessage("ScoreZaTapTheColor", score);
+  if (Komunikacija* hub = Komunikacija::instance.get()) hub->ScoreZaTapTheColor(score);
 }
 
 void TapTheColorKontroler::PoginuoSigurno() { Kraj(); }
