@@ -25,6 +25,13 @@ void AchievementsNew::VisitToManicure() { Count("visitsToManicure"); }
 void AchievementsNew::VitaminsTaken() { Count("vitaminstakencount"); }
 void AchievementsNew::FruitMeal() { Count("healthymeal"); }
 
+void AchievementsNew::RoomDecorChanged(roomType room) {
+  static constexpr const char* kKljucevi[] = {"promenjenaDnevna", "promenjenaKuhinja", "promenjenoKupatilo",
+                                              "promenjenaSpavaca"};
+  int i = static_cast<int>(room);
+  if (i >= 0 && i < 4) PlayerPrefs::SetString(kKljucevi[i], "asd");
+}
+
 ENGINE_CLASS(AchievementsNew, engine::Component)
     .Method(ENGINE_METHOD(AchievementsNew, Cuddled))
     .Method(ENGINE_METHOD(AchievementsNew, VisitToMakeUpSalon))

@@ -7,6 +7,7 @@
 class AchievementsNew : public engine::Component {
  public:
   static inline engine::InstanceSlot<AchievementsNew> instance;
+  enum class roomType : int { Dnevna = 0, Kuhinja = 1, Kupatilo = 2, Spavaca = 3 };
 
   void Awake() override;
   void OnDestroy() override;
@@ -25,4 +26,6 @@ class AchievementsNew : public engine::Component {
   void BigBelly() {}
   // A wardrobe element bought. STAND-IN: counts nothing yet.
   void DressBought() {}
+  // A room's theme changed: "promenjenaDnevna" and its siblings hold "asd".
+  void RoomDecorChanged(roomType room);
 };
