@@ -25,6 +25,7 @@
 #include "mainscene/KontrolaFullScreenEkrana.h"
 #include "mainscene/PodesavanjeModela.h"
 #include "mainscene/ZvukGlavneScene.h"
+#include "minigames/board/PodesiNaPocetkuTapTheColor.h"
 #include "progression/KontrolaDnevnihNagrada.h"
 #include "progression/KontrolaZadataka.h"
 #include "progression/MisijeGlavnaKontrola.h"
@@ -65,7 +66,7 @@ void KontrolaProtokaKrozEkrane::OnDisable() { instance.Clear(this); }
 void KontrolaProtokaKrozEkrane::Start() {
   engine::Time::setTimeScale(1);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
-  // STAND-IN, until tap-the-colour lands: its tutorial-shown flag is cleared here.
+  PodesiNaPocetkuTapTheColor::prikazaoTut = false;
   K::RasteSad = false;
   K::toTiredIzMiniGames = false;
   K::prethodnaSoba = 0;
