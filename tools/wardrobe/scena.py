@@ -132,9 +132,9 @@ def room():
         {"name": "NewItem", "active": False, "position": [1.55, 3.82, -0.1], "children": [
             sprite("Krug", "Sprites/Dnevna/Znacka", (0, 0, 0), 0.42, 64, 9),
             text("Tekst", "!", (0, 0, -0.05), 0.16, 0.3, 0.3, 10)]},
-        {"name": "Okret", "position": [0, -1.4, 0], "children": [
-            sprite("Strelica", "Sprites/DressUp/Okret", (0, 0.05, 0), 2.6, 360, 6),
-            text("Tekst", "Drag to turn her", (0, -0.3, -0.05), 0.14, 2.8, 0.35, 8, WHITE)]},
+        {"name": "Okret", "position": [0, -1.35, 0], "children": [
+            sprite("Strelica", "Sprites/DressUp/Okret", (0, 0.2, 0), 2.6, 360, 6),
+            text("Tekst", "Drag to turn her", (0, -0.36, -0.05), 0.14, 2.8, 0.35, 8, WHITE)]},
         action_button(),
     ] + kat + buttons
     kat_path = [f"{SOBA}/{n}" for n, _ in KATEGORIJE]
