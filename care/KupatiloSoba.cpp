@@ -92,6 +92,10 @@ KontrolaEnergija* KupatiloSoba::Energije() const {
 engine::GameObject* KupatiloSoba::RaycastFunct2DCamera(Vector3 tacka) const { return Zrak(HudCamera, tacka); }
 engine::GameObject* KupatiloSoba::RaycastFunct3DCamera(Vector3 tacka) const { return Zrak(MainCamera, tacka); }
 
+void KupatiloSoba::Start() {
+  if (logicKupatilo) logicKupatilo->GetActiveData();
+}
+
 void KupatiloSoba::OnEnable() {
   if (logicKupatilo) logicKupatilo->SetNewElementsBadgeMainInterface();
   Prikazi(nativeAdButton, false);

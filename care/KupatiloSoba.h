@@ -54,6 +54,8 @@ class KupatiloSoba : public engine::Component {
   engine::Ref<engine::Animator> animacijaWCZnak;
   bool uvekNekaPisa = false;  // the toilet opens even when she needs nothing
 
+  // Shows the stored bathroom theme.
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -102,7 +102,10 @@ void SpavacaSoba::Zvezdice(bool on) { Prikazi(zvezdiceSpavanje, on); }
 
 // --- Opening and closing ---------------------------------------------------------
 
-void SpavacaSoba::Start() { Sirina = static_cast<float>(engine::Screen::width()); }
+void SpavacaSoba::Start() {
+  Sirina = static_cast<float>(engine::Screen::width());
+  if (logicSpavaca) logicSpavaca->GetActiveData();
+}
 
 void SpavacaSoba::OnEnable() {
   if (logicSpavaca) logicSpavaca->SetNewElementsBadgeMainInterface();

@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneRecord.h"
+#include "engine/gfx/Material.h"
 #include "engine/gfx/TextMesh.h"
 #include "engine/values/DateTime.h"
 #include "engine/values/TimeSpan.h"
@@ -35,6 +36,9 @@ class DecorKatalog : public engine::Component {
 
   struct Element : Soba::PoljaElementa {
     std::string elementName;
+    // Objects of the element (a fence, a sink, a bed...), switched on and off.
+    engine::Ref<engine::GameObject> Object1;
+    engine::Ref<engine::GameObject> Object2;
     bool unlocked = false;
     bool bought = false;
     bool seen = false;
@@ -62,7 +66,8 @@ class DecorKatalog : public engine::Component {
     engine::DateTime timeOfUnlock;
 
     static constexpr auto kFields = std::tuple_cat(
-        std::make_tuple(ENGINE_FIELD(Element, elementName), ENGINE_FIELD(Element, boolNew),
+        std::make_tuple(ENGINE_FIELD(Element, elementName), ENGINE_FIELD(Element, Object1),
+                        ENGINE_FIELD(Element, Object2), ENGINE_FIELD(Element, boolNew),
                         ENGINE_FIELD(Element, active), ENGINE_FIELD(Element, current), ENGINE_FIELD(Element, premium),
                         ENGINE_FIELD(Element, tipOtklj), ENGINE_FIELD(Element, unlockAtLvl),
                         ENGINE_FIELD(Element, price), ENGINE_FIELD(Element, materialChange),
@@ -191,10 +196,53 @@ class DecorKatalog : public engine::Component {
   int BrojAktvnihElemenata(int categoryIndex) const;
   static void PrintBoolArray(const std::vector<bool>& array);
 
-  // STAND-IN, until showing decor lands: restores nothing yet, refreshes the badge.
-  void GetActiveData() { SetNewElementsBadgeMainInterface(); }
+  // Showing in the room. A show switches the kind's objects, loads its
+  // textures with their tiling and marks the element as the one on view.
+  void ViewElement(int categoryIndex, int elementIndex);
+  void SetActiveProp(int categoryIndex, int elementIndex);
+  void SetElement(int categoryIndex, int elementIndex);
+  void ResetOtherElements(int exceptThisCat);
+  void ResetElements();
+  // Element colours change nothing in any room; the white reset stays.
+  virtual void ColorElement(int categoryIndex, int elementIndex, int palletteColorIndex);
+  virtual void ColorElementToWhite(int categoryIndex, int elementIndex) = 0;
+  virtual void ChangeMaterialForCategory(int categoryIndex, int elementIndex) = 0;
+  // Stores the walls element on view as the room's theme (other categories
+  // store nothing).
+  void SetActiveDataForCategory(int categoryIndex);
+  // Restores the colour indices and shows the stored theme.
+  void GetActiveData();
+  static std::string ColorKey(int c, int e) { return Soba::kBoja + std::to_string(c) + "E" + std::to_string(e); }
+
+  // Browsing.
+  int getActiveElementIndex(int categoryIndex) const;
+  int getCurrentCategoryIndex() const { return currentCategoryIndex; }
+  int getNextElementIndex(int categoryIndex) const;
+  int getPreviousElementIndex(int categoryIndex) const;
+  void ViewNextElement(int categoryIndex);
+  void ViewPrevElement(int categoryIndex);
+  void ViewNextUnseenElement(int categoryIndex);
+  void ViewNextNewElement(int categoryIndex);
+  std::vector<engine::Color> getColorsForElement(int categoryIndex, int elementIndex) const;
+  int getColorPaletteLengthForCurrentElement(int elementIndex) const;
+  int getColorPaletteLengthForNextElement(int categoryIndex) const;
+  int getColorPaletteLengthForPreviousElement(int categoryIndex) const;
+  int getCurrentColorIndex(int categoryIndex, int elementIndex);
+  int getDefaultColorIndex(int categoryIndex, int elementIndex);
+  void setCurrentColorIndex(int categoryIndex, int elementIndex, int colorIndex);
+  bool ReturnIsColorableElement() const { return false; }
 
  protected:
+  // The room's own step for the kind of category c.
+  virtual void PrikaziPoVrsti(int c, int e) = 0;
+  // The material step, then the colour step.
+  void MaterijalIBoja(int c, int e);
+  // Hides the field's object on every element of c, then shows e's; unset ones are skipped.
+  void Prebaci(int c, int e, engine::Ref<engine::GameObject> Element::*polje);
+  static void Tekstura(const std::shared_ptr<engine::Material>& mat, const std::string& path, engine::Vector2 scale);
+  static void Bela(const std::shared_ptr<engine::Material>& mat);
+  int BrojElemenata(int c) const;
+  typename Soba::Type Vrsta(int c) const;
   // The element on view in the current category, or null.
   Element* Current();
   const Element* Current() const;

@@ -8,7 +8,9 @@
 
 #include "core/TypeOfDressElement.h"
 #include "decor/MaterialProps.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/MemberField.h"
+#include "engine/core/Ref.h"
 
 using TD = TypeOfDressElement;
 
@@ -28,6 +30,9 @@ struct DecorSobaDnevna {
   static constexpr const char* kOtkljucava = "unlockingDnevnaBoolArrayByCat";
   static constexpr const char* kKrajOtkljucavanja = "unlockingDnevnaTimeC";
   static constexpr const char* kAktivanZid = "dnevnaActive2";
+  // The categories whose colour indices are restored, and the room for the achievements.
+  static constexpr std::array<int, 3> kBojeKategorije = {1, 2, 3};
+  static constexpr int kSoba = 0;
   static constexpr const char* kBoja = "colorActiveDnevnaC";
   static constexpr int kZidovi = 2;
   // Item types of categories 0..3, then of any other index.
@@ -44,14 +49,20 @@ struct DecorSobaKuhinja {
   struct PoljaElementa {
     int Stolnjak_Mat_ID = 0;
     MaterialProps Stolnjak_Tiling;
+    engine::Ref<engine::GameObject> KuhElement;  // the units of a walls theme
+    engine::Ref<engine::GameObject> KuhProzor;   // and its window
   };
   static constexpr auto kPoljaElementa =
-      std::make_tuple(ENGINE_FIELD(PoljaElementa, Stolnjak_Mat_ID), ENGINE_FIELD(PoljaElementa, Stolnjak_Tiling));
+      std::make_tuple(ENGINE_FIELD(PoljaElementa, Stolnjak_Mat_ID), ENGINE_FIELD(PoljaElementa, Stolnjak_Tiling),
+                      ENGINE_FIELD(PoljaElementa, KuhElement), ENGINE_FIELD(PoljaElementa, KuhProzor));
   static constexpr const char* kKupljeno = "boughtKuhinja";
   static constexpr const char* kVidjeno = "KuhinjaSeen";
   static constexpr const char* kOtkljucava = "unlockingKuhinjaBoolArrayByCat";
   static constexpr const char* kKrajOtkljucavanja = "unlockingKuhinjaTimeC";
   static constexpr const char* kAktivanZid = "kuhinjaActive3";
+  // The categories whose colour indices are restored, and the room for the achievements.
+  static constexpr std::array<int, 4> kBojeKategorije = {0, 2, 3, 4};
+  static constexpr int kSoba = 1;
   static constexpr const char* kBoja = "colorActiveKuhinjaC";
   static constexpr int kZidovi = 3;
   static constexpr std::array<TD, 5> kTipovi = {TD::KuhinjskiElementi, TD::Frizideri, TD::ProzoriKuhinja,
@@ -70,15 +81,24 @@ struct DecorSobaKupatilo {
     MaterialProps Pod_Tiling;
     int Tepih_Mat_ID = 0;
     MaterialProps Tepih_Tiling;
+    // The sink, tub and shower tub of a walls theme.
+    engine::Ref<engine::GameObject> Lavabo;
+    engine::Ref<engine::GameObject> Kada;
+    engine::Ref<engine::GameObject> KadaTusiranje;
   };
   static constexpr auto kPoljaElementa =
       std::make_tuple(ENGINE_FIELD(PoljaElementa, Pod_Mat_ID), ENGINE_FIELD(PoljaElementa, Pod_Tiling),
-                      ENGINE_FIELD(PoljaElementa, Tepih_Mat_ID), ENGINE_FIELD(PoljaElementa, Tepih_Tiling));
+                      ENGINE_FIELD(PoljaElementa, Tepih_Mat_ID), ENGINE_FIELD(PoljaElementa, Tepih_Tiling),
+                      ENGINE_FIELD(PoljaElementa, Lavabo), ENGINE_FIELD(PoljaElementa, Kada),
+                      ENGINE_FIELD(PoljaElementa, KadaTusiranje));
   static constexpr const char* kKupljeno = "boughtBathroom";
   static constexpr const char* kVidjeno = "BathroomSeen";
   static constexpr const char* kOtkljucava = "unlockingKupatiloBoolArrayByCat";
   static constexpr const char* kKrajOtkljucavanja = "unlockingKupatiloTimeC";
   static constexpr const char* kAktivanZid = "bathActive4";
+  // The categories whose colour indices are restored, and the room for the achievements.
+  static constexpr std::array<int, 1> kBojeKategorije = {4};
+  static constexpr int kSoba = 2;
   static constexpr const char* kBoja = "colorActiveBathC";
   static constexpr int kZidovi = 4;
   static constexpr std::array<TD, 5> kTipovi = {TD::Lavaboi, TD::Kade, TD::PodoviKupatilo, TD::TepisiKupatilo,
@@ -96,15 +116,23 @@ struct DecorSobaSpavaca {
     MaterialProps Posteljina_Jastuk_Tiling;
     MaterialProps Posteljina_Jorgan_Tiling;
     MaterialProps Posteljina_Dusek_Tiling;
+    // The lamp, pictures and bed of a walls theme.
+    engine::Ref<engine::GameObject> Lampa;
+    engine::Ref<engine::GameObject> Slike;
+    engine::Ref<engine::GameObject> Kreveti;
   };
   static constexpr auto kPoljaElementa = std::make_tuple(
       ENGINE_FIELD(PoljaElementa, Posteljina_Mat_ID), ENGINE_FIELD(PoljaElementa, Posteljina_Jastuk_Tiling),
-      ENGINE_FIELD(PoljaElementa, Posteljina_Jorgan_Tiling), ENGINE_FIELD(PoljaElementa, Posteljina_Dusek_Tiling));
+      ENGINE_FIELD(PoljaElementa, Posteljina_Jorgan_Tiling), ENGINE_FIELD(PoljaElementa, Posteljina_Dusek_Tiling),
+      ENGINE_FIELD(PoljaElementa, Lampa), ENGINE_FIELD(PoljaElementa, Slike), ENGINE_FIELD(PoljaElementa, Kreveti));
   static constexpr const char* kKupljeno = "boughtSpavaca";
   static constexpr const char* kVidjeno = "SpavacaSeen";
   static constexpr const char* kOtkljucava = "unlockingSpavacaBoolArrayByCat";
   static constexpr const char* kKrajOtkljucavanja = "unlockingSpavacaTimeC";
   static constexpr const char* kAktivanZid = "spavacaActive2";
+  // The categories whose colour indices are restored, and the room for the achievements.
+  static constexpr std::array<int, 1> kBojeKategorije = {2};
+  static constexpr int kSoba = 3;
   static constexpr const char* kBoja = "colorActiveSpavacaC";
   static constexpr int kZidovi = 2;
   static constexpr std::array<TD, 5> kTipovi = {TD::Lampe, TD::Kreveti, TD::ZidoviSpavaca, TD::Posteljine,

@@ -61,7 +61,7 @@ TEST_F(Navigator, TheCareRoomsButtonsCarryTheNamesTheirTapStepsActOn) {
       "DnevnaSobaDugme", "KuhinjaSobaDugme", "KupatiloSobaDugme", "SpavacaSobaDugme", "PregledSobaDugme",
       "StikeriSobaDugme", "LevelDugme", "MiniGamesDugme", "GalleryDugme", "CoinsHolderDugme",
       "DiamondsHolderDugme", "FreeShopDugme", "PremiumShopDugme", "SettingsDugme", "DressUpDugme", "DecorDugme",
-      "DnevnaNagradaDugme", "MisijeDugme", "BojankaDugme", "ScreenshotDugme", "OptionsDugme"};
+      "DnevnaNagradaDugme", "MisijeDugme", "MisijeNotifikacija", "BojankaDugme", "ScreenshotDugme", "OptionsDugme"};
   std::vector<std::string> buttons;
   for (auto* c : At("SobeHUD/ZajednickoZaSobe")->GetComponentsInChildren<engine::Collider>(true)) {
     buttons.push_back(c->gameObject().name());
