@@ -176,6 +176,8 @@ def dialog(name, cls, naslov, tekst, fields):
         "name": name, "active": False,
         "components": [
             {"type": "SpriteRenderer", "sprite": "Sprites/SaveLoad/Panel", "sortingOrder": 3},
+            # The panel keeps taps off the room behind it.
+            {"type": "BoxCollider", "size": [5.0, 3.2, 0.2], "center": [0, 0, 0.1]},
             {"type": cls, "HudCamera": "Kamere/HudCamera", "kontrolaProtoka": "KontrolaProtoka",
              "xmlParser": "KontrolaProtoka", "dressUpSoba": SOBA,
              "diamondsText": f"{D}/BuyDugme/Broj", **{k: f"{D}/{v}" for k, v in fields.items()}},
