@@ -355,4 +355,21 @@ finish cuff_release "$TMP/hiss.wav"
 syn "$TMP/sq.wav" synth 0.3 brownnoise gain -12 lowpass 1200 tremolo 22 70 fade q 0.02 0.3 0.15
 finish gel_squish "$TMP/sq.wav"
 
+# Tap-the-colour.
+# Ribbit: a frog's short double croak (a frog tapped).
+syn "$TMP/rb1.wav" synth 0.09 square 180:320 gain -14 lowpass 1400 tremolo 60 80 fade q 0.005 0.09 0.04
+syn "$TMP/rb2.wav" synth 0.11 square 220:380 gain -14 lowpass 1400 tremolo 60 80 fade q 0.005 0.11 0.05
+syn "$TMP/rbgap.wav" trim 0 0.04
+cat_to "$TMP/ribbit.wav" "$TMP/rb1.wav" "$TMP/rbgap.wav" "$TMP/rb2.wav"
+finish ribbit "$TMP/ribbit.wav"
+
+# Pond tune: a bouncy marimba line of eight notes that loops under the game.
+i=0
+for f in 523 659 784 659 587 698 880 698; do
+  syn "$TMP/pt$i.wav" synth 0.25 sine $f fade q 0.004 0.25 0.2 gain -9
+  i=$((i + 1))
+done
+cat_to "$TMP/pond.wav" "$TMP"/pt{0..7}.wav
+finish pond_tune "$TMP/pond.wav"
+
 echo "wrote $(ls "$OUT"/*.wav | wc -l) clips, $(du -ch "$OUT"/*.wav | tail -1 | cut -f1) in $OUT"
