@@ -38,7 +38,8 @@ std::vector<Color32> Referenca(std::vector<Color32> px, const std::vector<Color>
   auto linija = [&](int i) { return (o[i].r + o[i].g + o[i].b) / 3 <= 0.3f; };
   std::deque<std::pair<int, int>> q{{x0, y0}};
   while (!q.empty()) {
-    auto [x, y] = q.front();
+    const int x = q.front().first;
+    const int y = q.front().second;
     q.pop_front();
     if (v[W * y + x] || linija(W * y + x)) continue;
     auto korak = [&](int xs, int d) {
