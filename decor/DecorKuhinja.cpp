@@ -35,9 +35,9 @@ void DecorKuhinja::ChangeMaterialForCategory(int c, int e) {
   const Element* el = At(c, e);
   if (!el) return;
   std::string id = std::to_string(el->materialID);
-  const MaterialProps& t = el->materialElements;
-  if (Vrsta(c) == V::Zid) Tekstura(ZidoviMat, Folder(0) + id, {t.xTiling, t.yTiling});
-  else if (Vrsta(c) == V::Stoljnak) Tekstura(StoljnakMat, Folder(1) + id, {t.yTiling, t.yTiling});
+  const MaterialProps& pl = el->materialElements;
+  if (Vrsta(c) == V::Zid) Tekstura(ZidoviMat, Folder(0) + id, {pl.xTiling, pl.yTiling});
+  else if (Vrsta(c) == V::Stoljnak) Tekstura(StoljnakMat, Folder(1) + id, {pl.yTiling, pl.yTiling});
 }
 
 void DecorKuhinja::ColorElementToWhite(int c, int) {

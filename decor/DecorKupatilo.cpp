@@ -40,17 +40,17 @@ void DecorKupatilo::ChangeMaterialForCategory(int c, int e) {
   const Element* el = At(c, e);
   if (!el) return;
   std::string id = std::to_string(el->materialID);
-  const MaterialProps& t = el->materialElements;
+  const MaterialProps& pl = el->materialElements;
   switch (Vrsta(c)) {
     case V::Zid:
-      Tekstura(ZidoviMat, Folder(0) + id, {t.xTiling, t.yTiling});
-      Tekstura(ZidoviKlonjaMat, Folder(0) + id, {t.xTiling, t.yTiling});
+      Tekstura(ZidoviMat, Folder(0) + id, {pl.xTiling, pl.yTiling});
+      Tekstura(ZidoviKlonjaMat, Folder(0) + id, {pl.xTiling, pl.yTiling});
       break;
     case V::Pod:
-      Tekstura(PodMat, Folder(1) + id, {t.xTiling, t.yTiling});
-      Tekstura(PodKlonjaMat, Folder(1) + id, {t.xTiling, t.yTiling});
+      Tekstura(PodMat, Folder(1) + id, {pl.xTiling, pl.yTiling});
+      Tekstura(PodKlonjaMat, Folder(1) + id, {pl.xTiling, pl.yTiling});
       break;
-    case V::Tepih: Tekstura(TepihMat, Folder(2) + id, {t.yTiling, t.yTiling}); break;
+    case V::Tepih: Tekstura(TepihMat, Folder(2) + id, {pl.yTiling, pl.yTiling}); break;
     default: break;
   }
 }

@@ -49,12 +49,12 @@ void DecorSpavaca::ChangeMaterialForCategory(int c, int e) {
   const Element* el = At(c, e);
   if (!el) return;
   std::string id = std::to_string(el->materialID);
-  const MaterialProps& t = el->materialElements;
+  const MaterialProps& pl = el->materialElements;
   if (Vrsta(c) == V::Zid) {
-    Tekstura(ZidoviMat, Folder(0) + id, {t.xTiling, t.yTiling});
+    Tekstura(ZidoviMat, Folder(0) + id, {pl.xTiling, pl.yTiling});
   } else if (Vrsta(c) == V::Posteljina) {
-    Tekstura(PosteljinaMat, Folder(1) + id, {t.xTiling, t.yTiling});
-    Tekstura(PosteljinaMat2, Folder(1) + id, {t.xTiling, t.yTiling});
+    Tekstura(PosteljinaMat, Folder(1) + id, {pl.xTiling, pl.yTiling});
+    Tekstura(PosteljinaMat2, Folder(1) + id, {pl.xTiling, pl.yTiling});
     Senke(e);
   }
 }

@@ -25,6 +25,8 @@
 #include "mainscene/KontrolaFullScreenEkrana.h"
 #include "mainscene/PodesavanjeModela.h"
 #include "mainscene/ZvukGlavneScene.h"
+#include "minigames/board/PodesiNaPocetkuTapTheColor.h"
+#include "progression/KontrolaDnevnihNagrada.h"
 #include "progression/KontrolaZadataka.h"
 #include "progression/MisijeGlavnaKontrola.h"
 #include "services/analytics/EventLogManager.h"
@@ -64,12 +66,12 @@ void KontrolaProtokaKrozEkrane::OnDisable() { instance.Clear(this); }
 void KontrolaProtokaKrozEkrane::Start() {
   engine::Time::setTimeScale(1);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
-  // STAND-IN, until tap-the-colour lands: its tutorial-shown flag is cleared here.
+  PodesiNaPocetkuTapTheColor::prikazaoTut = false;
   K::RasteSad = false;
   K::toTiredIzMiniGames = false;
   K::prethodnaSoba = 0;
   double daniOdsustva = StoredTime::Since(PlayerPrefs::GetString("StaroVremeIzlaz", StoredTime::Now())).TotalDays();
-  // STAND-IN, until the daily rewards land: they prepare themselves here.
+  if (auto* dnevne = KontrolaDnevnihNagrada::instance.get()) dnevne->PodesiDnevneNagrade();
 
   if (K::izMiniIgrica) {
     // Back from a mini-game: its menu, even when she was left asleep.

@@ -177,14 +177,14 @@ TEST_F(DecorPrikaz, BrowsingRules) {
       if (f.find('g') != std::string::npos) e.tipOtklj = D::Day5;
       els.push_back(e);
     }
-    for (int dir = 0; dir < 2; ++dir) {
+    for (int smer = 0; smer < 2; ++smer) {
       for (auto& e : els) e.current = false;
       els[static_cast<size_t>(t.naVidiku)].current = true;
       std::vector<bool> seen;
       for (auto& e : els) seen.push_back(e.seen);
-      if (dir == 0) m->ViewNextElement(1);
+      if (smer == 0) m->ViewNextElement(1);
       else m->ViewPrevElement(1);
-      EXPECT_EQ(m->getCurrentElementIndex(1), dir == 0 ? t.sledeci : t.prethodni) << "case " << k << (dir ? " previous" : " next");
+      EXPECT_EQ(m->getCurrentElementIndex(1), smer == 0 ? t.sledeci : t.prethodni) << "case " << k << (smer ? " previous" : " next");
       for (size_t i = 0; i < els.size(); ++i) els[i].seen = seen[i];
     }
   }

@@ -227,6 +227,7 @@ def novcic():
     p.save("Novcic")
 
 
-for f in (soba, polica, pritisak, toplomer, stetoskop, metar, gel, sonda, vitamini, monitor, srce, mrlja, dijalog,
-          ruka, katanac, zatvori, traka, novcic):
-    f()
+if __name__ == "__main__":
+    for f in (soba, polica, pritisak, toplomer, stetoskop, metar, gel, sonda, vitamini, monitor, srce, mrlja, dijalog,
+              ruka, katanac, zatvori, traka, novcic):
+        f()

@@ -345,6 +345,23 @@ finish cuff_release "$TMP/hiss.wav"
 syn "$TMP/sq.wav" synth 0.3 brownnoise gain -12 lowpass 1200 tremolo 22 70 fade q 0.02 0.3 0.15
 finish gel_squish "$TMP/sq.wav"
 
+# Tap-the-colour.
+# Ribbit: a frog's short double croak (a frog tapped).
+syn "$TMP/rb1.wav" synth 0.09 square 180:320 gain -14 lowpass 1400 tremolo 60 80 fade q 0.005 0.09 0.04
+syn "$TMP/rb2.wav" synth 0.11 square 220:380 gain -14 lowpass 1400 tremolo 60 80 fade q 0.005 0.11 0.05
+syn "$TMP/rbgap.wav" trim 0 0.04
+cat_to "$TMP/ribbit.wav" "$TMP/rb1.wav" "$TMP/rbgap.wav" "$TMP/rb2.wav"
+finish ribbit "$TMP/ribbit.wav"
+
+# Pond tune: a bouncy marimba line of eight notes that loops under the game.
+i=0
+for f in 523 659 784 659 587 698 880 698; do
+  syn "$TMP/pt$i.wav" synth 0.25 sine $f fade q 0.004 0.25 0.2 gain -9
+  i=$((i + 1))
+done
+cat_to "$TMP/pond.wav" "$TMP"/pt{0..7}.wav
+finish pond_tune "$TMP/pond.wav"
+
 # Paint fill: a soft wet plop of paint landing on the page.
 syn "$TMP/pf1.wav" synth 0.18 sine 420:180 fade q 0.004 0.18 0.12 gain -6
 syn "$TMP/pf2.wav" synth 0.18 brownnoise gain -18 lowpass 1400 fade q 0.004 0.18 0.14
@@ -359,10 +376,10 @@ finish erase_rub "$TMP/er.wav"
 syn "$TMP/br.wav" synth 1.0 pinknoise gain -16 bandpass 1800 900 tremolo 6 30
 finish brush_loop "$TMP/br.wav"
 
-# Colouring tune: a calm music-box phrase in C major, looped by the scene.
+# Colouring tune: a calm music-box phrase in G major, looped by the scene.
 notes=()
 i=10
-for n in 523 659 784 659 587 698 880 698 523 659 784 1046 988 784 659 523; do
+for n in 392 494 587 494 523 659 587 494 440 523 659 784 740 587 494 392; do
   tone "$TMP/cm$i.wav" 0.4 sine $n 0.35
   notes+=("$TMP/cm$i.wav"); i=$((i + 1))
 done
