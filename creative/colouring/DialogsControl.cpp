@@ -2,6 +2,13 @@
 
 #include "creative/colouring/CommunicationColoringPages.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Runtime.h"
+
+void DialogsControl::OnEnable() {
+  engine::Runtime::lowMemory().Add(this, [this] { LowMemoryDialog(""); });
+}
+
+void DialogsControl::OnDisable() { engine::Runtime::lowMemory().Remove(this); }
 
 void DialogsControl::Ugasi() {
   for (auto& d : dialogs)

@@ -22,10 +22,12 @@ class DialogsControl : public engine::Component {
   engine::Ref<CommunicationColoringPages> com;
 
   void EnableDialog(int index);
-  // The platform's low-memory notice.
+  // The platform's low-memory notice (it comes while the switcher is on).
   void LowMemoryDialog(const std::string&) { EnableDialog(1); }
   void TurnOffAllDialogs();
 
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override { dialogActive = false; }
 
  private:

@@ -84,7 +84,7 @@ TEST_F(ColouringScene, TheResetConfirmationClosesTheOtherDialogAndHidesTheCoins)
   memo->AddComponent<LowMemoDialog>()->dialogCon = con;
   con->dialogs = {reset, memo};
 
-  con->LowMemoryDialog("ignored");
+  engine::Runtime::LowMemory();  // the platform's notice
   EXPECT_TRUE(memo->activeSelf());
   EXPECT_TRUE(DialogsControl::dialogActive);
 
