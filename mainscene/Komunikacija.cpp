@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 
+#include "beauty/wardrobe/DressUpSoba.h"
 #include "care/FrizideriSvi.h"
 
 #include "core/AndroidNativeVolumeService.h"
@@ -302,6 +303,7 @@ void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) {
 }
 
 void Komunikacija::PustiVideoReklame(const std::string& placement) {
+  if (placement == "dressup") Konstante::pustenVideoZaDressUp = true;
   if (placement.find("minigames") != std::string::npos) {
     Konstante::pustenVideoIzMiniIgrica = true;
     LogEvent(MiniIgreScene::VideoPocetak(placement.back() - '0'));
@@ -315,6 +317,12 @@ void Komunikacija::PustiVideoReklame(const std::string& placement) {
 
 void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
   Log::Debug("Odgledao video: " + placement);
+  if (Konstante::pustenVideoZaDressUp) {
+    Konstante::pustenVideoZaDressUp = false;
+    // Also after the player left the room: the element tapped is still hers.
+    if (auto* soba = DressUpSoba::instance.get()) soba->OdgledaoVideoZaItem();
+    return;
+  }
   if (placement == "skipSleep") {
     if (engine::GameObject* dijalog = engine::GameObject::Find("5.SleepTajmerDijalogNormal"))
       dijalog->SendMessage("OdgledaoVideoSkipSleep");

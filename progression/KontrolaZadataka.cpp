@@ -116,7 +116,7 @@ void KontrolaZadataka::DodajDugme(int red) {
   dugme->PodesiLoaderOdnosTekst(std::to_string(e.brojZavrsenihMisija) + " / " +
                                 std::to_string(e.brojMisijaKojeTrebaIzvrsiti));
   dugme->PodesiLoaderBar(e.brojMisijaKojeTrebaIzvrsiti > 0
-                             ? static_cast<float>(e.brojZavrsenihMisija) / e.brojMisijaKojeTrebaIzvrsiti
+                             ? static_cast<float>(e.brojZavrsenihMisija) / static_cast<float>(e.brojMisijaKojeTrebaIzvrsiti)
                              : 0.0f);
 }
 

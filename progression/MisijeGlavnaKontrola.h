@@ -32,7 +32,7 @@ class MisijeGlavnaKontrola : public engine::Component {
     Mission11_Keep_yourself_busy_Earn_50_coins_in_Draw_lines_game = 11,
     Mission12_Earn_100_coins_in_Zerid_ori_Vada_game = 12,
     Mission13_Level_up_5_times = 13,
-    Mission14_Win_5_times_in_a_row_in__Tic_Tac_Toe_game_in_easy_mode = 14,
+    Mission14_Win_5_times_in_a_row_in__Tic_Tac_Toe_game_in_easy_mode = 14,  // NOLINT(bugprone-reserved-identifier): the mission's own name
     Mission15_Earn_3_stars_in_the_game_Rezir_Eruzid_5_times = 15,
     Mission16_Win_30_coins_in_Duruz_ed_Aded_game = 16,
     Mission17_Catch_50_cakes_in_Zerid_ori_Vada_game = 17,
@@ -42,7 +42,7 @@ class MisijeGlavnaKontrola : public engine::Component {
     Mission21_Make_your_pet_repeat_what_you_say_5_times = 21,
     Mission22_Earn_70_coins_by_playing_the_game_Rezir_Eruzid = 22,
     Mission23_Cuddle_your_pet_for_5_seconds = 23,
-    Mission24_Win_10_times_in_a_row_in__Tic_Tac_Toe_game_in_easy_mode = 24,
+    Mission24_Win_10_times_in_a_row_in__Tic_Tac_Toe_game_in_easy_mode = 24,  // NOLINT(bugprone-reserved-identifier): the mission's own name
     Mission25_Play_Zerid_ori_Vada_game_10_times = 25,
     Mission26_Reach_a_score_of_4000_in_the_game_Rezir_Eruzid = 26,
     Mission27_Win_70_coins_in_Rorad_Avivor_game = 27,
@@ -51,7 +51,7 @@ class MisijeGlavnaKontrola : public engine::Component {
     Mission30_Play_the_Rezir_Eruzid_game_5_times = 30,
     Mission31_Win_5_times_in_the_game_Tic_Tac_Toe_in_medium_mode = 31,
     Mission32_Earn_100_coins_in_Draw_lines_game = 32,
-    _Can_you_do_it = 33,
+    _Can_you_do_it = 33,  // NOLINT(bugprone-reserved-identifier): the mission's own name
     Mission33_Reach_a_score_of_5000_in_the_game_Rezir_Eruzid = 34,
     Mission34_Change_all_the_furniture_in_the_living_room_once = 35,
     Mission35_Play_the_game_Tic_tac_Toe_5_times_today = 36,

@@ -23,7 +23,8 @@ struct Tablice {
   std::array<uint8_t, 256> r, g, b, a;
   Tablice(PaintMode mode, Color f) {
     for (int i = 0; i < 256; ++i) {
-      const Color o{i / 255.0f, i / 255.0f, i / 255.0f, i / 255.0f};
+      const float k = static_cast<float>(i) / 255.0f;
+      const Color o{k, k, k, k};
       const Color32 c = PaintFill::Pomesaj(mode, o, f);
       r[i] = c.r, g[i] = c.g, b[i] = c.b, a[i] = c.a;
     }
@@ -64,8 +65,8 @@ Color32 PaintFill::Pomesaj(PaintMode mode, Color o, Color f) {
 }
 
 void PaintFill::Piksel(float u, float v, int W, int H, int& x, int& y) {
-  x = std::clamp(static_cast<int>(std::floor(u * W)), 0, W - 1);
-  y = std::clamp(static_cast<int>(std::floor(v * H)), 0, H - 1);
+  x = std::clamp(static_cast<int>(std::floor(u * static_cast<float>(W))), 0, W - 1);
+  y = std::clamp(static_cast<int>(std::floor(v * static_cast<float>(H))), 0, H - 1);
 }
 
 PaintFill::Ishod PaintFill::Popuni(std::span<Color32> pixels, const Podloga& osnova, int x0, int y0,
@@ -134,7 +135,7 @@ PaintFill::Ishod PaintFill::Popuni(std::span<Color32> pixels, const Podloga& osn
     const int r = desno ? static_cast<int>(static_cast<const uint8_t*>(desno) - (z + red0)) - 1 : W - 1;
     int l = x;
     while (l > 0 && !z[red0 + l - 1]) --l;
-    oboj(red0 + l, static_cast<size_t>(r - l + 1));
+    oboj(red0 + l, static_cast<size_t>(r - l) + 1);
     ishod.obojeno += r - l + 1;
     if (y + 1 < H) seme(l, r, y + 1);
     if (y >= 1) seme(l, r, y - 1);
@@ -163,10 +164,10 @@ int PaintFill::IvicaM(int i, int j) {
 }
 
 void PaintFill::IzbledeIvicu(std::span<Color32> pixels) {
-  if (pixels.size() != 512u * 512u) return;
+  if (pixels.size() != size_t{512} * 512) return;
   for (int j = 0; j < 512; ++j)
     for (int i = 0; i < 512; ++i) {
       const int m = IvicaM(i, j);
-      if (m >= 0) pixels[512 * j + i].a = Color32::ToByte(m / 22.0f);
+      if (m >= 0) pixels[512 * j + i].a = Color32::ToByte(static_cast<float>(m) / 22.0f);
     }
 }

@@ -29,7 +29,7 @@ class LocalizationManager : public engine::Component {
 
   static inline engine::InstanceSlot<LocalizationManager> instance;
   static inline bool systemLangDetected = false;
-  static inline LaguageEnums _SystemDeviceLang = LaguageEnums::en;
+  static inline LaguageEnums _SystemDeviceLang = LaguageEnums::en;  // NOLINT(bugprone-reserved-identifier): the scenes' name for it
   static engine::Event<>& LocalizeUITexts();
 
   static LaguageEnums deviceLanguageLocalization();

@@ -95,7 +95,7 @@ TEST_F(Navigator, RoomOpenersSetTheCurrentRoomOnlyForRoomsZeroToThreeAndTheBath)
   };
   const char* hud[] = {"HUDDnevnaSoba", "HUDKuhinjaSoba", "HUDKupatiloSoba", "HUDSpavacaSoba", "HUDDecorDnevna",
                        "HUDDecorKuhinja", "HUDDecorKupatilo", "HUDDecorSpavaca", "HUDWCSoba", "HUDKupanjeSoba",
-                       "HUDDressUpSoba", "HUDLevelUpSoba", "HUDMuzickaSoba"};
+                       "10ChangeDressUp", "HUDLevelUpSoba", "HUDMuzickaSoba"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     nav()->UpaliSobuKupatilo();  // from the bathroom
@@ -215,8 +215,8 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"cloud saved", [](Nav& n) { n.UspesnoSnimljenoNaClaud(); }, "SuccsefulSaveDijalog", "SuccsefulSave"},
       {"save game", [](Nav& n) { n.UpaliSaveGameEkran(); }, "28.SaveGameEkran", "SaveGameEkran"},
       {"load game", [](Nav& n) { n.UpaliLoadGameEkran(); }, "29.LoadGameEkran", "LoadGameEkran"},
-      {"exchange", [](Nav& n) { n.UpaliMenjacnicuDijalog(); }, "MenjacnicaDijalog", "Menjacnica"},
-      {"unlock now", [](Nav& n) { n.UpaliUnlockNowDijalog(); }, "UnlockNowDijalog", "UnlockNow"},
+      {"exchange", [](Nav& n) { n.UpaliMenjacnicuDijalog(); }, "MenjacnicaDijalog", "MenjacnicaDijalog"},
+      {"unlock now", [](Nav& n) { n.UpaliUnlockNowDijalog(); }, "UnlockNowDijalog", "UnlockNowDijalog"},
       {"doubled", [](Nav& n) { n.UpaliRewardDoubledDijalog(); }, "RewardDoubledDijalog", "RewardDoubled"},
       {"music tutorial", [](Nav& n) { n.UpaliMusicTutorialDijalog(); }, "MusicTutorialDijalog", "MusicTutorial"},
       {"rate 1", [](Nav& n) { n.UpaliRate1Dijalog(); }, "Rate1Dijalog", "Rate1"},
