@@ -372,4 +372,28 @@ done
 cat_to "$TMP/pond.wav" "$TMP"/pt{0..7}.wav
 finish pond_tune "$TMP/pond.wav"
 
+# Paint fill: a soft wet plop of paint landing on the page.
+syn "$TMP/pf1.wav" synth 0.18 sine 420:180 fade q 0.004 0.18 0.12 gain -6
+syn "$TMP/pf2.wav" synth 0.18 brownnoise gain -18 lowpass 1400 fade q 0.004 0.18 0.14
+mix_to "$TMP/pf.wav" "$TMP/pf1.wav" "$TMP/pf2.wav"
+finish paint_fill "$TMP/pf.wav"
+
+# Eraser: a short dry rub on paper.
+syn "$TMP/er.wav" synth 0.25 pinknoise gain -14 bandpass 2500 1200 tremolo 28 60 fade q 0.01 0.25 0.1
+finish erase_rub "$TMP/er.wav"
+
+# Brush stroke loop: a steady soft bristle hiss that loops without a seam.
+syn "$TMP/br.wav" synth 1.0 pinknoise gain -16 bandpass 1800 900 tremolo 6 30
+finish brush_loop "$TMP/br.wav"
+
+# Colouring tune: a calm music-box phrase in G major, looped by the scene.
+notes=()
+i=10
+for n in 392 494 587 494 523 659 587 494 440 523 659 784 740 587 494 392; do
+  tone "$TMP/cm$i.wav" 0.4 sine $n 0.35
+  notes+=("$TMP/cm$i.wav"); i=$((i + 1))
+done
+cat_to "$TMP/colouring.wav" "${notes[@]}"
+finish colouring_tune "$TMP/colouring.wav"
+
 echo "wrote $(ls "$OUT"/*.wav | wc -l) clips, $(du -ch "$OUT"/*.wav | tail -1 | cut -f1) in $OUT"
