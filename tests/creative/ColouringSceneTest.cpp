@@ -20,13 +20,6 @@ using engine::GameObject;
 
 namespace {
 
-void Frames(int n) {
-  for (int i = 0; i < n; ++i) {
-    engine::Runtime::Step(1.0 / 60);
-    engine::Audio::Advance(1.0 / 60);
-  }
-}
-
 class ColouringScene : public AssetsFixture {
  protected:
   SoundControl* Tabela(std::vector<AudioSource*>& izvori) {
