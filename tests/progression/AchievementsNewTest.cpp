@@ -47,14 +47,14 @@ TEST_F(Counters, PerDayCountsStartAgainAtOneOnAnotherCalendarDay) {
       {"the clock set back a day", {10, 11, -14}, 1},
   };
   struct Counter {
-    void (AchievementsNew::*event)();
+    void (*event)(AchievementsNew&);
     const char *count, *date;
   };
-  const std::vector<Counter> counters = {{&AchievementsNew::Cuddled, "cuddlecount", "saveddatecuddle"},
-                                         {&AchievementsNew::TeethBrushed, "teethbrushedcount", "saveddateteeth"},
-                                         {&AchievementsNew::PlayTheMusic, "musicplayedcount", "saveddatemusic"},
-                                         {&AchievementsNew::RoradAvivorPlayed, "roradavivorcount",
-                                          "saveddateroradavivor"}};
+  const std::vector<Counter> counters = {
+      {[](AchievementsNew& x) { x.Cuddled(); }, "cuddlecount", "saveddatecuddle"},
+      {[](AchievementsNew& x) { x.TeethBrushed(); }, "teethbrushedcount", "saveddateteeth"},
+      {[](AchievementsNew& x) { x.PlayTheMusic(); }, "musicplayedcount", "saveddatemusic"},
+      {[](AchievementsNew& x) { x.RoradAvivorPlayed(); }, "roradavivorcount", "saveddateroradavivor"}};
   for (const Case& c : cases) {
     for (const Counter& k : counters) {
       SCOPED_TRACE(std::string(c.name) + ": " + k.count);
@@ -62,7 +62,7 @@ TEST_F(Counters, PerDayCountsStartAgainAtOneOnAnotherCalendarDay) {
       PlayerPrefs::DeleteKey(k.date);
       for (double h : c.events) {
         At(h);
-        (a->*k.event)();
+        k.event(*a);
       }
       EXPECT_EQ(PlayerPrefs::GetInt(k.count), c.count);
       EXPECT_EQ(PlayerPrefs::GetString(k.date), engine::DateTime::Now().ToStoredText());
