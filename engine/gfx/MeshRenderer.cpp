@@ -12,6 +12,7 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
     mesh_ = mesh_ ? mesh_->Clone() : Mesh::Create();
     own_ = true;
   }
+  mesh_->MarkChanged();  // handed out to be edited
   return mesh_;
 }
 

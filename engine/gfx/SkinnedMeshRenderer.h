@@ -14,7 +14,10 @@ namespace engine {
 class SkinnedMeshRenderer : public Renderer {
  public:
   std::shared_ptr<Mesh> sharedMesh() const { return mesh_; }
-  void setSharedMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
+  void setSharedMesh(std::shared_ptr<Mesh> m) {
+    mesh_ = std::move(m);
+    Touch();
+  }
 
   // Weights are kept per index whatever mesh is shown; a weight is clamped
   // to 0..100. An index outside the mesh's blend shapes is refused with an
@@ -35,12 +38,25 @@ class SkinnedMeshRenderer : public Renderer {
   // blend shapes. An empty mesh when there is no mesh.
   void BakeMesh(Mesh& out) const;
 
+  // The mesh's vertices as the weights move them (its own vertices when
+  // no weight is set), and their local box; worked out once per change
+  // of the mesh or the weights.
+  const std::vector<Vector3>& posedVertices() const;
+  const Bounds& posedBounds() const;
+
   Bounds bounds() const override;
 
  private:
   bool ValidIndex(int index, const char* what) const;
+  void Pose() const;
+
   std::shared_ptr<Mesh> mesh_;
   std::vector<float> weights_;
+  // posed_ holds the pose of posedFor_ at posedStamp_ (renderer and mesh).
+  mutable std::vector<Vector3> posed_;
+  mutable Bounds posedBounds_;
+  mutable const Mesh* posedFor_ = nullptr;
+  mutable uint64_t posedStamp_ = 0;
 };
 
 }  // namespace engine
