@@ -647,12 +647,23 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
     return p;
   };
 
-  Color32 cols[3];
-  for (int k = 0; k < 3; ++k) cols[k] = px::Unpack(Tinted(v[k]->color, s.tint));
+  // Packed words: small triangles are many, and byte stores read back as
+  // words stall.
+  uint32_t cols[3];
+  for (int k = 0; k < 3; ++k) cols[k] = Tinted(v[k]->color, s.tint);
   bool vary = !(cols[0] == cols[1] && cols[1] == cols[2]);
+  auto channel = [&](int k, int c) { return float((cols[k] >> (8 * c)) & 0xFF) + 0.5f; };
 
-  Span sp{};
-  sp.colour = px::Pack(cols[0]);
+  // Filled field by field: clearing the whole span at once costs more than
+  // the rest of a small triangle's set-up.
+  Span sp;
+  sp.U = sp.V = 0;
+  sp.uq = sp.vq = sp.q = 0;
+  sp.r = sp.g = sp.b = sp.a = 0;
+  sp.tp = nullptr;
+  sp.tw = sp.th = 0;
+  sp.repeat = sp.bilinear = false;
+  sp.colour = cols[0];
   sp.modulate = sp.colour != kWhite;
   sp.depthTest = s.depthTest;
   sp.depthWrite = s.depthWrite;
@@ -690,10 +701,10 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   }
   if (vary) {
     // +0.5 so that truncation rounds.
-    pr = plane(cols[0].r + 0.5f, cols[1].r + 0.5f, cols[2].r + 0.5f);
-    pg = plane(cols[0].g + 0.5f, cols[1].g + 0.5f, cols[2].g + 0.5f);
-    pb = plane(cols[0].b + 0.5f, cols[1].b + 0.5f, cols[2].b + 0.5f);
-    pa = plane(cols[0].a + 0.5f, cols[1].a + 0.5f, cols[2].a + 0.5f);
+    pr = plane(channel(0, 0), channel(1, 0), channel(2, 0));
+    pg = plane(channel(0, 1), channel(1, 1), channel(2, 1));
+    pb = plane(channel(0, 2), channel(1, 2), channel(2, 2));
+    pa = plane(channel(0, 3), channel(1, 3), channel(2, 3));
   }
   sp.dz = pz.dx;
   sp.duq = pu.dx;
@@ -753,7 +764,8 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
     sp.n = int(hi - lo + 1);
     sp.dst = t.row(y) + x;
     sp.depth = st.depth ? t.depthRow(y) + x : nullptr;
-    if (py < py1) {
+    // Short spans of small triangles find the next row close at hand.
+    if (py < py1 && sp.n >= 16) {
       PrefetchRow(t.row(y + 1) + x, sp.n);
       if (st.depth) PrefetchRow(t.depthRow(y + 1) + x, sp.n);
     }
