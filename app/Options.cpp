@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/formats/JsonFormat.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace app {
 namespace {
@@ -68,7 +69,8 @@ bool CheckFiles(const Options& o, std::string& error) {
 std::string Usage() {
   return "usage: purrnova [--headless] [--script FILE] [--data DIR] [--assets DIR]\n"
          "                [--now ISO-8601] [--seed N] [--fps N] [--size WxH] [--dev]\n"
-         "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--log]\n"
+         "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--threads N]\n"
+         "                [--log]\n"
          "Without --headless the game opens its window.\n";
 }
 
@@ -108,6 +110,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!value(v)) return false;
       if (!ToInt(v, n) || n < 1 || n > 100000000) { error = "--frames takes a whole number from 1"; return false; }
       o.frames = static_cast<int>(n);
+    } else if (a == "--threads") {
+      if (!value(v)) return false;
+      if (!ToInt(v, n) || n < 1 || n > engine::SceneRenderer::kMaxThreads) {
+        error = "--threads takes 1 to " + std::to_string(engine::SceneRenderer::kMaxThreads);
+        return false;
+      }
+      o.threads = static_cast<int>(n);
     } else if (a == "--size") {
       if (!value(v)) return false;
       auto x = v.find('x');

@@ -20,6 +20,7 @@ struct Options {
   std::string remoteConfig; // --remote-config FILE
   std::string database;     // --database FILE
   int frames = 0;           // --frames N: the window quits after N frames (0: never)
+  int threads = 0;          // --threads N: threads drawing large screens (0: the machine's own)
   bool log = false;         // --log: the log stays on whatever the version name
   bool help = false;
 };

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/Commands.h"
 #include "engine/base/DataFolder.h"
@@ -197,6 +198,7 @@ void SceneRenderer::SetFrameCache(bool on) { S().cache = on; }
 bool SceneRenderer::frameCache() { return S().cache; }
 void SceneRenderer::SetThreads(int n) { S().threads = std::clamp(n, 1, kMaxThreads); }
 int SceneRenderer::threads() { return S().threads; }
+int SceneRenderer::DefaultThreads() { return std::clamp(int(std::thread::hardware_concurrency()), 1, 4); }
 std::shared_ptr<RenderTarget> SceneRenderer::Screen() { return S().screen; }
 
 void SceneRenderer::RenderFrame() {

@@ -39,6 +39,9 @@ class SceneRenderer {
   static constexpr int kMaxThreads = 16;
   static void SetThreads(int n);
   static int threads();
+  // The machine's hardware threads, at most 4: more share the memory
+  // bandwidth a band spends most of its time on.
+  static int DefaultThreads();
 
   // The screen as last drawn (null before the first draw), the size of
   // engine::Screen; the window presents it after each frame.
