@@ -246,8 +246,9 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
   size_t n = vertices.size();
   rv.resize(n);
   codes.resize(n);
-  idx.clear();
-  idx.reserve(indices.size());
+  // Written in place: most meshes keep most of their triangles.
+  idx.resize(indices.size());
+  size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
     codes[i] = Outcode(vertices[i].clip);
     if (codes[i] == 0) rv[i] = ToRaster(vertices[i]);
@@ -263,9 +264,8 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
         float area = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
         if ((area > 0) != mirrored) continue;
       }
-      idx.push_back(a);
-      idx.push_back(b);
-      idx.push_back(c);
+      idx[kept] = a, idx[kept + 1] = b, idx[kept + 2] = c;
+      kept += 3;
       continue;
     }
     if ((ca | cb | cc) & 0x80u) continue;  // a non-finite vertex
@@ -282,9 +282,13 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
         continue;
       }
     }
-    for (int k = 1; k + 1 < m; ++k) idx.insert(idx.end(), {base, base + uint32_t(k), base + uint32_t(k + 1)});
+    if (idx.size() < kept + 3 * size_t(m - 2)) idx.resize(kept + 3 * size_t(m - 2) + indices.size() - i);
+    for (int k = 1; k + 1 < m; ++k) {
+      idx[kept] = base, idx[kept + 1] = base + uint32_t(k), idx[kept + 2] = base + uint32_t(k + 1);
+      kept += 3;
+    }
   }
-  if (!idx.empty()) Triangles(state, rv, idx);
+  if (kept > 0) Triangles(state, rv, std::span<const uint32_t>(idx.data(), kept));
 }
 
 void RenderView::Triangles(const RasterState& s, std::span<const RasterVertex> vertices,

@@ -129,9 +129,8 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
     if (look.transparent == opaquePass) continue;
     const std::vector<int>& tris = mesh.GetTriangles(sub);
     if (tris.empty()) continue;
-    idx.clear();
-    idx.reserve(tris.size());
-    for (int t : tris) idx.push_back(t < 0 ? uint32_t(n) : uint32_t(t));  // out of range: skipped
+    idx.resize(tris.size());
+    for (size_t i = 0; i < tris.size(); ++i) idx[i] = tris[i] < 0 ? uint32_t(n) : uint32_t(tris[i]);  // out of range: skipped
     const std::vector<ClipVertex>* vs = &plain;
     if (look.lit && mesh.normals.size() == n) {
       if (!litReady) {
