@@ -23,13 +23,10 @@ PixelRect ClipOf(const RenderTarget& t, const RasterState& s) {
   return s.clip ? *s.clip : PixelRect{0, 0, t.width(), t.height()};
 }
 
-// The call's rows kept inside its clip and the target.
-RowSpan Limit(const RenderTarget& t, const RasterState& s, RowSpan r) {
-  PixelRect c = ClipOf(t, s);
-  RowSpan inside{std::max(0, c.y), std::min(t.height(), c.y + std::max(0, c.height))};
-  r = r.Intersect(inside);
-  if (r.empty()) r = {};
-  return r;
+// `r` kept inside the clip's [from, from + extent) and the target's [0, size).
+RowSpan Within(RowSpan r, int from, int extent, int size) {
+  r = r.Intersect({std::max(0, from), std::min(size, from + std::max(0, extent))});
+  return r.empty() ? RowSpan{} : r;
 }
 
 // The state drawing only rows `r` of what it drew, columns as they were.
@@ -89,14 +86,17 @@ void DrawList::MixState(const RasterState& s) {
 }
 
 void DrawList::Add(const RenderTarget& target, Call c) {
-  c.rows = Limit(target, c.state, c.rows);
-  if (!c.rows.empty()) {
+  PixelRect clip = ClipOf(target, c.state);
+  c.rows = Within(c.rows, clip.y, clip.height, target.height());
+  c.columns = Within(c.columns, clip.x, clip.width, target.width());
+  if (!c.rows.empty() && !c.columns.empty()) {
     Mix(c.kind);
     MixState(c.state);
     Mix(c.rows);
     c.hash = callHash_;
     hash_ = (hash_ ^ c.hash) * 1099511628211ull;
     rows_ = rows_.Union(c.rows);
+    columns_ = columns_.Union(c.columns);
     calls_.push_back(std::move(c));
   }
   callHash_ = kSeed;
@@ -118,17 +118,19 @@ void DrawList::Differences(const DrawList& a, const DrawList& b, std::vector<Row
 
 void DrawList::Triangles(const RenderTarget& target, const RasterState& state, std::span<const RasterVertex> vertices,
                          std::span<const uint32_t> indices) {
-  float lo = 1e30f, hi = -1e30f;
+  float lo = 1e30f, hi = -1e30f, left = 1e30f, right = -1e30f;
   bool bad = false;
   for (uint32_t i : indices) {
     if (i >= vertices.size()) continue;
-    float y = vertices[i].y;
-    bad = bad || !std::isfinite(y);
+    float x = vertices[i].x, y = vertices[i].y;
+    bad = bad || !std::isfinite(y) || !std::isfinite(x);
     lo = std::min(lo, y), hi = std::max(hi, y);
+    left = std::min(left, x), right = std::max(right, x);
   }
   if (!bad && lo > hi) return;
   Call c = Start(Kind::Triangles, state);
   c.rows = bad ? RowsAround(NAN, NAN) : RowsAround(lo, hi);
+  c.columns = bad ? RowsAround(NAN, NAN) : RowsAround(left, right);
   c.first = uint32_t(vertices_.size());
   c.count = uint32_t(vertices.size());
   c.indexFirst = uint32_t(indices_.size());
@@ -144,6 +146,7 @@ void DrawList::Quad(const RenderTarget& target, const RasterState& state, Rect r
                     float z) {
   Call c = Start(Kind::Quad, state);
   c.rows = RowsAround(std::min(rect.y, rect.y + rect.height), std::max(rect.y, rect.y + rect.height));
+  c.columns = RowsAround(std::min(rect.x, rect.x + rect.width), std::max(rect.x, rect.x + rect.width));
   c.rect = rect;
   c.uv = uv;
   c.colour = colour;
@@ -160,6 +163,7 @@ void DrawList::Mask(const RenderTarget& target, const RasterState& state, const 
   if (mask.width <= 0 || mask.height <= 0 || !mask.data || mask.pitch < mask.width) return;
   Call c = Start(Kind::Mask, state);
   c.rows = {y, int(std::min<int64_t>(int64_t(y) + mask.height, 1 << 30))};
+  c.columns = {x, int(std::min<int64_t>(int64_t(x) + mask.width, 1 << 30))};
   c.x = x, c.y = y, c.w = mask.width, c.h = mask.height;
   c.colour = colour;
   c.first = uint32_t(bytes_.size());
@@ -181,6 +185,7 @@ void DrawList::Line(const RenderTarget& target, const RasterState& state, Vector
   Call c = Start(Kind::Line, state);
   float half = std::fabs(width) * 0.5f;
   c.rows = RowsAround(std::min(from.y, to.y) - half, std::max(from.y, to.y) + half);
+  c.columns = RowsAround(std::min(from.x, to.x) - half, std::max(from.x, to.x) + half);
   c.from = from, c.to = to, c.z = width;
   c.colour = fromColour, c.colour2 = toColour;
   Mix(from);
@@ -195,6 +200,7 @@ void DrawList::Clear(const RenderTarget& target, PixelRect rect, std::optional<C
   Call c = Start(Kind::Clear, RasterState{});
   c.state.clip = rect;
   c.rows = {rect.y, rect.y + rect.height};
+  c.columns = {rect.x, rect.x + rect.width};
   c.clearColour = colour.has_value();
   c.colour = colour.value_or(Color32{});
   c.clearDepth = depth;
@@ -239,7 +245,7 @@ void DrawList::clear() {
   vertices_.clear();
   indices_.clear();
   bytes_.clear();
-  rows_ = {};
+  rows_ = columns_ = {};
   hashing_ = true;
   hash_ = callHash_ = kSeed;
 }

@@ -47,6 +47,8 @@ class DrawList {
   bool empty() const { return calls_.empty(); }
   // The rows any call may touch.
   RowSpan rows() const { return rows_; }
+  // The pixel columns any call may touch, as [y0, y1).
+  RowSpan columns() const { return columns_; }
   // Off for lists whose owner knows by other means whether they changed
   // (meshes, with their change stamps): their vertices are many.
   void setHashing(bool on) { hashing_ = on; }
@@ -62,7 +64,7 @@ class DrawList {
   struct Call {
     Kind kind = Kind::Triangles;
     RasterState state;
-    RowSpan rows;
+    RowSpan rows, columns;  // columns as [y0, y1)
     // Triangles: ranges of vertices_ and indices_. Mask: bytes_ from `first`.
     uint32_t first = 0, count = 0, indexFirst = 0, indexCount = 0;
     Rect rect, uv;                 // quad; clear: the rect in whole pixels
@@ -90,7 +92,7 @@ class DrawList {
   std::vector<uint32_t> indices_;
   std::vector<uint8_t> bytes_;  // glyph coverage, copied: the font may drop it later
   static constexpr uint64_t kSeed = 1469598103934665603ull;
-  RowSpan rows_;
+  RowSpan rows_, columns_;
   bool hashing_ = true;
   uint64_t hash_ = kSeed, callHash_ = kSeed;
 };

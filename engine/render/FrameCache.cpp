@@ -21,6 +21,10 @@
 #include "engine/render/Placeholders.h"
 #include "engine/ui/Canvas.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -195,6 +199,48 @@ void CopyRows(const RenderTarget& from, RenderTarget& to, int x0, int x1, RowSpa
   for (int y = r.y0; y < r.y1; ++y) {
     std::memcpy(to.row(y) + x0, src.row(y) + x0, n * 4);
     if (to.hasDepth() && src.hasDepth()) std::memcpy(to.depthRow(y) + x0, src.depthRow(y) + x0, n * 4);
+  }
+}
+
+// Whether any pixel in [x0, x1) has the picture's depth under another colour.
+bool AnyTie(const uint32_t* c, const uint32_t* pc, const float* d, const float* pd, int x0, int x1) {
+  int x = x0;
+#ifdef __SSE2__
+  __m128i any = _mm_setzero_si128();
+  for (; x + 4 <= x1; x += 4) {
+    __m128i sameDepth = _mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(d + x), _mm_loadu_ps(pd + x)));
+    __m128i sameColour = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x)),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(pc + x)));
+    any = _mm_or_si128(any, _mm_andnot_si128(sameColour, sameDepth));
+  }
+  if (_mm_movemask_epi8(any) != 0) return true;
+#endif
+  bool tie = false;
+  for (; x < x1; ++x) tie |= (d[x] == pd[x]) & (c[x] != pc[x]);
+  return tie;
+}
+
+// A mesh drawn over the picture that meets a picture's pixel at exactly
+// its depth wins it, as if drawn after it; drawn in order the later of
+// the two would. Such pixels show as the picture's depth under another
+// colour: their rows (within `rows`, where the meshes drawn over the
+// picture touch `columns`) are drawn again in full, the clear and the
+// first `opaque` entries in order.
+void DrawTies(const PassState& ps, RenderTarget& target, RowSpan rows, RowSpan columns, size_t opaque) {
+  RenderTarget& pic = *ps.picture;
+  int x0 = std::max({columns.y0, ps.pixels.x, 0});
+  int x1 = std::min({columns.y1, ps.pixels.x + ps.pixels.width, target.width()});
+  if (x0 >= x1 || !target.hasDepth()) return;
+  Damage ties;
+  for (int y = rows.y0; y < rows.y1; ++y) {
+    const uint32_t *c = target.row(y), *pc = pic.row(y);
+    const float *d = target.depthRow(y), *pd = pic.depthRow(y);
+    if (AnyTie(c, pc, d, pd, x0, x1)) ties.Add({y, y + 1});
+  }
+  for (RowSpan t : ties.Spans(target.height())) {
+    ps.clear.Play(target, t);
+    for (size_t i = 0; i < opaque; ++i)
+      if (ps.drawn[i]->list.rows().Meets(t)) ps.drawn[i]->list.Play(target, t);
   }
 }
 
@@ -379,43 +425,49 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       unpicture = Damage{};
       unpicture.Add(viewRows);
     }
-    std::vector<RowSpan> redo = unpicture.Spans(height);
+    // Joining meshes are drawn with the others in their rows, in order:
+    // where two meet at one depth the later one shows.
+    int joins = 0;
+    for (Entry* e : ps.drawn) {
+      int wait = e->moves == 0 ? kStillDraws : kMoverDraws << std::min(e->moves - 1, kMaxDoublings);
+      if (e->opaque && !e->member && e->still >= wait && joins < kJoinsPerDraw) {
+        e->member = true;
+        unpicture.Add(e->list.rows());
+        ++joins;
+      }
+    }
     RenderTarget& pic = *ps.picture;
-    ForSpans(redo, bands, [&](RowSpan r) {
+    ForSpans(unpicture.Spans(height), bands, [&](RowSpan r) {
       ps.clear.Play(pic, r);
       for (const Entry* e : ps.drawn)
         if (e->member && e->list.rows().Meets(r)) e->list.Play(pic, r);
     });
-    std::vector<const Entry*> joining;
-    for (Entry* e : ps.drawn) {
-      int wait = e->moves == 0 ? kStillDraws : kMoverDraws << std::min(e->moves - 1, kMaxDoublings);
-      if (e->opaque && !e->member && e->still >= wait && int(joining.size()) < kJoinsPerDraw) {
-        e->member = true;
-        joining.push_back(e);
-      }
-    }
-    if (!joining.empty()) {
-      Damage rows;
-      for (const Entry* e : joining) rows.Add(e->list.rows());
-      ForSpans(rows.Spans(height), bands, [&](RowSpan r) {
-        for (const Entry* e : joining)
-          if (e->list.rows().Meets(r)) e->list.Play(pic, r);
-      });
-    }
   }
 
   // The damaged rows, every pass in order.
   std::vector<RowSpan> spans = damage.Spans(height);
   ForSpans(spans, bands, [&](RowSpan r) {
     for (PassState& ps : s.passes) {
-      if (ps.picture) {
-        RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
-        if (!in.empty()) CopyRows(*ps.picture, target, ps.pixels.x, ps.pixels.x + ps.pixels.width, in);
-      } else {
+      if (!ps.picture) {
         ps.clear.Play(target, r);
+        for (const Entry* e : ps.drawn)
+          if (e->list.rows().Meets(r)) e->list.Play(target, r);
+        continue;
       }
-      for (const Entry* e : ps.drawn)
-        if (!e->member && e->list.rows().Meets(r)) e->list.Play(target, r);
+      RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
+      if (!in.empty()) CopyRows(*ps.picture, target, ps.pixels.x, ps.pixels.x + ps.pixels.width, in);
+      // The opaque parts come first; those not in the picture go over it.
+      size_t k = 0;
+      RowSpan columns;
+      for (; k < ps.drawn.size() && ps.drawn[k]->opaque; ++k) {
+        const Entry* e = ps.drawn[k];
+        if (e->member || !e->list.rows().Meets(r)) continue;
+        e->list.Play(target, r);
+        columns = columns.Union(e->list.columns());
+      }
+      if (!in.empty() && !columns.empty()) DrawTies(ps, target, in, columns, k);
+      for (; k < ps.drawn.size(); ++k)
+        if (!ps.drawn[k]->member && ps.drawn[k]->list.rows().Meets(r)) ps.drawn[k]->list.Play(target, r);
     }
   });
   s.known = true;

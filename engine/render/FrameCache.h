@@ -15,7 +15,9 @@
 // a picture of its own, colour and depth: in damaged rows the pass starts
 // from that picture, and the meshes that move are drawn over it, depth
 // tested against it, before the blended parts. A change to one of those
-// meshes draws that picture again in its rows.
+// meshes draws that picture again in its rows. Where a mesh drawn over the
+// picture meets it at exactly the same depth, the rows are drawn again in
+// order, so that the mesh drawn later shows, as it does in a full drawing.
 //
 // Rows can be drawn on several threads, each taking its share of the
 // damaged rows through every pass.

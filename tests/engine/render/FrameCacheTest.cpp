@@ -256,6 +256,45 @@ TEST_F(FrameCacheScreen, EveryChangeShowsAsInAFullDrawing) {
   ExpectSame(plain, Play(90, 160, true, 1));
 }
 
+// Where two opaque meshes meet at exactly one depth, the one drawn later
+// shows. Two cards in one plane are drawn in the order they were made, the
+// first over the second's left half; the second stands still and is kept
+// in the picture. The first moves over it, or settles after the second
+// was kept (the rows are drawn again as a badge below moves).
+TEST_F(FrameCacheScreen, MeshesMeetingAtOneDepthShowTheOneDrawnLater) {
+  struct Case {
+    const char* name;
+    std::function<Vector3(int frame)> firstMoves;
+  };
+  const Case cases[] = {
+      {"the first moves over the kept one", [](int i) { return i >= 40 ? Vector3{2, -1, 0} : Vector3{}; }},
+      {"the first settles after the other was kept", [](int i) { return i < 8 ? Vector3{1, 0, 0} : Vector3{}; }},
+  };
+  for (const Case& c : cases) {
+    auto play = [&](bool cache) {
+      ProcessState::ResetAll();
+      DataFolder::Set(data);
+      Screen::Set(120, 200);
+      SceneRenderer::SetFrameCache(cache);
+      SceneRenderer::SetPresenting(true);
+      PixelCamera(nullptr, 200);
+      MeshRenderer* first = Mesh("first", MeshShapes::Quad(50, 40), {-20, 10, 5}, "Unlit/Color", {0.9f, 0.2f, 0.2f, 1});
+      Mesh("second", MeshShapes::Quad(80, 80), {10, 0, 5}, "Unlit/Color", {0.2f, 0.6f, 0.3f, 1});
+      MeshRenderer* badge = Mesh("badge", MeshShapes::Quad(6, 6), {-50, 0, 2}, "Unlit/Color", Color::white());
+      std::vector<Shot> shots;
+      for (int i = 0; i < 70; ++i) {
+        first->transform().Translate(c.firstMoves(i));
+        if (i >= 50) badge->transform().Translate({0, 1, 0});
+        Frame();
+        shots.push_back({std::string(c.name) + ", frame " + std::to_string(i), Hash(*SceneRenderer::Screen())});
+      }
+      ProcessState::ResetAll();
+      return shots;
+    };
+    ExpectSame(play(false), play(true));
+  }
+}
+
 TEST_F(FrameCacheScreen, BandsOnSeveralThreadsDrawTheSamePixels) {
   auto plain = Play(1080, 1920, false, 1);
   ExpectSame(plain, Play(1080, 1920, false, 4));
