@@ -1015,10 +1015,16 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
   std::vector<Snapped>& snapped = SnapScratch();
   snapped.resize(n);
   for (size_t i = 0; i < n; ++i) snapped[i] = SnapVertex(vertices[i]);
+  // Triangles wholly above or below the rows drawn (another band's) are
+  // passed over before any set-up.
+  const int64_t rowLo = st.bounds.y0, rowHi = st.bounds.y1 - 1;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a >= n || b >= n || c >= n) continue;
-    Rasterise(target, st, &vertices[a], &vertices[b], &vertices[c], snapped[a], snapped[b], snapped[c]);
+    const Snapped &sa = snapped[a], &sb = snapped[b], &sc = snapped[c];
+    int64_t minY = std::min({sa.y, sb.y, sc.y}), maxY = std::max({sa.y, sb.y, sc.y});
+    if (CeilDiv(minY - kSub / 2, kSub) > rowHi || FloorDiv(maxY - kSub / 2, kSub) < rowLo) continue;
+    Rasterise(target, st, &vertices[a], &vertices[b], &vertices[c], sa, sb, sc);
   }
 }
 

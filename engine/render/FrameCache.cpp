@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 
@@ -138,8 +139,13 @@ uint64_t ViewSig(const RenderView& v, const Camera* cam, const RenderTarget& t) 
 // Rows as a sorted list of disjoint spans.
 class Damage {
  public:
+  // Called at the first rows added.
+  std::function<void()> onFirst;
+
   void Add(RowSpan r) {
-    if (!r.empty()) spans_.push_back(r);
+    if (r.empty()) return;
+    if (spans_.empty() && onFirst) onFirst();
+    spans_.push_back(r);
   }
   // Merged, inside [0, height).
   std::vector<RowSpan> Spans(int height) {
@@ -286,6 +292,9 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
                s.passes.size() != passes.size();
   for (size_t i = 0; !fresh && i < passes.size(); ++i) fresh = s.passes[i].key != passes[i].key;
   Damage damage;
+  // Rows to draw again: the band workers get going while the rest is
+  // recorded.
+  if (bands > 1) damage.onFirst = [bands] { BandWorkers::Wake(bands); };
   if (fresh || !s.known) damage.Add({0, height});
   if (fresh) {
     s.passes.clear();
