@@ -6,6 +6,7 @@
 #include "app/QuitSignals.h"
 #include "engine/base/Commands.h"
 #include "engine/core/Time.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/values/WallClock.h"
 
 namespace app {
@@ -42,6 +43,14 @@ void HeadlessDriver::RegisterCommands() {
     host_.Pause(false);
     return Json::object();
   });
+  // What the window does each frame, for measuring a session as a player sees it.
+  Commands::Add("present on|off", "draw the screen after every frame, as the window does (off: only when read)",
+                [](const CommandArgs& a) {
+                  Commands::NeedArgs(a, 1, "present on|off");
+                  if (a[0] != "on" && a[0] != "off") throw CommandError("usage: present on|off");
+                  engine::SceneRenderer::SetPresenting(a[0] == "on");
+                  return Json::object();
+                });
   Commands::Add("quit", "application quit: the store is saved and the driver ends", [this](const CommandArgs& a) {
     Commands::NeedArgs(a, 0, "quit");
     host_.Quit();

@@ -14,7 +14,7 @@ class HeadlessDriver {
   // Runs commands until `quit` or the end of input; answers the exit code:
   // 0 when every command answered ok, 1 when any answered an error.
   int Run(std::istream& in, std::ostream& out);
-  // Adds the driver's own commands (step, wait, pause, resume, quit, clock).
+  // Adds the driver's own commands (step, wait, pause, resume, present, quit, clock).
   void RegisterCommands();
 
  private:

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/QuitSignals.h"
+#include "engine/anim/AnimCommands.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Microphone.h"
 #include "engine/base/DataFolder.h"
@@ -20,11 +21,13 @@
 #include "engine/values/WallClock.h"
 #include "platform/Services.h"
 #include "platform/Settings.h"
+#include "platform/WebOpener.h"
 
 namespace app {
 
 void RegisterAllCommands() {
   engine::RegisterCoreCommands();
+  engine::RegisterAnimCommands();
   engine::Store::RegisterCommands();
   engine::Audio::RegisterCommands();
   engine::Input::RegisterCommands();
@@ -70,6 +73,8 @@ bool Host::Start(const Options& o, std::string& error) {
   if (!o.remoteConfig.empty()) settings.remoteConfigFile = o.remoteConfig;
   if (!o.database.empty()) settings.databaseFile = o.database;
   if (!o.mic.empty()) settings.micFile = o.mic;
+  if (platform::IsWebAddress(o.versionDocument)) settings.versionDocumentUrl = o.versionDocument;
+  else if (!o.versionDocument.empty()) settings.versionDocumentFile = o.versionDocument;
 
   engine::Store::Open(engine::Store::DefaultFile());
   engine::Runtime::paused().Add(this, [](bool paused) {

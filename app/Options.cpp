@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/formats/JsonFormat.h"
 #include "engine/render/SceneRenderer.h"
+#include "platform/WebOpener.h"
 
 namespace app {
 namespace {
@@ -58,6 +60,26 @@ bool CheckFiles(const Options& o, std::string& error) {
       return false;
     }
   }
+  if (!o.mic.empty()) {
+    if (!fs::is_regular_file(o.mic, ec) || !std::ifstream(o.mic)) {
+      error = "--mic " + o.mic + ": not a readable file";
+      return false;
+    }
+    // Decoded once here so that a file that is no sound stops the launch
+    // instead of a session whose microphone hears silence.
+    engine::AudioDecode sound = engine::AudioClip::FromFile(o.mic);
+    if (!sound) {
+      // The decoder names the file by its stem; the option names it whole.
+      size_t why = sound.error.find(": ");
+      error = "--mic " + o.mic + ": " + (why == std::string::npos ? sound.error : sound.error.substr(why + 2));
+      return false;
+    }
+  }
+  if (!o.versionDocument.empty() && !platform::IsWebAddress(o.versionDocument) &&
+      (!fs::is_regular_file(o.versionDocument, ec) || !std::ifstream(o.versionDocument))) {
+    error = "--version-document " + o.versionDocument + ": not a readable file nor an http(s) address";
+    return false;
+  }
   if (!o.data.empty() && fs::exists(fs::symlink_status(o.data, ec)) && !fs::is_directory(o.data, ec)) {
     error = "--data " + o.data + ": not a folder";
     return false;
@@ -70,7 +92,7 @@ std::string Usage() {
   return "usage: purrnova [--headless] [--script FILE] [--data DIR] [--assets DIR]\n"
          "                [--now ISO-8601] [--seed N] [--fps N] [--size WxH] [--dev]\n"
          "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--threads N]\n"
-         "                [--log]\n"
+         "                [--log] [--version-document FILE|URL]\n"
          "Without --headless the game opens its window.\n";
 }
 
@@ -98,6 +120,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     else if (a == "--mic") { if (!value(o.mic)) return false; }
     else if (a == "--remote-config") { if (!value(o.remoteConfig)) return false; }
     else if (a == "--database") { if (!value(o.database)) return false; }
+    else if (a == "--version-document") { if (!value(o.versionDocument)) return false; }
     else if (a == "--seed") {
       if (!value(v)) return false;
       if (!ToInt(v, n) || n < 0) { error = "--seed takes a whole number"; return false; }

@@ -19,6 +19,7 @@ struct Options {
   std::string mic;          // --mic FILE
   std::string remoteConfig; // --remote-config FILE
   std::string database;     // --database FILE
+  std::string versionDocument; // --version-document FILE or http(s) address
   int frames = 0;           // --frames N: the window quits after N frames (0: never)
   int threads = 0;          // --threads N: threads drawing large screens (0: the machine's own)
   bool log = false;         // --log: the log stays on whatever the version name

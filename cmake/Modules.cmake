@@ -2,11 +2,16 @@
 # Builds shared lib NAME from DIR/*.cpp (not recursive; shared so that
 # classes registering themselves by name at load time are never dropped) and a test binary
 # test_NAME from tests/DIR/*.cpp, registered with CTest.
+#
+# The sources compile once, into NAME_objects; the shared library is made of
+# them, and so is the game's executable (purr_monolith), which links every
+# module's objects whole instead of loading one library per module.
 function(purr_module NAME)
   cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${M_DIR}/*.cpp)
   if(srcs)
-    add_library(${NAME} SHARED ${srcs})
+    purr_objects(${NAME} ${srcs} DEPS ${M_DEPS})
+    add_library(${NAME} SHARED $<TARGET_OBJECTS:${NAME}_objects>)
   else()
     add_library(${NAME} INTERFACE)
   endif()
@@ -27,4 +32,23 @@ function(purr_module NAME)
       PROPERTIES ENVIRONMENT "PURRNOVA_ASSETS=${PROJECT_SOURCE_DIR}/assets"
       DISCOVERY_TIMEOUT 60)
   endif()
+endfunction()
+
+# purr_objects(NAME sources... DEPS targets...)
+# NAME_objects from the sources, compiled with what DEPS give (headers,
+# definitions); its place in the monolith follows the order of the calls
+# (lowest first, as the shared libraries start), and the DEPS that are not
+# targets of ours (imported Name::Name ones, plain library names) are what
+# the monolith links.
+function(purr_objects NAME)
+  cmake_parse_arguments(O "" "" "DEPS" ${ARGN})
+  add_library(${NAME}_objects OBJECT ${O_UNPARSED_ARGUMENTS})
+  target_include_directories(${NAME}_objects PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${NAME}_objects PUBLIC ${O_DEPS})
+  set_property(GLOBAL APPEND PROPERTY PURR_MONOLITH_PARTS ${NAME}_objects)
+  foreach(dep ${O_DEPS})
+    if(dep MATCHES "::" OR NOT TARGET ${dep})
+      set_property(GLOBAL APPEND PROPERTY PURR_MONOLITH_LIBS ${dep})
+    endif()
+  endforeach()
 endfunction()

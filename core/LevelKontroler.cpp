@@ -68,12 +68,10 @@ LevelKontroler::Prepreka LevelKontroler::ProveriUslove() const {
 
 void LevelKontroler::UcitajNaAwakeIzEnergijaKontrolera() {
   Poeni = PlayerPrefs::GetInt(kPoeni, 1);
-  int level = PlayerPrefs::GetInt(kLevel, 1);
-  if (level < 1) {
-    Log::Warning("Sacuvan level " + std::to_string(level) + " nije moguc, uzimam 1");
-    level = 1;
-  }
-  K::level = level;
+  int sacuvan = PlayerPrefs::GetInt(kLevel, 1);
+  K::level = std::clamp(sacuvan, 1, kNajveciLevel);
+  if (K::level != sacuvan)
+    Log::Warning("Sacuvan level " + std::to_string(sacuvan) + " nije moguc, uzimam " + std::to_string(K::level));
   SetujBlendShapeOveNaModelu(StomakZaUcitavanje(K::level));
 }
 

@@ -28,6 +28,9 @@ class LevelKontroler : public engine::Component {
   static constexpr std::array<float, 30> MaxPoeniLevel{50,  100, 150, 200, 250, 300, 400, 400, 400, 400,
                                                        450, 450, 500, 500, 600, 600, 600, 650, 650, 700,
                                                        700, 700, 750, 750, 750, 800, 800, 800, 850, 850};
+  // The highest level a store may hold: it shows in three digits (the
+  // badge, the cake). A stored level outside 1..this is a bad save.
+  static constexpr int kNajveciLevel = 999;
   // What holds a level-up back, in the order the gates are tested.
   enum class Prepreka { Nista, Zabranjeno, Spava, Tutorijal, Outro, Pregled };
 

@@ -39,8 +39,12 @@ void DijalogSkelet::Update() {
     engine::GameObject* pusten = RaycastFunct2DCamera(engine::Input::mousePosition());
     ButtonAnimationHelper::AnimacijaDugmeta(pritisnut, true);
     rez2dKamera = nullptr;
-    if (pusten == pritisnut) KlikNa2DObjekat(pritisnut->name());
+    Otpusten(pritisnut, pusten);
   }
+}
+
+void DijalogSkelet::Otpusten(engine::GameObject* pritisnut, engine::GameObject* pusten) {
+  if (pusten == pritisnut) KlikNa2DObjekat(pritisnut->name());
 }
 
 ENGINE_CLASS(DijalogSkelet, engine::Component)

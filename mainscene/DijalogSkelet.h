@@ -31,6 +31,9 @@ class DijalogSkelet : public engine::Component {
   // blocked or a full-screen native ad shows).
   engine::GameObject* RaycastFunct2DCamera(engine::Vector3 tacka) const;
   virtual void KlikNa2DObjekat(const std::string& ime) = 0;
+  // A release after a press that hit `pritisnut` (given its released look);
+  // `pusten` is under the finger now, or null. Acts only when they are one.
+  virtual void Otpusten(engine::GameObject* pritisnut, engine::GameObject* pusten);
   // The device back key, unless a full-screen native ad shows.
   virtual void Nazad() {}
 };

@@ -1,15 +1,27 @@
 #include "mainscene/Komunikacija.h"
 
-#include "engine/input/Screen.h"
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "care/FrizideriSvi.h"
 
 #include "core/AndroidNativeVolumeService.h"
+#include "core/CloudManagementBinder.h"
 #include "core/Konstante.h"
+#include "core/Lokalizacija.h"
 #include "core/MiscellaneousHelper.h"
 #include "core/PermissionsController.h"
 #include "core/PlayerPrefs.h"
 #include "core/SaveLoadControll.h"
 #include "core/StoredTime.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
@@ -17,15 +29,24 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/TextureResources.h"
 #include "engine/input/Screen.h"
 #include "engine/values/Text.h"
+#include "mainscene/ForcedUpdateHelper.h"
 #include "mainscene/KomunikacijaPrvaScenaHelper.h"
 #include "platform/Device.h"
 #include "platform/HostActivity.h"
 #include "platform/Notifications.h"
+#include "platform/Settings.h"
+#include "platform/ShareSheet.h"
+#include "platform/WebOpener.h"
 #include "progression/AchievementsNew.h"
+#include "progression/SharePonudeDijalog.h"
+#include "progression/SharePonudeDijalogPosebanShop.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/EventLogManager.h"
+#include "services/gameservices/GPlayAppReview.h"
+#include "services/gameservices/GPlaySkripta.h"
 #include "startup/VersionController.h"
 
 using engine::Log;
@@ -46,6 +67,83 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 void LogEvent(const std::string& name) {
   if (EventLogManager::instance) EventLogManager::instance->LogujFirebase(name);
+}
+
+// The social apps the share screens offer, by package and by the name the
+// host reports, with the key that marks each installed.
+struct DrustvenaAplikacija {
+  const char* ime;
+  const char* kljuc;
+};
+constexpr DrustvenaAplikacija kProveraPaketa[] = {
+    {"com.twitter.android", "ImaTwitter"},     {"com.instagram.android", "ImaInstagram"},
+    {"com.vkontakte.android", "ImaVK"},        {"com.google.android.youtube", "ImaYoutube"},
+    {"com.viber.voip", "ImaViber"},
+};
+constexpr DrustvenaAplikacija kImenaAplikacija[] = {
+    {"viber", "ImaViber"},       {"line", "ImaLine"},         {"tumblr", "ImaTumblr"},
+    {"Facebook", "ImaFacebook"}, {"youtube", "ImaYoutube"},   {"Twitter", "ImaTwitter"},
+    {"telegram", "ImaTelegram"}, {"instagram", "ImaInstagram"}, {"vkontakte", "ImaVK"},
+};
+
+const char* KljucAplikacije(const std::string& ime) {
+  for (const auto& a : kImenaAplikacija)
+    if (ime == a.ime) return a.kljuc;
+  return nullptr;
+}
+
+// An Android package name: two or more dot-separated parts, each a letter
+// followed by letters, digits or underscores. Anything else never reaches
+// the package manager.
+bool JePaket(const std::string& ime) {
+  if (ime.empty() || ime.size() > 255) return false;
+  int delova = 0;
+  size_t pocetak = 0;
+  while (pocetak <= ime.size()) {
+    size_t kraj = std::min(ime.find('.', pocetak), ime.size());
+    if (kraj == pocetak || !std::isalpha(static_cast<unsigned char>(ime[pocetak]))) return false;
+    for (size_t i = pocetak; i < kraj; ++i) {
+      unsigned char c = static_cast<unsigned char>(ime[i]);
+      if (!std::isalnum(c) && c != '_') return false;
+    }
+    ++delova;
+    pocetak = kraj + 1;
+  }
+  return delova >= 2;
+}
+
+// A picture the game wrote: a PNG or JPEG file inside the private data
+// folder, links resolved. Nothing else is handed to other apps.
+std::optional<std::filesystem::path> SlikaIzPodataka(const std::string& putanja) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path slika = fs::canonical(putanja, ec);
+  if (ec || !fs::is_regular_file(slika, ec)) return std::nullopt;
+  fs::path folder = fs::canonical(engine::DataFolder::Path(), ec);
+  if (ec) return std::nullopt;
+  auto [kraj, _] = std::mismatch(folder.begin(), folder.end(), slika.begin(), slika.end());
+  if (kraj != folder.end()) return std::nullopt;
+  std::string ext = slika.extension().string();
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (ext != ".png" && ext != ".jpg" && ext != ".jpeg") return std::nullopt;
+  return slika;
+}
+
+// Each share-offer dialog that is there.
+template <class F>
+void ObeSharePonude(F&& f) {
+  if (SharePonudeDijalog::instance) f(*SharePonudeDijalog::instance);
+  if (SharePonudeDijalogPosebanShop::instance) f(*SharePonudeDijalogPosebanShop::instance);
+}
+
+// A call into the host activity that may fail: logged, nothing retried.
+template <class F>
+void Preko(const std::string& sta, F&& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Log::Error("Komunikacija: " + sta + " failed: " + e.what());
+  }
 }
 
 // The device's language as one of the game's language names; without the
@@ -84,6 +182,9 @@ void Komunikacija::Start() {
   LoadStartSettings();
   ProveriNet();
   ProveraDozvola();
+  CheckApps();
+  // Slot files restored from the player's cloud, where the phone has such a service.
+  CloudManagementBinder::SaveFilesFromCloud(engine::DataFolder::PathText());
 }
 
 void Komunikacija::OnDestroy() {
@@ -134,10 +235,10 @@ void Komunikacija::ProveraDozvola() {
 
 void Komunikacija::PostStart() {
   if (!CheckMicPermision()) Konstante::upaliMicPermEkranUMain = true;
-  std::string versionName = VersionController::GetCurrentVersionName();
   Log::Error(std::string("*************** KOMUNIKACIJA POST START Konstante.upaliMicPermEkranUMain : ") +
-             TrueFalse(Konstante::upaliMicPermEkranUMain) + " GetCurrentVersionName : " + versionName +
-             " GetCurrentVersion : " + std::to_string(platform::Host().VersionCode()));
+             TrueFalse(Konstante::upaliMicPermEkranUMain) + " GetCurrentVersionName : " + GetCurrentVersionName() +
+             " GetCurrentVersion : " + std::to_string(GetCurrentVersion()));
+  std::string versionName = VersionController::GetCurrentVersionName();
 
   // Only a test build keeps the log's output on.
   bool logOn = engine::Text::EqualsIgnoreCase(versionName, Konstante::versionTest);
@@ -162,18 +263,20 @@ void Komunikacija::UpaliIgru(const std::string& pom) {
   // A quiet device is offered the volume dialog, except on the first launch.
   Konstante::upaliVolumeEkran = pom == "pali" && PlayerPrefs::GetInt("Sesija", 0) != 1;
   Log::Debug("***************** PALIM LOADER IZ ECLIPSA***************");
+  if (!UpaliLoader())
+    Log::Error("Komunikacija: no loader object to switch on in scene " + engine::SceneManager::activeName());
+}
 
+bool Komunikacija::UpaliLoader() {
   engine::GameObject* target = nullptr;
   if (engine::SceneManager::activeName() == kPrvaScena) {
     if (KomunikacijaPrvaScenaHelper::instance) target = KomunikacijaPrvaScenaHelper::instance->loader;
   } else {
     target = loader;
   }
-  if (!target) {
-    Log::Error("Komunikacija: no loader object to switch on in scene " + engine::SceneManager::activeName());
-    return;
-  }
+  if (!target) return false;
   target->SetActive(true);
+  return true;
 }
 
 void Komunikacija::UcitajGlavnuScenuIzIgre() {
@@ -196,14 +299,27 @@ void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) {
   if (Konstante::muzika) engine::Audio::SetVolume(1.0f);
 }
 
-bool Komunikacija::CheckMicPermision() {
-  auto* permissions = PermissionsController::_instance.get();
-  return permissions && permissions->CheckIfUserPermissionGranted("android.permission.RECORD_AUDIO");
+void Komunikacija::PustiVideoReklame(const std::string& placement) {
+  if (!AdsManager::Instance) return;
+  engine::Ref<Komunikacija> self(this);
+  AdsManager::Instance->PrikaziNagradniVideo([self, placement] {
+    if (Komunikacija* me = self.get()) me->OdgledaoVideoReklame(placement);
+  });
 }
 
-bool Komunikacija::IsAppInstalled(const std::string& bundleID) {
-  Log::Debug(" ********LaunchOtherApp ");
-  return platform::Host().HasLaunchIntent(bundleID);
+void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
+  Log::Debug("Odgledao video: " + placement);
+  if (placement == "skipSleep") {
+    if (engine::GameObject* dijalog = engine::GameObject::Find("5.SleepTajmerDijalogNormal"))
+      dijalog->SendMessage("OdgledaoVideoSkipSleep");
+  } else if (placement == "food") {
+    if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
+  }
+}
+
+bool Komunikacija::CheckMicPermision() {
+  auto* permissions = PermissionsController::_instance.get();
+  return permissions && permissions->CheckIfUserPermissionGranted(kMikrofon);
 }
 
 void Komunikacija::ucitanaScena(int index) {
@@ -248,6 +364,7 @@ engine::Routine Komunikacija::CheckBlockedClicksOnSceneStart() {
 void Komunikacija::OnApplicationPause(bool paused) {
   if (!pauza || paused) return;
   StartCoroutine("ProveriInternetVisePutaPoslePauze", ProveriInternetVisePutaPoslePauze());
+  CheckApps();
   UpaliZvukZaVideoReklame("");
 }
 
@@ -259,11 +376,300 @@ engine::Routine Komunikacija::ProveriInternetVisePutaPoslePauze() {
   }
 }
 
+// --- Sharing ---------------------------------------------------------------
+
+void Komunikacija::FaceShareSlike(const std::string&) { Konstante::moguNotifikacije = false; }
+void Komunikacija::TwitterShareSlike(const std::string&) { Konstante::moguNotifikacije = false; }
+void Komunikacija::InstagramShareSlike(const std::string&) { Konstante::moguNotifikacije = false; }
+
+std::string Komunikacija::ShareTekst() {
+  // Other apps lay the text out themselves: it goes as written, never shaped.
+  Lokalizacija::Citac tekstovi(Lokalizacija::kFolderInterfejs, Lokalizacija::TrenutniJezik());
+  return tekstovi.Nadji(kTekstShare).tekst + " " + platform::Settings::Current().storeLink;
+}
+
+namespace {
+void ZapisiRezultat(const platform::ShareResult& r) {
+  Log::Debug(std::string("Share result: ") + platform::ToString(r.outcome) + ", selected app: " + r.app);
+}
+}  // namespace
+
+void Komunikacija::DefaultShareSlike(const std::string& arg) {
+  Konstante::moguNotifikacije = false;
+  auto slika = SlikaIzPodataka(arg);
+  if (!slika) {
+    Log::Warning("Komunikacija: not sharing " + arg + ": no picture of the game's own");
+    return;
+  }
+  platform::ShareRequest zahtev;
+  zahtev.text = ShareTekst();
+  zahtev.filePath = slika->string();
+  platform::Share().Share(zahtev, ZapisiRezultat);
+}
+
+void Komunikacija::DefaultShareSlikeIzSharePonude() {
+  platform::ShareRequest zahtev;
+  zahtev.text = ShareTekst();
+  if (defaultShadeTexture) {
+    std::filesystem::path fajl = engine::DataFolder::Path() / "Share" / "Image.png";
+    std::error_code ec;
+    std::filesystem::create_directories(fajl.parent_path(), ec);
+    std::vector<uint8_t> png = defaultShadeTexture->EncodeToPNG();
+    std::ofstream out(fajl, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (out.flush()) {
+      zahtev.filePath = fajl.string();
+      zahtev.fileName = "Image.png";
+    } else {
+      Log::Warning("Komunikacija: the promotion picture could not be written; sharing the text alone");
+    }
+  }
+  engine::Ref<Komunikacija> self(this);
+  platform::Share().Share(zahtev, [self](const platform::ShareResult& r) {
+    ZapisiRezultat(r);
+    if (r.outcome == platform::ShareOutcome::Shared && self) self->UspesanDefaultShareShop("");
+  });
+}
+
+void Komunikacija::UspesanFacebookShareShop(const std::string&) {
+  ObeSharePonude([](auto& d) { d.UspesanFacebookShare(); });
+}
+void Komunikacija::UspesanTwitterShareShop(const std::string&) {
+  ObeSharePonude([](auto& d) { d.UspesanTwitterShare(); });
+}
+void Komunikacija::UspesanDefaultShareShop(const std::string&) {
+  ObeSharePonude([](auto& d) { d.UspesanDefaultShare(); });
+}
+void Komunikacija::UspesanInstaShareShop(const std::string&) { StartCoroutine(UspesanInstaShareSaCekanjem()); }
+
+// The Instagram share reports back before the player is back in the game.
+engine::Routine Komunikacija::UspesanInstaShareSaCekanjem() {
+  co_await engine::WaitForSeconds{VremeCekanjaNaUspesanInstaShareIzShopa};
+  ObeSharePonude([](auto& d) { d.UspesanInstagramShare(); });
+}
+
+void Komunikacija::PodesiVremeCekanjaNaUspesanInstaShareIzShopa(const std::string& sekunde) {
+  float v = 0;
+  auto [kraj, ec] = std::from_chars(sekunde.data(), sekunde.data() + sekunde.size(), v);
+  if (ec != std::errc() || kraj != sekunde.data() + sekunde.size() || !std::isfinite(v) || v < 0) {
+    Log::Warning("Komunikacija: not a wait in seconds: " + sekunde);
+    return;
+  }
+  VremeCekanjaNaUspesanInstaShareIzShopa = v;
+}
+
+void Komunikacija::UspesanGoogleInvite(const std::string&) {
+  if (SharePonudeDijalog::instance) SharePonudeDijalog::instance->UspesanGoogleInvite();
+}
+
+// --- Scores, rating and store pages ----------------------------------------
+
+void Komunikacija::ObjaviScore(int leaderboard, int score) {
+  Konstante::odigraoMiniIgricu = true;
+  if (gplaySkripta) gplaySkripta->PublishScore(leaderboard, score);
+}
+void Komunikacija::ScoreZaConnect(int score) { ObjaviScore(0, score); }
+void Komunikacija::ScoreZaDrawLines(int score) { ObjaviScore(1, score); }
+void Komunikacija::ScoreZaWatchOut(int score) { ObjaviScore(2, score); }
+void Komunikacija::ScoreZaMajmune(int score) { ObjaviScore(3, score); }
+void Komunikacija::ScoreZaTapTheColor(int score) { ObjaviScore(4, score); }
+
+void Komunikacija::OtvoriLeaderBoard(int leaderboard) {
+  if (gplaySkripta) gplaySkripta->ShowLeaderBoard(leaderboard);
+}
+
+void Komunikacija::RateTheGame(bool fromSettings) {
+  Log::Debug("RATE THE GAME");
+  if (GPlayAppReview::_instance) GPlayAppReview::_instance->CallAppRate(fromSettings);
+}
+
+void Komunikacija::OpenGamePage() {
+  Log::Debug("OPEN GAME PAGE");
+  const auto& s = platform::Settings::Current();
+  platform::Web().Open(s.storeAppPage + s.appId);
+}
+
+void Komunikacija::MoreGames() { platform::Web().Open(platform::Settings::Current().developerPage); }
+
+void Komunikacija::OnemoguciResume() { Konstante::moguNotifikacije = false; }
+
+// --- Other apps -------------------------------------------------------------
+
+bool Komunikacija::IsAppInstalled(const std::string& bundleID) {
+  Log::Debug(" ********LaunchOtherApp ");
+  if (!JePaket(bundleID)) {
+    Log::Debug("exception not a package name: " + bundleID);
+    return false;
+  }
+  bool ima = false;
+  try {
+    ima = platform::Host().HasLaunchIntent(bundleID);
+  } catch (const std::exception& e) {
+    Log::Debug(std::string("exception") + e.what());
+  }
+  return ima;
+}
+
+void Komunikacija::OpenExtern(const std::string& bundleID) {
+  Log::Debug(" ********LaunchOtherApp ");
+  if (!JePaket(bundleID)) {
+    Log::Debug("exception not a package name: " + bundleID);
+    return;
+  }
+  try {
+    platform::Host().Launch(bundleID);
+  } catch (const std::exception& e) {
+    Log::Debug(std::string("exception") + e.what());
+  }
+}
+
+void Komunikacija::CheckApps() {
+  for (const auto& a : kProveraPaketa) {
+    if (IsAppInstalled(a.ime)) PlayerPrefs::SetString(a.kljuc, "aaa");
+    else PlayerPrefs::DeleteKey(a.kljuc);
+  }
+}
+
+void Komunikacija::PodesavamAkoImaInstalirane(const std::string& app) {
+  if (const char* kljuc = KljucAplikacije(app)) PlayerPrefs::SetString(kljuc, "sadsad");
+}
+
+void Komunikacija::PodesavamAkoNemaInstalirane(const std::string& app) {
+  if (const char* kljuc = KljucAplikacije(app)) PlayerPrefs::DeleteKey(kljuc);
+}
+
+void Komunikacija::VracaNakonProvere(const std::string& arg) {
+  if (auto* meni = engine::GameObject::Find("4MiniGamesScreenController"))
+    meni->SendMessage("ProverioDonwload", engine::Value(arg), false);
+}
+
+// --- The host activity's own methods ------------------------------------------
+
+void Komunikacija::RazneFunkcije(const std::string& arg) {
+  if (arg != "UcitajNativeADObican" && arg != "NemaNetToast") Konstante::moguNotifikacije = false;
+  if (arg == "NemaNetToast") ProveriNet();
+  std::string jezik = PlayerPrefs::GetString("jezik", Konstante::defaultJezik);
+  Preko("RazneFunkcije", [&] { platform::Host().Call("RazneFunkcije", {arg, jezik}); });
+}
+
+void Komunikacija::PozoviEclipse(const std::string& imeFunkcije, const std::string& parametar) {
+  Preko(imeFunkcije, [&] { platform::Host().Call(imeFunkcije, {parametar}); });
+}
+
+std::string Komunikacija::GetCurrentVersionName() {
+  std::string ime;
+  Preko("GetCurrentVersionName", [&] { ime = platform::Host().VersionName(); });
+  return ime;
+}
+
+int Komunikacija::GetCurrentVersion() {
+  int kod = 0;
+  Preko("GetCurrentVersion", [&] { kod = platform::Host().VersionCode(); });
+  return kod;
+}
+
+// --- The microphone permission ----------------------------------------------
+
+void Komunikacija::ProveriPermisijuMikrofonUlazGlavneScene() {
+  InitCheckedMicPermission(CheckMicPermision() ? "ima" : "nema");
+}
+
+void Komunikacija::PozoviPermisijuMicrophone() {
+  Log::Debug("Komunikacija : PozoviPermisijuMicrophone");
+  StartCoroutine(AskMicPermissionCoroutine());
+}
+
+void Komunikacija::ImaPermisiju(const std::string& permission) {
+  Log::Debug("ImaPermisiju: " + permission);
+  if (permission == "microphone") UpaliLoader();
+}
+
+void Komunikacija::NemaPermisiju(const std::string& permission) {
+  Log::Debug("NemaPermisiju: " + permission);
+  if (permission == "microphone") UpaliLoader();
+}
+
+// The first scene's own screen there, else the hub's.
+void Komunikacija::PrikaziMikrofonEkran(bool drugi) {
+  engine::GameObject* ekran = nullptr;
+  if (engine::SceneManager::activeName() == kPrvaScena) {
+    if (auto* h = KomunikacijaPrvaScenaHelper::instance.get()) ekran = drugi ? h->mikrofonEkranAndroid2 : h->mikrofonEkranAndroid;
+  } else {
+    ekran = drugi ? mikrofonEkranAndroid2 : mikrofonEkranAndroid;
+  }
+  if (ekran) ekran->SetActive(true);
+}
+
+void Komunikacija::PrikaziPrviDijalog(const std::string& koji) {
+  Log::Debug("PrikaziPrviDijalog: " + koji);
+  if (koji == "microphone") PrikaziMikrofonEkran(false);
+}
+
+void Komunikacija::PrikaziDrugiDijalog(const std::string& koji) {
+  Log::Debug("PrikaziDrugiDijalog: " + koji);
+  if (koji == "microphone") PrikaziMikrofonEkran(true);
+}
+
+void Komunikacija::PrikaziMic(const std::string&) { poceoUcitavanjeScene = true; }
+
+void Komunikacija::PrikaziMicGlavnaScena(const std::string& tekst) {
+  poceoUcitavanjeScene = true;
+  Konstante::upaliMikrofonGlavnaScena = tekst == "prikazi";
+}
+
+void Komunikacija::MicPermissionStateIOS(const std::string& state) {
+  Log::Debug("########### MicPermissionStateIOS  : " + state + "###########");
+  using S = Konstante::micPermissionState;
+  if (state == "dozvoljena") Konstante::currentMicPermissionState = S::Allowed;
+  else if (state == "zabranjena") Konstante::currentMicPermissionState = S::Denied;
+  else if (state == "nedefinisana") Konstante::currentMicPermissionState = S::Undeterment;
+}
+
+// --- Camera, screen recording, cloud saves and the version ---------------------
+
+void Komunikacija::ProverioSnimanje(const std::string& tekst) { Konstante::podrzanoSnimanje = tekst == "podrzano"; }
+
+void Komunikacija::SnimiFajloveSaClauda() { CloudManagementBinder::SaveFilesFromCloud(engine::DataFolder::PathText()); }
+
+void Komunikacija::TrenutnaVerzijaIgre(const std::string& verzija) {
+  int kod = 0;
+  auto [kraj, ec] = std::from_chars(verzija.data(), verzija.data() + verzija.size(), kod);
+  if (ec != std::errc() || kraj != verzija.data() + verzija.size() || verzija.empty()) {
+    Log::Error("Komunikacija: TrenutnaVerzijaIgre: not a version code: " + verzija);
+    return;
+  }
+  Konstante::trenutnaVerzijaIgre = kod;
+  if (auto* provera = GetComponent<ForcedUpdateHelper>()) provera->InitializeUpdateCheck();
+}
+
+void Komunikacija::ProverioUpdate() { Konstante::imaUpdate = true; }
+
+void Komunikacija::PodesiRatePodesavanja(const std::string& tekst) { Konstante::noviRate = tekst == "noviRate"; }
+
+void Komunikacija::PosaljiGodineIPol(int godine, int pol) {
+  Log::Debug("godineRealno: " + std::to_string(2022 - godine));
+  Log::Debug("PosaljiGodineIPol: " + std::to_string(godine) + "   " + std::to_string(pol));
+}
+
+void Komunikacija::ProveriBrojSnimljenihFajlova() {
+  std::error_code ec;
+  while (std::filesystem::exists(engine::DataFolder::Path() / ("playerInfo" + std::to_string(brojFajlova) + ".dat"), ec)) {
+    ++brojFajlova;
+    ++brojNadjenih;
+  }
+  Log::Debug("Komunikacija Broj nadjenih fajlova je " + std::to_string(brojNadjenih));
+  PlayerPrefs::SetInt("brojSacuvanihProgresa", brojNadjenih);
+  if (auto* save = GetComponent<SaveLoadControll>()) save->PodesiLoadSaveEkranNaPocetku(brojNadjenih);
+}
+
 ENGINE_CLASS(Komunikacija, engine::Component)
     .Field(ENGINE_FIELD(Komunikacija, loader))
     .Field(ENGINE_FIELD(Komunikacija, mikrofonEkranAndroid))
     .Field(ENGINE_FIELD(Komunikacija, mikrofonEkranAndroid2))
     .Field(ENGINE_FIELD(Komunikacija, xmlObjekat))
+    .Field(ENGINE_FIELD(Komunikacija, VremeCekanjaNaUspesanInstaShareIzShopa))
+    .Field(ENGINE_FIELD(Komunikacija, gplaySkripta))
+    .Field(ENGINE_FIELD(Komunikacija, defaultShadeTexture))
     .Method(ENGINE_METHOD(Komunikacija, PostStart))
     .Method(ENGINE_METHOD(Komunikacija, UpaliIgru))
     .Method(ENGINE_METHOD(Komunikacija, UcitajGlavnuScenuIzIgre))
@@ -272,7 +678,68 @@ ENGINE_CLASS(Komunikacija, engine::Component)
     .Method(ENGINE_METHOD(Komunikacija, ProveriNet))
     .Method(ENGINE_METHOD(Komunikacija, BlockAllUnityClicks))
     .Method(ENGINE_METHOD(Komunikacija, OtkaziNotifikacije))
+    .Method(ENGINE_METHOD(Komunikacija, PustiVideoReklame))
+    .Method(ENGINE_METHOD(Komunikacija, OdgledaoVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, UpaliZvukZaVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, IsAppInstalled))
+    .Method(ENGINE_METHOD(Komunikacija, FaceShareSlike))
+    .Method(ENGINE_METHOD(Komunikacija, TwitterShareSlike))
+    .Method(ENGINE_METHOD(Komunikacija, InstagramShareSlike))
+    .Method(ENGINE_METHOD(Komunikacija, DefaultShareSlike))
+    .Method(ENGINE_METHOD(Komunikacija, DefaultShareSlikeIzSharePonude))
+    .Method(ENGINE_METHOD(Komunikacija, OsveziGaleriju))
+    .Method(ENGINE_METHOD(Komunikacija, UspesanFacebookShareShop))
+    .Method(ENGINE_METHOD(Komunikacija, UspesanTwitterShareShop))
+    .Method(ENGINE_METHOD(Komunikacija, UspesanDefaultShareShop))
+    .Method(ENGINE_METHOD(Komunikacija, UspesanInstaShareShop))
+    .Method(ENGINE_METHOD(Komunikacija, PodesiVremeCekanjaNaUspesanInstaShareIzShopa))
+    .Method(ENGINE_METHOD(Komunikacija, UspesanGoogleInvite))
+    .Method(ENGINE_METHOD(Komunikacija, PozoviGoogleInvite))
+    .Method(ENGINE_METHOD(Komunikacija, OpenGamePage))
+    .Method(ENGINE_METHOD(Komunikacija, MoreGames))
+    .Method(ENGINE_METHOD(Komunikacija, OnemoguciResume))
+    .Method(ENGINE_METHOD(Komunikacija, OpenExtern))
+    .Method(ENGINE_METHOD(Komunikacija, CheckApps))
+    .Method(ENGINE_METHOD(Komunikacija, PodesiShopInstalirane))
+    .Method(ENGINE_METHOD(Komunikacija, PodesavamAkoImaInstalirane))
+    .Method(ENGINE_METHOD(Komunikacija, PodesavamAkoNemaInstalirane))
+    .Method(ENGINE_METHOD(Komunikacija, VracaNakonProvere))
+    .Method(ENGINE_METHOD(Komunikacija, OtvoriExternuIgru))
+    .Method(ENGINE_METHOD(Komunikacija, ProveriKojeEksterneIgriceSuInstalirane))
+    .Method(ENGINE_METHOD(Komunikacija, RazneFunkcije))
+    .Method(ENGINE_METHOD(Komunikacija, Toastuj))
+    .Method(ENGINE_METHOD(Komunikacija, GetCurrentVersionName))
+    .Method(ENGINE_METHOD(Komunikacija, GetCurrentVersion))
+    .Method(ENGINE_METHOD(Komunikacija, ProveriPermisijuMikrofonUlazGlavneScene))
+    .Method(ENGINE_METHOD(Komunikacija, InitCheckedMicPermission))
+    .Method(ENGINE_METHOD(Komunikacija, PozoviPermisijuMicrophone))
+    .Method(ENGINE_METHOD(Komunikacija, ImaPermisiju))
+    .Method(ENGINE_METHOD(Komunikacija, NemaPermisiju))
+    .Method(ENGINE_METHOD(Komunikacija, PrikaziPrviDijalog))
+    .Method(ENGINE_METHOD(Komunikacija, PrikaziDrugiDijalog))
+    .Method(ENGINE_METHOD(Komunikacija, PrikaziMic))
+    .Method(ENGINE_METHOD(Komunikacija, PrikaziMicGlavnaScena))
+    .Method(ENGINE_METHOD(Komunikacija, MicPermissionStateIOS))
+    .Method(ENGINE_METHOD(Komunikacija, GoToSettingsMicrophone))
+    .Method(ENGINE_METHOD(Komunikacija, ProveriPermPaStart))
+    .Method(ENGINE_METHOD(Komunikacija, PozoviPermisijuExternalStorage))
+    .Method(ENGINE_METHOD(Komunikacija, GoToSettingsExternalStorage))
+    .Method(ENGINE_METHOD(Komunikacija, ProveriPermisijuExternalStorage))
+    .Method(ENGINE_METHOD(Komunikacija, UpaliPrviKameraPermisijaDijalog))
+    .Method(ENGINE_METHOD(Komunikacija, UpaliDrugiKameraPermisijaDijalog))
+    .Method(ENGINE_METHOD(Komunikacija, PokreniSelfieSekvencu))
+    .Method(ENGINE_METHOD(Komunikacija, ProverioSnimanje))
+    .Method(ENGINE_METHOD(Komunikacija, PozoviSnimanje))
+    .Method(ENGINE_METHOD(Komunikacija, ZavrsenoSnimanjeVidea))
+    .Method(ENGINE_METHOD(Komunikacija, ProveriSnimanje))
+    .Method(ENGINE_METHOD(Komunikacija, SnimiFajloveSaClauda))
+    .Method(ENGINE_METHOD(Komunikacija, SnimljeniSuFajloviSaClauda))
+    .Method(ENGINE_METHOD(Komunikacija, UspesnoSnimljenoNaClaud))
+    .Method(ENGINE_METHOD(Komunikacija, GreskaUSnimanju))
+    .Method(ENGINE_METHOD(Komunikacija, NijeDostupanClaud))
+    .Method(ENGINE_METHOD(Komunikacija, TrenutnaVerzijaIgre))
+    .Method(ENGINE_METHOD(Komunikacija, ProverioUpdate))
+    .Method(ENGINE_METHOD(Komunikacija, PodesiRatePodesavanja))
+    .Method(ENGINE_METHOD(Komunikacija, ProveriBrojSnimljenihFajlova))
     .Static("inicijalnoProsao", &Komunikacija::inicijalnoProsao)
     .Static("inicijalnoProsao2", &Komunikacija::inicijalnoProsao2);

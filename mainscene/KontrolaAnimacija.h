@@ -12,6 +12,7 @@
 // (must carry 46), 48 dress-up idle, 69 70 73 74 teeth-brushing scene.
 // Numbers written that are no rows: 1000-1003 restart the current row (by
 // need), 200 300 400 500 head follows the finger, -1 the default.
+#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -74,6 +75,10 @@ class KontrolaAnimacija : public engine::Component {
   engine::Ref<engine::GameObject> kupatiloSoba, kupanjeSoba, kuhinjaSoba, spavacaSoba;
   bool oblizivanje = false;
   bool prviPutNemojDaSlusas = true;
+  int brojUdaracaGlava = 0;  // head taps in a row
+  float vremeMazenje = 0;    // when petting began
+  // The bat routine's bat, its puff and the other cat it stands in for.
+  engine::Ref<engine::GameObject> slepiMis, efekatMis, modelFenko;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -113,6 +118,80 @@ class KontrolaAnimacija : public engine::Component {
   // The listening gate: a talk-back cycle starts when it lets through.
   void UpaliSlusanje(const std::string& odakle, bool svakiPutSlusa);
 
+  // --- Reactions (KontrolaAnimacijaReakcije.cpp) ---
+  // Taps on her body. Three head taps in a row, each within 15 s of the
+  // last, make her fall over; the fourth barks and starts the count again.
+  void KlikNaStomak();
+  void SamoUdaracUGlavu();
+  void KlikNaGlavu();
+  void PustiPadanje();
+  void VratiBrojUdarca();
+  void Lajanje();
+  void RepAnimacija();
+  void LevaNoga();
+  void DesnaNoga();
+  void LevaRuka();
+  void DesnaRuka();
+  // Petting: rows 41 and 42 alternate until one of the three ends.
+  void PoceoMazenje();
+  void PustiMazenjeEx1();
+  void PrekinuoMazenje();
+  void ZavrshioMazenjePosle8sek();
+  void PrekinuoMazenjeLevelUp();
+  // Food.
+  void PodigaoHranu() {}
+  void KadNeZeliNestoDaRadi();
+  void JedeKrace();
+  void PrekinuoHranu();
+  // Washing.
+  void TrljaSapunom();
+  void TusiraSe();
+  void KadSeOkupa();
+  void PrekinuoTusiranjeIliSapunjanje();
+  void PromenaSobeSvePuno() {}
+  // Sleep.
+  void PripremaSpavanja();
+  void SpavaLoop();
+  void PrekidSpavanja();
+  void NaspavaoSe();
+  void NijeSeNaspavao();
+  void StopirajKoritinuKodPrekidaSpavanja();
+  // Toilet.
+  void Piski3();
+  void KadSeIspiski();
+  // Dress-up room.
+  void MenjaStajling();
+  void PustiIdleDressUp();
+  // Level-up and belly growth.
+  void LevelUpAnimacija();
+  void RasteStomak();
+  void PosleLevelUpAnim();
+  // Arrival in a room after the outfit or the decoration changed.
+  void PromenioOutFit();
+  void PromenioDekorSobe();
+  // Potions and loops.
+  void PopioFunnyPotion();
+  void FarbanjeLoop();
+  void SisanjeLoop();
+  // Music room.
+  void StaviSlusalice();
+  void FetuseSlusajZiku();
+  void SkiniSlusalice();
+  // Listening and talking.
+  void PustiAnimSlusanje();
+  void PustiAnimPricanje();
+  void ExtendedPranjeZuba();
+  // Teeth-brushing scene.
+  void PoceoPranjeZuba();
+  void OpraoZube();
+  void BrknuoUDesnoOko();
+  void BrknuoULevoOko();
+  void PipanjeUsta();
+  void Namigne();
+  // Extras bound by name from the scene data.
+  void SlepiMis();
+  void Pinjata();
+
  private:
   engine::Routine PustiAnimaciju(int anim);
   engine::Routine PaliEfekte();
@@ -139,6 +218,20 @@ class KontrolaAnimacija : public engine::Component {
   void IdleUmoran(int r, const std::string& odakle);
   void IdleSmoren(const std::string& odakle);
   void IdleStandardan(int r, const std::string& odakle);
+  // Timed routines of the reactions.
+  engine::Routine MazenjeProduzeno();
+  engine::Routine PosleJela(float sekundi);
+  engine::Routine Medo();
+  engine::Routine NastaviSpavanje();
+  engine::Routine NaWC();
+  engine::Routine SlepiMisRutina();
+  void Reaguj(int red);
+  void UgasiObjekatSlusanja();
+  void Dodir(int red, std::initializer_list<int> zvuci, float kasnjenje);
+  void ZavrsiMazenje();
+  void Budjenje(int red);
+  void MisijeMazenja(float duze, float krace);
 
   engine::RoutineHandle efekti_, cekanje_, cekanjePosleJela_, pocetak_, dressUp_, turpijaRutina_;
+  engine::RoutineHandle mazenje_, medo_, spavanje_, wc_, slepiMis_;
 };

@@ -6,7 +6,7 @@
 
 void PrivremeniPanel::KlikNa2DObjekat(const std::string& ime) {
   ZvukGlavneScene::Interfejs(0);
-  if (ime == "xDugme") Zatvori();
+  if (ime == "xDugme" || ime == "NazadDugme") Zatvori();
 }
 
 void PrivremeniPanel::Zatvori() {

@@ -30,6 +30,7 @@ const std::map<std::string, Otvarac>& Dugmici() {
       {"DiamondsHolderDugme", {&Nav::UpaliShopZaDijamante, -1}},
       {"FreeShopDugme", {&Nav::UpaliShopZaDijamante, -1}},
       {"PremiumShopDugme", {&Nav::UpaliShopZaPremium, -1}},
+      {"PranjeZubaDugme", {&Nav::PranjeZubaSoba, -1}},
   };
   return dugmici;
 }
@@ -41,13 +42,17 @@ KontrolaProtokaKrozEkrane* PrivremeniSobeBar::Navigator() const {
 
 void PrivremeniSobeBar::Update() {
   Nav* n = Navigator();
-  bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && !K::levelUpAktivan &&
+  // The living room, the bathroom and the bedroom read their own taps.
+  bool prima = n && n->ZajednickoZaSobe && n->ZajednickoZaSobe->activeInHierarchy() && K::kojaSoba != 0 &&
+               K::kojaSoba != 2 && K::kojaSoba != 3 && !K::levelUpAktivan &&
                !K::dialogActive && !n->IsAnyFullScreenOrDialogOpen();
   if (!prima) {
     rez2dKamera = nullptr;
     return;
   }
   DijalogSkelet::Update();
+  // The rooms' own objects (the kitchen's foods and plates) are theirs to answer.
+  if (rez2dKamera && !rez2dKamera->transform().IsChildOf(n->ZajednickoZaSobe->transform())) rez2dKamera = nullptr;
 }
 
 void PrivremeniSobeBar::KlikNa2DObjekat(const std::string& ime) {

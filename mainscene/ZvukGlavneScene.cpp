@@ -15,6 +15,12 @@ void ZvukGlavneScene::Pusti(int entry) {
 void ZvukGlavneScene::SaKasnjenjem(int entry, float delay) {
   if (auto* t = Tabela()) t->PustiZvukSaKasnjenjemFunkcija(entry, delay);
 }
+void ZvukGlavneScene::Loop(int entry) {
+  if (auto* t = Tabela()) t->PustiLoop(entry);
+}
+void ZvukGlavneScene::ZaustaviJedan(int entry) {
+  if (auto* t = Tabela()) t->ZaustaviJedanZvuk(entry);
+}
 void ZvukGlavneScene::ZaustaviZaAnimacije() {
   if (auto* t = Tabela()) t->ZaustaviZvukeZaAnimacije();
 }

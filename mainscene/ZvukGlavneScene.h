@@ -7,6 +7,9 @@ class ZvukGlavneScene {
   static void Interfejs(int entry);
   static void Pusti(int entry);
   static void SaKasnjenjem(int entry, float delay);
+  // Starts a looping entry unless it already plays.
+  static void Loop(int entry);
+  static void ZaustaviJedan(int entry);
   static void ZaustaviZaAnimacije();
   static void ZaustaviSve();
   // Stops the table's pending delayed sound.

@@ -64,10 +64,38 @@ void OfflineHostActivity::ReplyTo(const std::string& method, const std::string& 
   replies_.push_back({method, {operation, argument}});
 }
 
+void OfflineHostActivity::PermissionAnswered(const std::string& permission, PermissionAnswer answer) {
+  if (permission != kMicrophonePermission) return;
+  switch (answer) {
+    case PermissionAnswer::Granted: SendToGame("ImaPermisiju", "microphone"); break;
+    case PermissionAnswer::Denied: SendToGame("NemaPermisiju", "microphone"); break;
+    case PermissionAnswer::DeniedForGood:
+      SendToGame("PrikaziDrugiDijalog", "microphone");
+      SendToGame("InitCheckedMicPermission", "drugiEkran");
+      break;
+  }
+}
+
+std::pair<std::vector<OfflineHostActivity::CallRecord>, std::vector<std::string>> OfflineHostActivity::TakeNew() {
+  std::vector<CallRecord> calls(calls_.begin() + static_cast<long>(reportedCalls_), calls_.end());
+  std::vector<std::string> launched(launched_.begin() + static_cast<long>(reportedLaunches_), launched_.end());
+  reportedCalls_ = calls_.size();
+  reportedLaunches_ = launched_.size();
+  return {std::move(calls), std::move(launched)};
+}
+
 void AddHostCommands() {
-  engine::Commands::Add("host NAME [ARG]", "send the hub a message from the host activity (next frame)",
+  engine::Commands::Add("host [NAME [ARG]]",
+                        "send the hub a message from the host activity (next frame); without arguments, "
+                        "the activity's method calls and launched apps since the last call",
                         [](const engine::CommandArgs& a) -> engine::Json {
-                          if (a.empty() || a.size() > 2) throw engine::CommandError("usage: host NAME [ARG]");
+                          if (a.size() > 2) throw engine::CommandError("usage: host [NAME [ARG]]");
+                          if (a.empty()) {
+                            auto [calls, launched] = NeedOffline(OfflineHost(), "host activity").TakeNew();
+                            engine::Json list = engine::Json::array();
+                            for (auto& c : calls) list.push_back({{"method", c.method}, {"args", c.args}});
+                            return {{"calls", list}, {"launched", launched}};
+                          }
                           Host().SendToGame(a[0], a.size() > 1 ? a[1] : "");
                           return {{"sent", a[0]}};
                         });

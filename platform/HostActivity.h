@@ -7,7 +7,10 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/Permissions.h"
 
 namespace platform {
 
@@ -36,6 +39,15 @@ void SetHost(std::unique_ptr<HostActivity> host);
 // Offline default: records every call, answers from the installed set and
 // the settings' version, and can be told to answer a method call with a
 // message to the hub.
+//
+// Like the phone's activity, it also hears the system's answer to the
+// game's microphone question and passes it on to the hub by the short name
+// "microphone" (the game's own answer carries the full permission name):
+// granted: ImaPermisiju "microphone"; denied: NemaPermisiju "microphone";
+// denied for good: the settings road instead, PrikaziDrugiDijalog
+// "microphone" (the first scene's second screen) and
+// InitCheckedMicPermission "drugiEkran" (the main scene's second dialog),
+// each of which does nothing where its scene is not loaded.
 class OfflineHostActivity : public HostActivity {
  public:
   struct CallRecord {
@@ -55,14 +67,20 @@ class OfflineHostActivity : public HostActivity {
   const std::set<std::string>& Installed() const { return installed_; }
   // When the game calls `method`, the host answers with this hub message.
   void ReplyTo(const std::string& method, const std::string& operation, const std::string& argument);
+  // The system answered a permission request (called by the permissions
+  // stand-in after the game's own callback).
+  void PermissionAnswered(const std::string& permission, PermissionAnswer answer);
 
   const std::vector<CallRecord>& Calls() const { return calls_; }
   const std::vector<std::string>& Launched() const { return launched_; }
+  // Calls and launches since the last call (for the driver).
+  std::pair<std::vector<CallRecord>, std::vector<std::string>> TakeNew();
 
  private:
   std::set<std::string> installed_;
   std::vector<CallRecord> calls_;
   std::vector<std::string> launched_;
+  size_t reportedCalls_ = 0, reportedLaunches_ = 0;
   std::vector<std::pair<std::string, std::pair<std::string, std::string>>> replies_;
   std::shared_ptr<HostMessageReceiver> receiver_ = std::make_shared<HostMessageReceiver>();
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
+#include "platform/HostActivity.h"
 #include "platform/Slot.h"
 
 namespace platform {
@@ -54,6 +55,7 @@ void OfflinePermissions::Request(const std::string& permission, PermissionCallba
         if (cb.deniedForGood) cb.deniedForGood(permission);
         break;
     }
+    if (auto* host = OfflineHost()) host->PermissionAnswered(permission, answer);
   }));
 }
 

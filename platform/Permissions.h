@@ -16,6 +16,8 @@ namespace platform {
 
 enum class PermissionAnswer { Granted, Denied, DeniedForGood };
 
+inline constexpr const char* kMicrophonePermission = "android.permission.RECORD_AUDIO";
+
 struct PermissionCallbacks {
   std::function<void(const std::string& permission)> granted;
   std::function<void(const std::string& permission)> denied;
@@ -38,6 +40,7 @@ std::optional<PermissionAnswer> ParsePermissionAnswer(const std::string& word);
 // Offline default: nothing granted at first (a fresh install), every request
 // answered as told (granted unless told otherwise). Once denied for good, a
 // permission is no longer asked and every request answers denied for good.
+// The host activity stand-in hears each answer after the game does.
 class OfflinePermissions : public PermissionsService {
  public:
   bool IsGranted(const std::string& permission) override { return granted_.count(permission) > 0; }

@@ -24,5 +24,6 @@ void AddAnalyticsCommands();
 void AddNetworkTimeCommands();
 void AddGameServicesCommands();
 void AddAdsCommands();
+void AddWebCommands();
 
 }  // namespace platform

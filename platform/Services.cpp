@@ -26,6 +26,7 @@ void RegisterCommands() {
   AddNetworkTimeCommands();
   AddGameServicesCommands();
   AddAdsCommands();
+  AddWebCommands();
 }
 
 }  // namespace platform

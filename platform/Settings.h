@@ -15,6 +15,9 @@ struct Settings {
   std::filesystem::path remoteConfigFile;  // --remote-config FILE
   std::filesystem::path databaseFile;      // --database FILE
   std::filesystem::path micFile;           // --mic FILE
+  // --version-document FILE: the version document is read from this file
+  // in place of versionDocumentUrl.
+  std::filesystem::path versionDocumentFile;
 
   // The game's own package as the host's package manager reports it.
   std::string appId = "com.purrnova.game";

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/base/Log.h"
+#include "platform/ServiceCommands.h"
 #include "platform/Slot.h"
 
 namespace platform {
@@ -39,6 +40,20 @@ bool OfflineWebOpener::Open(const std::string& url) {
   if (opener_) opener_(url);
   else engine::Log::Debug("web: open " + url);
   return true;
+}
+
+std::vector<std::string> OfflineWebOpener::TakeNew() {
+  std::vector<std::string> out(opened_.begin() + static_cast<long>(reported_), opened_.end());
+  reported_ = opened_.size();
+  return out;
+}
+
+void AddWebCommands() {
+  engine::Commands::Add("web", "web addresses opened outside the game (store pages...) since the last call",
+                        [](const engine::CommandArgs& a) -> engine::Json {
+                          engine::Commands::NeedArgs(a, 0, "web");
+                          return {{"opened", NeedOffline(OfflineWebOrNull(), "web opener").TakeNew()}};
+                        });
 }
 
 }  // namespace platform

@@ -28,10 +28,13 @@ class OfflineWebOpener : public WebOpener {
   bool Open(const std::string& url) override;
   void SetDesktopOpener(std::function<void(const std::string&)> opener) { opener_ = std::move(opener); }
   const std::vector<std::string>& Opened() const { return opened_; }
+  // Addresses opened since the last call (for the driver).
+  std::vector<std::string> TakeNew();
 
  private:
   std::function<void(const std::string&)> opener_;
   std::vector<std::string> opened_;
+  size_t reported_ = 0;
 };
 
 OfflineWebOpener* OfflineWebOrNull();

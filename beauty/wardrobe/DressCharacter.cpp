@@ -10,4 +10,11 @@ void DressCharacter::PodesiBlendShapeove() {
     deo->SetBlendShapeWeight("Belly", Konstante::BellyBlendShapeWeight);
 }
 
-ENGINE_CLASS(DressCharacter, engine::Component).Method(ENGINE_METHOD(DressCharacter, PodesiBlendShapeove));
+void DressCharacter::SetNewElementsBadgeMainInterface() {
+  if (notifikacija) notifikacija->SetActive(false);
+}
+
+ENGINE_CLASS(DressCharacter, engine::Component)
+    .Field(ENGINE_FIELD(DressCharacter, notifikacija))
+    .Method(ENGINE_METHOD(DressCharacter, PodesiBlendShapeove))
+    .Method(ENGINE_METHOD(DressCharacter, SetNewElementsBadgeMainInterface));

@@ -230,8 +230,8 @@ void Animation::Update(float deltaTime) {
     const double from = s.time_;
     double to = from + static_cast<double>(deltaTime) * s.speed_;
     bool ended = false;
-    bool clamped = s.wrap_ == WrapMode::Once || s.wrap_ == WrapMode::ClampForever;
-    if (s.wrap_ == WrapMode::Once && (s.speed_ >= 0 ? to >= L : to <= 0)) {
+    bool clamped = s.wrap_ == ClipWrapMode::Once || s.wrap_ == ClipWrapMode::ClampForever;
+    if (s.wrap_ == ClipWrapMode::Once && (s.speed_ >= 0 ? to >= L : to <= 0)) {
       to = std::clamp(to, 0.0, L);
       ended = true;
     }

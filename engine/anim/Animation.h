@@ -34,8 +34,8 @@ class AnimationState {
   // Negative plays backwards.
   float speed() const { return speed_; }
   void setSpeed(float s);
-  WrapMode wrapMode() const { return wrap_; }
-  void setWrapMode(WrapMode m) { wrap_ = m == WrapMode::Default ? WrapMode::Once : m; }
+  ClipWrapMode wrapMode() const { return wrap_; }
+  void setWrapMode(ClipWrapMode m) { wrap_ = m == ClipWrapMode::Default ? ClipWrapMode::Once : m; }
   // Playing.
   bool enabled() const { return playing_; }
   void setEnabled(bool on);
@@ -47,7 +47,7 @@ class AnimationState {
   std::shared_ptr<const AnimationClip> clip_;
   double time_ = 0;
   float speed_ = 1;
-  WrapMode wrap_ = WrapMode::Once;
+  ClipWrapMode wrap_ = ClipWrapMode::Once;
   bool playing_ = false;
   bool fresh_ = true;  // an event lying exactly at the play head fires
 };

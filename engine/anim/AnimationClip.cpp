@@ -13,10 +13,10 @@ namespace engine {
 
 using Json = nlohmann::json;
 
-bool ParseWrapMode(const std::string& text, WrapMode& out) {
-  static const std::pair<const char*, WrapMode> kNames[] = {
-      {"Default", WrapMode::Default}, {"Once", WrapMode::Once}, {"Loop", WrapMode::Loop},
-      {"PingPong", WrapMode::PingPong}, {"ClampForever", WrapMode::ClampForever}};
+bool ParseWrapMode(const std::string& text, ClipWrapMode& out) {
+  static const std::pair<const char*, ClipWrapMode> kNames[] = {
+      {"Default", ClipWrapMode::Default}, {"Once", ClipWrapMode::Once}, {"Loop", ClipWrapMode::Loop},
+      {"PingPong", ClipWrapMode::PingPong}, {"ClampForever", ClipWrapMode::ClampForever}};
   for (auto& [n, m] : kNames)
     if (text == n) { out = m; return true; }
   return false;
@@ -178,15 +178,15 @@ std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& path
 
 namespace timeline {
 
-double Wrap(double t, float length, WrapMode mode) {
+double Wrap(double t, float length, ClipWrapMode mode) {
   if (!(length > 0) || !std::isfinite(t)) return 0;
   double L = length;
   switch (mode) {
-    case WrapMode::Loop: {
+    case ClipWrapMode::Loop: {
       double r = std::fmod(t, L);
       return r < 0 ? r + L : r;
     }
-    case WrapMode::PingPong: {
+    case ClipWrapMode::PingPong: {
       double r = std::fmod(t, 2 * L);
       if (r < 0) r += 2 * L;
       return r > L ? 2 * L - r : r;
@@ -196,7 +196,7 @@ double Wrap(double t, float length, WrapMode mode) {
   }
 }
 
-void Crossed(const std::vector<AnimationEvent>& events, float length, WrapMode mode, double from, double to,
+void Crossed(const std::vector<AnimationEvent>& events, float length, ClipWrapMode mode, double from, double to,
              bool includeStart, std::vector<AnimationEvent>& out) {
   if (events.empty() || !std::isfinite(from) || !std::isfinite(to)) return;
   if (from == to && !includeStart) return;
@@ -211,17 +211,17 @@ void Crossed(const std::vector<AnimationEvent>& events, float length, WrapMode m
   const double lo = std::min(from, to), hi = std::max(from, to);
   constexpr size_t kMaxHits = 100000;  // a runaway frame must not stall the game
   for (const auto& e : events) {
-    bool cyclic = (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0;
+    bool cyclic = (mode == ClipWrapMode::Loop || mode == ClipWrapMode::PingPong) && length > 0;
     if (!cyclic) {
       if (hit(e.time, true)) hits.push_back({e.time, &e});
       continue;
     }
-    double period = mode == WrapMode::Loop ? length : 2.0 * length;
+    double period = mode == ClipWrapMode::Loop ? length : 2.0 * length;
     double kmin = std::floor((lo - e.time) / period) - 1, kmax = std::ceil((hi - e.time) / period) + 1;
     for (double k = kmin; k <= kmax && hits.size() < kMaxHits; ++k) {
       double a = k * period + e.time;
       if (hit(a, k == 0)) hits.push_back({a, &e});
-      if (mode == WrapMode::PingPong && e.time > 0 && e.time < length) {
+      if (mode == ClipWrapMode::PingPong && e.time > 0 && e.time < length) {
         double b = k * period + 2.0 * length - e.time;  // met again on the way back
         if (hit(b, false)) hits.push_back({b, &e});
       }

@@ -31,8 +31,10 @@ namespace engine {
 
 class GameObject;
 
-enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
-bool ParseWrapMode(const std::string& text, WrapMode& out);
+// How a clip's time runs on past its end (a texture's wrap mode is
+// another type, so that both headers can be included together).
+enum class ClipWrapMode { Default, Once, Loop, PingPong, ClampForever };
+bool ParseWrapMode(const std::string& text, ClipWrapMode& out);
 
 struct AnimationEvent {
   float time = 0;
@@ -50,7 +52,7 @@ class AnimationClip {
   };
 
   std::string name;
-  WrapMode wrapMode = WrapMode::Default;
+  ClipWrapMode wrapMode = ClipWrapMode::Default;
 
   // False (with a log line) for a property this engine does not animate.
   // A second curve on the same path and property replaces the first.
@@ -82,12 +84,12 @@ class AnimationClip {
 // The play-head arithmetic that clips and animator states share.
 namespace timeline {
 // Play-head seconds to clip seconds under a wrap mode.
-double Wrap(double t, float length, WrapMode mode);
+double Wrap(double t, float length, ClipWrapMode mode);
 // The events whose time the play head passes moving from `from` to `to`
 // (either way), in the order it meets them; every loop cycle counts.
 // `includeStart` also takes an event lying exactly at `from` (a fresh
 // start).
-void Crossed(const std::vector<AnimationEvent>& events, float length, WrapMode mode, double from, double to,
+void Crossed(const std::vector<AnimationEvent>& events, float length, ClipWrapMode mode, double from, double to,
              bool includeStart, std::vector<AnimationEvent>& out);
 // Calls each event's method on the components of `target`; stops early
 // when `stillValid` turns false (a handler stopped or replaced the play).

@@ -291,13 +291,14 @@ void Animator::Enter(const std::shared_ptr<Binding>& b, int state, double time) 
 
 void Animator::FireEvents(const std::shared_ptr<Binding>& b, double from, double to, bool includeStart) {
   const auto& s = b->ctl->states[state_];
-  if (s.events.empty()) return;
+  const auto& events = s.events();
+  if (events.empty()) return;
   std::vector<AnimationEvent> crossed;
   if (s.loop) {
-    timeline::Crossed(s.events, s.length, WrapMode::Loop, from, to, includeStart, crossed);
+    timeline::Crossed(events, s.length, ClipWrapMode::Loop, from, to, includeStart, crossed);
   } else {
     double L = s.length;
-    timeline::Crossed(s.events, s.length, WrapMode::Once, std::clamp(from, 0.0, L), std::clamp(to, 0.0, L),
+    timeline::Crossed(events, s.length, ClipWrapMode::Once, std::clamp(from, 0.0, L), std::clamp(to, 0.0, L),
                       includeStart, crossed);
   }
   timeline::Fire(gameObject(), crossed, [this, b] { return Alive(b); });
@@ -421,9 +422,13 @@ void Animator::Update(float deltaTime) {
   Call(b, Callback::Update);
   if (!Alive(b)) return;
   const auto& now = b->ctl->states[state_];
-  if (now.clip)
-    now.clip->SampleAnimation(gameObject(), static_cast<float>(timeline::Wrap(
-                                                time_, now.length, now.loop ? WrapMode::Loop : WrapMode::Once)));
+  if (const auto& clip = now.clip())
+    clip->SampleAnimation(gameObject(), static_cast<float>(timeline::Wrap(
+                                                time_, now.length, now.loop ? ClipWrapMode::Loop : ClipWrapMode::Once)));
+  if (now.poseClip && now.poseParameter >= 0 && static_cast<size_t>(now.poseParameter) < values_.size()) {
+    float at = values_[static_cast<size_t>(now.poseParameter)].f;
+    now.poseClip->SampleAnimation(gameObject(), std::isfinite(at) ? std::clamp(at, 0.0f, now.poseClip->length()) : 0.0f);
+  }
 }
 
 }  // namespace engine

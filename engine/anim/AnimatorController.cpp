@@ -6,6 +6,7 @@
 
 #include "engine/anim/AnimSupport.h"
 #include "engine/base/Log.h"
+#include "engine/core/Resources.h"
 
 namespace engine {
 
@@ -101,7 +102,26 @@ bool ReadCondition(const Json& c, const AnimatorController& ctl, AnimatorConditi
   return true;
 }
 
-bool ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
+}  // namespace
+
+void AnimatorStateData::ReadClip() const {
+  if (clipPath_.empty()) return;
+  std::string path = std::move(clipPath_);
+  clipPath_.clear();
+  std::string why;
+  clip_ = AnimationClip::Load(path, &why);  // logs its fault
+  if (clip_) JoinClipEvents();
+}
+
+void AnimatorStateData::JoinClipEvents() const {
+  std::vector<AnimationEvent> all = clip_->events();
+  all.insert(all.end(), events_.begin(), events_.end());
+  std::stable_sort(all.begin(), all.end(), [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+  events_ = std::move(all);
+}
+
+bool AnimatorController::ReadState(const Json& s, const AnimatorController& ctl, AnimatorStateData& out,
+                                   std::string& error) {
   if (!s.is_object() || !Text(s, "name", out.name) || out.name.empty()) {
     error = "a state needs a \"name\"";
     return false;
@@ -109,11 +129,15 @@ bool ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
   std::string where = "state " + out.name + ": ";
   std::string clipPath;
   if (Text(s, "clip", clipPath)) {
-    std::string clipError;
-    out.clip = AnimationClip::Load(clipPath, &clipError);
-    if (!out.clip) { error = where + clipError; return false; }
-    out.length = out.clip->length() > 0 ? out.clip->length() : 1;
-    out.events = out.clip->events();
+    // With its length given and its file there, the clip waits for its first use.
+    if (s.contains("length") && !Resources::Resolve(clipPath, {".json"}).empty()) {
+      out.clipPath_ = clipPath;
+    } else {
+      std::string clipError;
+      out.clip_ = AnimationClip::Load(clipPath, &clipError);
+      if (!out.clip_) { error = where + clipError; return false; }
+      out.length = out.clip_->length() > 0 ? out.clip_->length() : 1;
+    }
   }
   if (s.contains("length")) {
     if (!s["length"].is_number() || !(s["length"].get<double>() > 0)) {
@@ -134,12 +158,11 @@ bool ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
     out.speed = s["speed"].get<float>();
   }
   if (s.contains("events")) {
-    std::vector<AnimationEvent> own;
-    if (!timeline::ParseEvents(s["events"], own, error)) { error = where + error; return false; }
-    out.events.insert(out.events.end(), own.begin(), own.end());
-    std::stable_sort(out.events.begin(), out.events.end(),
+    if (!timeline::ParseEvents(s["events"], out.events_, error)) { error = where + error; return false; }
+    std::stable_sort(out.events_.begin(), out.events_.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   }
+  if (out.clip_) out.JoinClipEvents();
   if (s.contains("behaviours")) {
     if (!s["behaviours"].is_array()) { error = where + "behaviours is a list of class names"; return false; }
     for (const auto& b : s["behaviours"]) {
@@ -147,8 +170,26 @@ bool ReadState(const Json& s, AnimatorStateData& out, std::string& error) {
       out.behaviours.push_back(b.get<std::string>());
     }
   }
+  if (s.contains("pose")) {
+    const Json& pose = s["pose"];
+    std::string posePath, parameter;
+    if (!pose.is_object() || !Text(pose, "clip", posePath) || !Text(pose, "parameter", parameter)) {
+      error = where + "pose needs a \"clip\" and a \"parameter\"";
+      return false;
+    }
+    out.poseParameter = ctl.FindParameter(parameter);
+    if (out.poseParameter < 0 || ctl.parameters[static_cast<size_t>(out.poseParameter)].type != AnimatorParameterType::Float) {
+      error = where + "pose parameter " + parameter + " is no float parameter";
+      return false;
+    }
+    std::string clipError;
+    out.poseClip = AnimationClip::Load(posePath, &clipError);
+    if (!out.poseClip) { error = where + clipError; return false; }
+  }
   return true;
 }
+
+namespace {
 
 bool ReadTransition(const Json& t, const AnimatorController& ctl, AnimatorTransition& out, std::string& error) {
   std::string from, to;
@@ -234,7 +275,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Jso
   if (!ss || !ss->is_array() || ss->empty()) { error = "states is a list of at least one state"; return nullptr; }
   for (const auto& s : *ss) {
     AnimatorStateData state;
-    if (!ReadState(s, state, error)) return nullptr;
+    if (!ReadState(s, *ctl, state, error)) return nullptr;
     if (ctl->FindState(state.name) >= 0) { error = "state " + state.name + " declared twice"; return nullptr; }
     ctl->states.push_back(std::move(state));
   }

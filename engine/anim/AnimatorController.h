@@ -28,6 +28,10 @@
 // "events" and "behaviours" (state behaviour class names) are optional;
 // "clip" names a clip file (AnimationClip.h) whose curves move the object
 // while the state plays and whose events join the state's own.
+// "pose": {"clip": ..., "parameter": ...} (optional) poses the object from a
+// float parameter while the state plays: that clip is sampled at the
+// parameter's value in seconds (held to the clip), after the state's own
+// clip, so its curves win (the cat's mouth from "OtvorenaUsta").
 // Conditions: int Equals | NotEquals | Greater | Less with "value";
 // float Greater | Less with "value"; bool True | False (default True);
 // trigger Set (the default; the transition that uses it consumes it).
@@ -82,9 +86,33 @@ struct AnimatorStateData {
   float length = 1;
   bool loop = false;
   float speed = 1;
-  std::vector<AnimationEvent> events;
   std::vector<std::string> behaviours;
-  std::shared_ptr<const AnimationClip> clip;
+  // Posed over the clip: sampled at the float parameter's value in seconds.
+  std::shared_ptr<const AnimationClip> poseClip;
+  int poseParameter = -1;
+
+  // The state's clip (null for none), and the clip's events with the
+  // state's own, by time. A clip named beside an explicit "length" is read
+  // when first asked for, so that a controller of many states reads at
+  // load only the clips it needs the length of; one that cannot be read
+  // then plays as none, with an error line.
+  const std::shared_ptr<const AnimationClip>& clip() const {
+    ReadClip();
+    return clip_;
+  }
+  const std::vector<AnimationEvent>& events() const {
+    ReadClip();
+    return events_;
+  }
+
+ private:
+  friend class AnimatorController;
+  void ReadClip() const;
+  void JoinClipEvents() const;
+
+  mutable std::shared_ptr<const AnimationClip> clip_;
+  mutable std::string clipPath_;  // named and not read yet
+  mutable std::vector<AnimationEvent> events_;
 };
 
 class AnimatorController {
@@ -99,10 +127,15 @@ class AnimatorController {
   int FindParameter(const std::string& name) const;
 
   // From the data form above; null with the reason in `error`.
+  // (The clips of states that give their length wait; see AnimatorStateData.)
   static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& doc, const std::string& path,
                                                             std::string& error);
   // assets/<path>.json, kept until unused assets are released.
   static std::shared_ptr<const AnimatorController> Load(const std::string& path, std::string* error = nullptr);
+
+ private:
+  static bool ReadState(const nlohmann::json& s, const AnimatorController& ctl, AnimatorStateData& out,
+                        std::string& error);
 };
 
 }  // namespace engine

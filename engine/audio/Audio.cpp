@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/audio/SampleRing.h"
 #include "engine/base/Commands.h"
@@ -23,6 +25,8 @@ struct State {
   SampleRing mix{16384};
   std::vector<PlayedSound> taken, frame, lastFrame;
   std::vector<float> scratch;
+  std::vector<float> group;        // one pitch-shifted group's sum
+  std::vector<std::weak_ptr<AudioMixer>> shifting;  // groups shifted in the last mix
 };
 
 // Never destroyed: voices in statics may detach after main returns.
@@ -40,6 +44,7 @@ const bool kReg = ProcessState::Register([] {
   s.advanced = 0;
   s.mixedSeconds = 0;
   s.mix.Clear();
+  s.shifting.clear();
   s.taken.clear();
   s.frame.clear();
   s.lastFrame.clear();
@@ -98,9 +103,36 @@ void Audio::Mix(float* out, int frames, int channels, int rate) {
   if (!out || frames <= 0 || channels <= 0 || rate <= 0) return;
   State& s = S();
   std::lock_guard lock(s.mutex);
-  std::fill_n(out, static_cast<size_t>(frames) * static_cast<size_t>(channels), 0.0f);
-  for (AudioVoice* v : s.voices) v->RenderLocked(out, frames, channels, rate);
-  for (size_t i = 0, n = static_cast<size_t>(frames) * static_cast<size_t>(channels); i < n; ++i)
+  const size_t total = static_cast<size_t>(frames) * static_cast<size_t>(channels);
+  std::fill_n(out, total, 0.0f);
+  // Groups that shift pitch are summed apart, shifted, then added.
+  std::map<AudioMixer*, std::vector<AudioVoice*>> shifted;
+  for (AudioVoice* v : s.voices) {
+    AudioMixer* m = v->mixer_.get();
+    if (m && m->pitch() != 1.0f) shifted[m].push_back(v);
+    else v->RenderLocked(out, frames, channels, rate);
+  }
+  std::vector<std::weak_ptr<AudioMixer>> sounded;
+  for (auto& [m, voices] : shifted) {
+    bool sounding = false;
+    for (AudioVoice* v : voices) sounding = sounding || (!v->paused_ && (v->playing_ || !v->oneShots_.empty()));
+    s.group.assign(total, 0.0f);
+    for (AudioVoice* v : voices) v->RenderLocked(s.group.data(), frames, channels, rate);
+    // Fed on past the end until its latency has played out.
+    if (!sounding && !m->shifter_.Busy()) continue;
+    m->shifter_.Process(s.group.data(), frames, channels, rate, m->pitch());
+    for (size_t i = 0; i < total; ++i) out[i] += s.group[i];
+    sounded.push_back(voices.front()->mixer_);
+  }
+  // A group that fell silent starts clean when it sounds again.
+  for (auto& w : s.shifting) {
+    auto m = w.lock();
+    if (!m) continue;
+    bool still = std::any_of(sounded.begin(), sounded.end(), [&](const auto& o) { return o.lock() == m; });
+    if (!still) m->shifter_.Reset();
+  }
+  s.shifting = std::move(sounded);
+  for (size_t i = 0; i < total; ++i)
     out[i] = std::clamp(out[i] * s.volume, -1.0f, 1.0f);
   s.mix.Push(out, static_cast<size_t>(frames), channels);
   s.mixedSeconds += static_cast<double>(frames) / rate;

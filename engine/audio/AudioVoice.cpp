@@ -216,17 +216,20 @@ bool AudioVoice::RenderPlayback(Playback& p, bool loop, float* buf, int frames, 
 }
 
 void AudioVoice::RenderLocked(float* out, int frames, int channels, int rate) {
+  // Most of a scene's sources are quiet most of the time.
+  if (paused_ || ((!playing_ || !main_.clip) && oneShots_.empty())) {
+    output_.PushSilence(static_cast<size_t>(frames), channels);
+    return;
+  }
   const size_t total = static_cast<size_t>(frames) * static_cast<size_t>(channels);
   scratch_.assign(total, 0.0f);
-  if (!paused_) {
-    if (playing_ && main_.clip && !RenderPlayback(main_, loop_, scratch_.data(), frames, channels, rate)) {
-      playing_ = false;
-      main_.position = 0;
-    }
-    std::erase_if(oneShots_, [&](Playback& p) {
-      return !RenderPlayback(p, false, scratch_.data(), frames, channels, rate);
-    });
+  if (playing_ && main_.clip && !RenderPlayback(main_, loop_, scratch_.data(), frames, channels, rate)) {
+    playing_ = false;
+    main_.position = 0;
   }
+  std::erase_if(oneShots_, [&](Playback& p) {
+    return !RenderPlayback(p, false, scratch_.data(), frames, channels, rate);
+  });
   const float gain = mute_ ? 0.0f : volume_;
   for (float& v : scratch_) v *= gain;
   output_.Push(scratch_.data(), static_cast<size_t>(frames), channels);

@@ -8,9 +8,11 @@ void SampleRing::Push(const float* interleaved, size_t frames, int channels) {
   if (channels <= 0) return;
   if (channels != channels_) {
     channels_ = channels;
-    data_.assign(capacity_ * static_cast<size_t>(channels), 0.0f);
-    next_ = filled_ = 0;
+    data_.clear();
+    next_ = filled_ = quiet_ = 0;
   }
+  if (data_.empty()) data_.assign(capacity_ * static_cast<size_t>(channels), 0.0f);
+  quiet_ = 0;
   const size_t ch = static_cast<size_t>(channels);
   // Only the tail can survive a push longer than the ring.
   if (frames > capacity_) {
@@ -24,9 +26,27 @@ void SampleRing::Push(const float* interleaved, size_t frames, int channels) {
   filled_ = std::min(capacity_, filled_ + frames);
 }
 
+void SampleRing::PushSilence(size_t frames, int channels) {
+  if (channels <= 0) return;
+  if (channels != channels_) {
+    channels_ = channels;
+    data_.clear();
+    next_ = filled_ = quiet_ = 0;
+  }
+  // Slots already silent need no writing.
+  if (!data_.empty() && quiet_ < capacity_) {
+    const size_t ch = static_cast<size_t>(channels);
+    for (size_t f = 0, n = std::min(frames, capacity_); f < n; ++f)
+      std::fill_n(data_.begin() + static_cast<std::ptrdiff_t>(((next_ + f) % capacity_) * ch), ch, 0.0f);
+  }
+  next_ = (next_ + frames) % capacity_;
+  filled_ = std::min(capacity_, filled_ + frames);
+  quiet_ = std::min(capacity_, quiet_ + frames);
+}
+
 void SampleRing::Last(std::span<float> out, int channel) const {
   std::fill(out.begin(), out.end(), 0.0f);
-  if (channel < 0 || channel >= channels_) return;
+  if (channel < 0 || channel >= channels_ || data_.empty()) return;
   const size_t ch = static_cast<size_t>(channels_);
   size_t n = std::min(out.size(), filled_);
   size_t lead = out.size() - n;
@@ -38,7 +58,7 @@ void SampleRing::Last(std::span<float> out, int channel) const {
 void SampleRing::Clear() {
   channels_ = 0;
   data_.clear();
-  next_ = filled_ = 0;
+  next_ = filled_ = quiet_ = 0;
 }
 
 }  // namespace engine

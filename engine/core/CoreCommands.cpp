@@ -1,5 +1,7 @@
 #include "engine/core/CoreCommands.h"
 
+#include <charconv>
+
 #include "engine/base/Commands.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
@@ -7,10 +9,7 @@
 #include "engine/core/World.h"
 
 namespace engine {
-namespace {
-// The first object in creation order whose path (or name) is `path`,
-// active or not.
-GameObject* AnyObject(const std::string& path) {
+GameObject* FindAnyObject(const std::string& path) {
   for (GameObject* o : World::Get().objects) {
     if (o->destroyed() || o->isTemplate()) continue;
     if (o->Path() == path) return o;
@@ -19,7 +18,6 @@ GameObject* AnyObject(const std::string& path) {
     if (!o->destroyed() && !o->isTemplate() && o->name() == path) return o;
   return nullptr;
 }
-}  // namespace
 
 void RegisterCoreCommands() {
   Commands::Add("scene", "the active scene's build index and name", [](const CommandArgs& a) {
@@ -28,7 +26,7 @@ void RegisterCoreCommands() {
   });
   Commands::Add("find PATH", "whether an object exists and is active in the hierarchy", [](const CommandArgs& a) {
     Commands::NeedArgs(a, 1, "find PATH");
-    GameObject* o = AnyObject(a[0]);
+    GameObject* o = FindAnyObject(a[0]);
     if (!o) return Json{{"exists", false}, {"active", false}};
     return Json{{"exists", true}, {"active", o->activeInHierarchy()}, {"activeSelf", o->activeSelf()},
                 {"path", o->Path()}};
@@ -52,6 +50,21 @@ void RegisterCoreCommands() {
     if (!s) throw CommandError(cls + " has no readable field " + field);
     return Json{{"value", s->get()}};
   });
+  Commands::Add("send PATH METHOD [ARG]",
+                "call a registered method on an object's components, as a button's script or the host would",
+                [](const CommandArgs& a) {
+                  if (a.size() != 2 && a.size() != 3) throw CommandError("usage: send PATH METHOD [ARG]");
+                  GameObject* o = FindAnyObject(a[0]);
+                  if (!o) throw CommandError("no object " + a[0]);
+                  Value arg;
+                  if (a.size() == 3) {
+                    int n = 0;
+                    auto [p, ec] = std::from_chars(a[2].data(), a[2].data() + a[2].size(), n);
+                    arg = ec == std::errc() && p == a[2].data() + a[2].size() ? Value(n) : Value(a[2]);
+                  }
+                  if (!o->SendMessage(a[1], arg)) throw CommandError(a[0] + " has no method " + a[1]);
+                  return Json::object();
+                });
   Commands::Add("fields CLASS", "a class's scene fields with their types, its bases' first", [](const CommandArgs& a) {
     Commands::NeedArgs(a, 1, "fields CLASS");
     const ClassInfo* ci = Classes::Find(a[0]);

@@ -42,13 +42,19 @@ bool Plain(const std::string& path) {
   return true;
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
+}  // namespace
+
+std::optional<std::vector<uint8_t>> Resources::ReadFile(const fs::path& p) {
+  // In one read: a byte at a time costs more than parsing what was read.
+  std::ifstream in(p, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::vector<uint8_t> data(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) return std::nullopt;
   return data;
 }
-}  // namespace
 
 const std::vector<std::string>& Resources::TextExtensions() {
   static const std::vector<std::string> e{".xml", ".txt", ".json", ".bytes", ".csv", ""};

@@ -22,6 +22,8 @@ class Resources {
   static std::optional<std::string> LoadText(const std::string& path);
   static std::optional<std::vector<uint8_t>> LoadBytes(const std::string& path);
   static bool Exists(const std::string& path);
+  // A whole file by its own path (outside the tree too), read at once.
+  static std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file);
   // The resource paths of the files under `folder` (its subfolders too)
   // that have one of `extensions`, each once, in name order (byte order
   // of the path inside the folder); empty for a missing folder.

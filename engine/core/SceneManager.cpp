@@ -86,6 +86,9 @@ bool Load(int index, std::string* errorOut) {
   Scene* scene = w.Adopt(std::move(fresh));
   w.activeScene = scene;
   SceneLoader::Activate(*scene);
+  // What only the old scenes used (textures, meshes, clips) goes now; what
+  // the new one took while it woke up stays.
+  Resources::UnloadUnusedAssets();
   S().loaded.Raise(index);
   return true;
 }

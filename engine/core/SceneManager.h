@@ -1,7 +1,8 @@
 #pragma once
 // Scenes by build index and name (the build list is
 // assets/scenes/build.json), loaded synchronously at the end of the frame
-// or asynchronously over a few frames with progress.
+// or asynchronously over a few frames with progress. A load releases the
+// resources that only the scenes it unloads used.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,17 +1,76 @@
 #include "engine/formats/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "engine/base/MainThread.h"
 #include "engine/base/ProcessState.h"
 
 namespace engine {
+namespace {
+// libcurl, and the dozens of libraries it brings (TLS, Kerberos, LDAP,
+// SSH...), load with the first request rather than with the game: a launch
+// that fetches nothing does not pay for them.
+struct CurlLibrary {
+  decltype(&::curl_global_init) global_init = nullptr;
+  decltype(&::curl_easy_init) easy_init = nullptr;
+  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+  decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+  decltype(&::curl_multi_init) multi_init = nullptr;
+  decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+  decltype(&::curl_multi_wakeup) multi_wakeup = nullptr;
+  decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+  decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+  decltype(&::curl_multi_perform) multi_perform = nullptr;
+  decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+  decltype(&::curl_multi_poll) multi_poll = nullptr;
+  std::string error;  // why it is not there; empty when loaded
+};
+
+const CurlLibrary& Curl() {
+  static const CurlLibrary lib = [] {
+    CurlLibrary c;
+    void* h = nullptr;
+    for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4"})
+      if ((h = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+    if (!h) {
+      const char* why = dlerror();
+      c.error = std::string("libcurl could not be loaded: ") + (why ? why : "not found");
+      return c;
+    }
+    auto find = [&](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(h, name));
+      if (!fn && c.error.empty()) c.error = std::string("libcurl has no ") + name;
+    };
+    find(c.global_init, "curl_global_init");
+    find(c.easy_init, "curl_easy_init");
+    find(c.easy_cleanup, "curl_easy_cleanup");
+    find(c.easy_setopt, "curl_easy_setopt");
+    find(c.easy_getinfo, "curl_easy_getinfo");
+    find(c.easy_strerror, "curl_easy_strerror");
+    find(c.multi_init, "curl_multi_init");
+    find(c.multi_cleanup, "curl_multi_cleanup");
+    find(c.multi_wakeup, "curl_multi_wakeup");
+    find(c.multi_add_handle, "curl_multi_add_handle");
+    find(c.multi_remove_handle, "curl_multi_remove_handle");
+    find(c.multi_perform, "curl_multi_perform");
+    find(c.multi_info_read, "curl_multi_info_read");
+    find(c.multi_poll, "curl_multi_poll");
+    if (c.error.empty()) c.global_init(CURL_GLOBAL_DEFAULT);
+    return c;
+  }();
+  return lib;
+}
+}  // namespace
 
 HttpRequest::HttpRequest(std::string url, Callback onDone)
     : url_(std::move(url)), onDone_(std::move(onDone)) {}
@@ -57,6 +116,13 @@ class HttpWorker {
       Deliver(std::move(request), std::move(o), generation_.load());
       return;
     }
+    if (!Curl().error.empty()) {
+      HttpRequest::Outcome o;
+      o.failure = HttpFailure::Network;
+      o.error = Curl().error;
+      Deliver(std::move(request), std::move(o), generation_.load());
+      return;
+    }
     auto job = std::make_unique<Job>();
     job->request = std::move(request);
     job->cancelled = job->request->cancelled_;
@@ -65,13 +131,11 @@ class HttpWorker {
     job->generation = generation_.load();
     incoming_.push_back(std::move(job));
     if (!thread_.joinable()) {
-      static std::once_flag curlInit;
-      std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-      multi_ = curl_multi_init();
+      multi_ = Curl().multi_init();
       stop_ = false;
       thread_ = std::thread([this] { Run(); });
     } else if (multi_) {
-      curl_multi_wakeup(multi_);
+      Curl().multi_wakeup(multi_);
     }
   }
 
@@ -84,11 +148,11 @@ class HttpWorker {
       ++generation_;
       if (!thread_.joinable()) return;
       stop_ = true;
-      if (multi_) curl_multi_wakeup(multi_);
+      if (multi_) Curl().multi_wakeup(multi_);
     }
     thread_.join();
     std::lock_guard lock(mutex_);
-    curl_multi_cleanup(multi_);
+    Curl().multi_cleanup(multi_);
     multi_ = nullptr;
     dropped.swap(incoming_);
     for (auto& job : active_) dropped.push_back(std::move(job));
@@ -106,7 +170,7 @@ class HttpWorker {
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
     ~Job() {
-      if (easy) curl_easy_cleanup(easy);
+      if (easy) Curl().easy_cleanup(easy);
     }
   };
 
@@ -135,33 +199,33 @@ class HttpWorker {
   }
 
   bool Begin(Job& job) {
-    CURL* e = curl_easy_init();
+    CURL* e = Curl().easy_init();
     if (!e) return false;
     job.easy = e;
     const long timeoutMs = static_cast<long>(std::max<int64_t>(1, job.options.timeout.count()));
-    curl_easy_setopt(e, CURLOPT_URL, job.request->url().c_str());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, &job);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, job.options.maxRedirects)));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    Curl().easy_setopt(e, CURLOPT_URL, job.request->url().c_str());
+    Curl().easy_setopt(e, CURLOPT_PRIVATE, &job);
+    Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, job.options.maxRedirects)));
+    Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
+    Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
     // Refuses early when the announced length is over the limit; Write
     // catches bodies that do not announce one.
     const size_t announced = std::min<size_t>(job.options.maxBytes, INT64_MAX);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(announced));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpWorker::Write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, &job);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, job.errorText);
-    return curl_multi_add_handle(multi_, e) == CURLM_OK;
+    Curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(announced));
+    Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpWorker::Write);
+    Curl().easy_setopt(e, CURLOPT_WRITEDATA, &job);
+    Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, job.errorText);
+    return Curl().multi_add_handle(multi_, e) == CURLM_OK;
   }
 
   static HttpRequest::Outcome Finish(Job& job, CURLcode code) {
     HttpRequest::Outcome o;
     long status = 0;
-    curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
     o.status = static_cast<int>(status);
     if (code == CURLE_OK) {
       o.body = std::move(job.body);
@@ -175,7 +239,7 @@ class HttpWorker {
       o.error = "timed out after " + std::to_string(job.options.timeout.count()) + " ms";
     } else {
       o.failure = HttpFailure::Network;
-      o.error = job.errorText[0] ? job.errorText : curl_easy_strerror(code);
+      o.error = job.errorText[0] ? job.errorText : Curl().easy_strerror(code);
     }
     return o;
   }
@@ -199,12 +263,12 @@ class HttpWorker {
         incoming_.clear();
       }
       int running = 0;
-      curl_multi_perform(multi_, &running);
+      Curl().multi_perform(multi_, &running);
       int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+      while (CURLMsg* msg = Curl().multi_info_read(multi_, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Job* job = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &job);
+        Curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &job);
         const CURLcode code = msg->data.result;
         if (!job->cancelled->load()) Deliver(job->request, Finish(*job, code), job->generation);
         Drop(job);
@@ -217,13 +281,13 @@ class HttpWorker {
           ++i;
         }
       }
-      curl_multi_poll(multi_, nullptr, 0, 100, nullptr);
+      Curl().multi_poll(multi_, nullptr, 0, 100, nullptr);
     }
-    for (auto& job : active_) curl_multi_remove_handle(multi_, job->easy);
+    for (auto& job : active_) Curl().multi_remove_handle(multi_, job->easy);
   }
 
   void Drop(Job* job) {
-    curl_multi_remove_handle(multi_, job->easy);
+    Curl().multi_remove_handle(multi_, job->easy);
     auto it = std::find_if(active_.begin(), active_.end(), [job](const auto& j) { return j.get() == job; });
     if (it == active_.end()) return;
     // The request is released on the main thread, with whatever its callback holds.

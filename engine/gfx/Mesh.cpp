@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
+#include "engine/gfx/MeshCache.h"
 #include "engine/gfx/MeshShapes.h"
 
 namespace engine {
@@ -345,18 +346,26 @@ Json Mesh::ToJson() const {
 
 std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
   if (auto m = Cache().Find(path)) return m;
-  auto doc = assetcache::ReadJson(path, "mesh");
-  if (!doc) return nullptr;
-  std::string err;
-  auto m = FromJson(*doc, err);
+  std::shared_ptr<Mesh> m;
+  if (auto file = Resources::Resolve(path, {".json"}); !file.empty()) m = MeshCache::Read(path, file);
   if (!m) {
-    Log::Error("mesh \"" + path + "\": " + err);
-    return nullptr;
+    auto doc = assetcache::ReadJson(path, "mesh");
+    if (!doc) return nullptr;
+    std::string err;
+    m = FromJson(*doc, err);
+    if (!m) {
+      Log::Error("mesh \"" + path + "\": " + err);
+      return nullptr;
+    }
   }
   if (m->name.empty()) m->name = assetcache::LastName(path);
   m->resourcePath_ = path;
   Cache().Put(path, m);
   return m;
+}
+
+bool Mesh::Exists(const std::string& path) {
+  return Cache().Find(path) || !Resources::Resolve(path, {".json"}).empty();
 }
 
 bool FieldCodec<std::shared_ptr<Mesh>>::Read(const Json& v, std::shared_ptr<Mesh>& out, LoadContext&,

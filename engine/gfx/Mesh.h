@@ -22,8 +22,9 @@
 //   {"shape": "box", "size": [x, y, z]}
 //   {"shape": "sphere", "radius": r, "segments": 24, "rings": 16}
 //   {"shape": "ellipsoid", "radii": [x, y, z], "segments": 24, "rings": 16}
-// Scene files set mesh fields by path ("mesh": "Meshes/Cat"), by an inline
-// object of either form, or null.
+// Scene files set mesh fields by path ("mesh": "Meshes/Cat"), read when a
+// renderer first asks (MeshAsset), by an inline object of either form, or
+// null.
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,8 +102,11 @@ class Mesh {
   uint64_t changeStamp() const { return stamp_; }
   void MarkChanged() { stamp_ = ChangeStamp::Next(); }
 
-  // The shared mesh of a resource path, or nullptr with an error line.
+  // The shared mesh of a resource path, or nullptr with an error line;
+  // from the build's binary form when it matches the file (MeshCache).
   static std::shared_ptr<Mesh> Load(const std::string& path);
+  // Whether a mesh is loaded or on file under `path` (without reading it).
+  static bool Exists(const std::string& path);
   // A new mesh from the file form (validated, bounds computed); nullptr
   // with `error` on a fault.
   static std::shared_ptr<Mesh> FromJson(const Json& doc, std::string& error);

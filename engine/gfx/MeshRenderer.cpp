@@ -9,11 +9,13 @@ namespace engine {
 
 std::shared_ptr<Mesh> MeshFilter::mesh() {
   if (!own_) {
-    mesh_ = mesh_ ? mesh_->Clone() : Mesh::Create();
+    const auto& shared = mesh_.get();
+    mesh_ = shared ? shared->Clone() : Mesh::Create();
     own_ = true;
   }
-  mesh_->MarkChanged();  // handed out to be edited
-  return mesh_;
+  const std::shared_ptr<Mesh>& m = mesh_.get();
+  m->MarkChanged();  // handed out to be edited
+  return m;
 }
 
 Bounds MeshRenderer::bounds() const {
@@ -25,9 +27,9 @@ Bounds MeshRenderer::bounds() const {
 namespace {
 const bool kFields = [] {
   auto& info = ClassBuilder<MeshFilter>("MeshFilter").Base<Component>().info();
-  PropertyField<MeshFilter, std::shared_ptr<Mesh>>(
-      info, "mesh", [](const MeshFilter& f) { return f.sharedMesh(); },
-      [](MeshFilter& f, std::shared_ptr<Mesh> m) { f.setSharedMesh(std::move(m)); });
+  PropertyField<MeshFilter, MeshAsset>(
+      info, "mesh", [](const MeshFilter& f) { return f.sharedMeshAsset(); },
+      [](MeshFilter& f, MeshAsset m) { f.setSharedMeshAsset(std::move(m)); });
   ClassBuilder<MeshRenderer>("MeshRenderer").Base<Renderer>();
   return true;
 }();

@@ -5,15 +5,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshAsset.h"
 #include "engine/gfx/Renderer.h"
 
 namespace engine {
 
 class MeshFilter : public Component {
  public:
-  // The mesh as given (shared with every other user of it).
-  std::shared_ptr<Mesh> sharedMesh() const { return mesh_; }
-  void setSharedMesh(std::shared_ptr<Mesh> m) {
+  // The mesh as given (shared with every other user of it), read on first
+  // use when the scene named it by path.
+  std::shared_ptr<Mesh> sharedMesh() const { return mesh_.get(); }
+  void setSharedMesh(std::shared_ptr<Mesh> m) { setSharedMeshAsset(std::move(m)); }
+  const MeshAsset& sharedMeshAsset() const { return mesh_; }
+  void setSharedMeshAsset(MeshAsset m) {
     mesh_ = std::move(m);
     own_ = false;
   }
@@ -21,12 +25,12 @@ class MeshFilter : public Component {
   // was none); changes to it touch no other object.
   std::shared_ptr<Mesh> mesh();
   void setMesh(std::shared_ptr<Mesh> m) {
+    own_ = m != nullptr;
     mesh_ = std::move(m);
-    own_ = mesh_ != nullptr;
   }
 
  private:
-  std::shared_ptr<Mesh> mesh_;
+  MeshAsset mesh_;
   bool own_ = false;
 };
 

@@ -13,7 +13,7 @@ namespace engine {
 bool SkinnedMeshRenderer::ValidIndex(int index, const char* what) const {
   if (index >= 0 && index < blendShapeCount()) return true;
   Log::Error(std::string(what) + ": blend shape index " + std::to_string(index) + " out of range 0.." +
-             std::to_string(blendShapeCount() - 1) + (mesh_ ? " of " + mesh_->name : std::string(" (no mesh)")));
+             std::to_string(blendShapeCount() - 1) + (mesh_.get() ? " of " + mesh_.get()->name : std::string(" (no mesh)")));
   return false;
 }
 
@@ -31,14 +31,16 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 }
 
 bool SkinnedMeshRenderer::SetBlendShapeWeight(const std::string& name, float weight) {
-  int i = mesh_ ? mesh_->GetBlendShapeIndex(name) : -1;
+  const auto& mesh = mesh_.get();
+  int i = mesh ? mesh->GetBlendShapeIndex(name) : -1;
   if (i < 0) return false;
   SetBlendShapeWeight(i, weight);
   return true;
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(const std::string& name) const {
-  int i = mesh_ ? mesh_->GetBlendShapeIndex(name) : -1;
+  const auto& mesh = mesh_.get();
+  int i = mesh ? mesh->GetBlendShapeIndex(name) : -1;
   return i < 0 ? 0.0f : GetBlendShapeWeight(i);
 }
 
@@ -51,26 +53,28 @@ void SkinnedMeshRenderer::setBlendShapeWeights(std::vector<float> w) {
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
   out.Clear();
-  if (!mesh_) return;
-  out.name = mesh_->name;
-  out.vertices = mesh_->BlendedVertices(weights_);
-  out.normals = mesh_->BlendedNormals(weights_);
-  out.uv = mesh_->uv;
-  out.colors = mesh_->colors;
-  out.setSubMeshCount(mesh_->subMeshCount());
-  for (int s = 0; s < mesh_->subMeshCount(); ++s) out.SetTriangles(mesh_->GetTriangles(s), s);
+  const auto& mesh = mesh_.get();
+  if (!mesh) return;
+  out.name = mesh->name;
+  out.vertices = mesh->BlendedVertices(weights_);
+  out.normals = mesh->BlendedNormals(weights_);
+  out.uv = mesh->uv;
+  out.colors = mesh->colors;
+  out.setSubMeshCount(mesh->subMeshCount());
+  for (int s = 0; s < mesh->subMeshCount(); ++s) out.SetTriangles(mesh->GetTriangles(s), s);
   out.RecalculateBounds();
 }
 
 void SkinnedMeshRenderer::Pose() const {
-  uint64_t stamp = std::max(changeStamp(), mesh_ ? mesh_->changeStamp() : 0);
-  if (posedFor_ == mesh_.get() && posedStamp_ == stamp && mesh_) return;
-  posedFor_ = mesh_.get();
+  const std::shared_ptr<Mesh>& mesh = mesh_.get();
+  uint64_t stamp = std::max(changeStamp(), mesh ? mesh->changeStamp() : 0);
+  if (posedFor_ == mesh.get() && posedStamp_ == stamp && mesh) return;
+  posedFor_ = mesh.get();
   posedStamp_ = stamp;
   bool posed = false;
   for (float w : weights_) posed = posed || w != 0;
   Mesh m;
-  if (mesh_) m.vertices = posed && mesh_->blendShapeCount() > 0 ? mesh_->BlendedVertices(weights_) : mesh_->vertices;
+  if (mesh) m.vertices = posed && mesh->blendShapeCount() > 0 ? mesh->BlendedVertices(weights_) : mesh->vertices;
   m.RecalculateBounds();
   posed_ = std::move(m.vertices);
   posedBounds_ = m.bounds();
@@ -87,16 +91,16 @@ const Bounds& SkinnedMeshRenderer::posedBounds() const {
 }
 
 Bounds SkinnedMeshRenderer::bounds() const {
-  if (!mesh_) return Renderer::bounds();
+  if (!mesh_.get()) return Renderer::bounds();
   return posedBounds().Transformed(transform().localToWorldMatrix());
 }
 
 namespace {
 const bool kFields = [] {
   auto& info = ClassBuilder<SkinnedMeshRenderer>("SkinnedMeshRenderer").Base<Renderer>().info();
-  PropertyField<SkinnedMeshRenderer, std::shared_ptr<Mesh>>(
-      info, "mesh", [](const SkinnedMeshRenderer& r) { return r.sharedMesh(); },
-      [](SkinnedMeshRenderer& r, std::shared_ptr<Mesh> m) { r.setSharedMesh(std::move(m)); });
+  PropertyField<SkinnedMeshRenderer, MeshAsset>(
+      info, "mesh", [](const SkinnedMeshRenderer& r) { return r.sharedMeshAsset(); },
+      [](SkinnedMeshRenderer& r, MeshAsset m) { r.setSharedMeshAsset(std::move(m)); });
   PropertyField<SkinnedMeshRenderer, std::vector<float>>(
       info, "blendShapeWeights", [](const SkinnedMeshRenderer& r) { return r.blendShapeWeights(); },
       [](SkinnedMeshRenderer& r, std::vector<float> w) { r.setBlendShapeWeights(std::move(w)); });

@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshAsset.h"
 #include "engine/gfx/Renderer.h"
 
 namespace engine {
 
 class SkinnedMeshRenderer : public Renderer {
  public:
-  std::shared_ptr<Mesh> sharedMesh() const { return mesh_; }
-  void setSharedMesh(std::shared_ptr<Mesh> m) {
+  // Read on first use when the scene named it by path.
+  std::shared_ptr<Mesh> sharedMesh() const { return mesh_.get(); }
+  void setSharedMesh(std::shared_ptr<Mesh> m) { setSharedMeshAsset(std::move(m)); }
+  const MeshAsset& sharedMeshAsset() const { return mesh_; }
+  void setSharedMeshAsset(MeshAsset m) {
     mesh_ = std::move(m);
     Touch();
   }
@@ -27,7 +31,7 @@ class SkinnedMeshRenderer : public Renderer {
   // By the shape's name on the mesh; false when the mesh has no such shape.
   bool SetBlendShapeWeight(const std::string& name, float weight);
   float GetBlendShapeWeight(const std::string& name) const;
-  int blendShapeCount() const { return mesh_ ? mesh_->blendShapeCount() : 0; }
+  int blendShapeCount() const { return mesh_.get() ? mesh_.get()->blendShapeCount() : 0; }
   const std::vector<float>& blendShapeWeights() const { return weights_; }
   // Scene and copy form: every weight clamped, extra entries kept for a
   // mesh set later.
@@ -50,7 +54,7 @@ class SkinnedMeshRenderer : public Renderer {
   bool ValidIndex(int index, const char* what) const;
   void Pose() const;
 
-  std::shared_ptr<Mesh> mesh_;
+  MeshAsset mesh_;
   std::vector<float> weights_;
   // posed_ holds the pose of posedFor_ at posedStamp_ (renderer and mesh).
   mutable std::vector<Vector3> posed_;

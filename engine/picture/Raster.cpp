@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/ProcessState.h"
+#include "engine/picture/PixelBlend.h"
 #include "engine/picture/TextureSampler.h"
 
 #ifdef __SSE2__
@@ -20,14 +21,24 @@ constexpr int kSub = 256;          // sub-pixel steps per pixel
 constexpr float kFar = 1e6f;       // vertices beyond this many pixels are refused
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
+// The widest vector instructions the machine has unless a test asks for
+// fewer. The four-at-a-time paths below need SSE2; the commonest blends
+// go wider through PixelBlend from SSE4.1 on.
+SimdLevel MachineLevel() {
 #ifdef __SSE2__
-constexpr bool kHaveVector = true;
+  return PixelBlend::MachineLevel();
 #else
-constexpr bool kHaveVector = false;
+  return SimdLevel::None;
 #endif
-std::atomic<bool> gVector{kHaveVector};
-const bool kVectorReset = ProcessState::Register([] { gVector = kHaveVector; });
-bool UseVector() { return gVector.load(std::memory_order_relaxed); }
+}
+std::atomic<SimdLevel> gLevel{MachineLevel()};
+const bool kVectorReset = ProcessState::Register([] { gLevel = MachineLevel(); });
+SimdLevel Level() { return gLevel.load(std::memory_order_relaxed); }
+bool UseVector() { return Level() >= SimdLevel::SSE2; }
+const PixelBlend* WideBlend() {
+  SimdLevel l = Level();
+  return l >= SimdLevel::SSE41 ? &PixelBlend::For(l) : nullptr;
+}
 
 // Half-open pixel bounds the state may touch.
 struct Bounds {
@@ -565,6 +576,7 @@ struct Setup {
   bool depth;   // the depth buffer takes part
   bool vector;  // four pixels at a time
   bool tinted;  // the tint is not white
+  const PixelBlend* wide;  // wider blends, where the machine has them
 };
 
 bool MakeSetup(RenderTarget& t, const RasterState& s, Setup& out) {
@@ -572,6 +584,7 @@ bool MakeSetup(RenderTarget& t, const RasterState& s, Setup& out) {
   if (out.bounds.empty()) return false;
   out.state = &s;
   out.vector = UseVector();
+  out.wide = WideBlend();
   out.depth = (s.depthTest || s.depthWrite) && t.hasDepth();
   out.tinted = s.tint != Color::white();
   if (s.texture) {
@@ -985,6 +998,8 @@ bool SolidSpan(const uint32_t* l, int n, int& lo, int& hi) {
 struct QuadScratch {
   Columns cols;
   std::vector<uint32_t> line;
+  std::vector<int> row0, row1;  // texel rows of each pixel row
+  std::vector<uint32_t> rowW;   // weight of row1, 0..256
 };
 __attribute__((noinline)) QuadScratch& Scratch() {
   thread_local QuadScratch s;
@@ -994,6 +1009,86 @@ __attribute__((noinline)) QuadScratch& Scratch() {
 __attribute__((noinline)) std::vector<Snapped>& SnapScratch() {
   thread_local std::vector<Snapped> s;
   return s;
+}
+
+// A picture one texel to a pixel: the whole texture at its own size, at
+// whole pixels. Every pixel centre then meets a texel centre whatever the
+// filter and wrap: the four roundings on the way move a tap by at most
+// size / 2^22 of a texel, under 1/1024 up to 4096 texels, so a bilinear
+// weight rounds to the texel itself.
+bool OneToOne(const TextureSampler& smp, float x0, float x1, float y0, float y1, float u0, float u1, float v0,
+              float v1) {
+  return u0 == 0 && u1 == 1 && v0 == 0 && v1 == 1 && x0 == std::floor(x0) && y0 == std::floor(y0) &&
+         smp.width() <= 4096 && smp.height() <= 4096 && x1 - x0 == float(smp.width()) &&
+         y1 - y0 == float(smp.height());
+}
+
+// The pixels [x0, x1) x [y0, y1) of a quad, blended as one block.
+struct QuadBlock {
+  int64_t x0, x1, y0, y1;
+  uint32_t colour;
+  float z;
+  bool depthTest, depthWrite;
+  BlendBlock Block(RenderTarget& t, const Setup& st) const {
+    BlendBlock b;
+    b.dst = t.row(int(y0)) + x0;
+    b.dstStride = t.width();
+    if (st.depth) {
+      b.depth = t.depthRow(int(y0)) + x0;
+      b.depthStride = t.width();
+    }
+    b.width = int(x1 - x0);
+    b.rows = int(y1 - y0);
+    b.colour = colour;
+    b.z = z;
+    b.depthTest = depthTest;
+    b.depthWrite = depthWrite;
+    return b;
+  }
+};
+
+// Texel (tx, ty) lands on pixel (w.x0, w.y0).
+void BlendTexels(RenderTarget& t, const Setup& st, const Texture2D& tex, const QuadBlock& w, int64_t tx, int64_t ty) {
+  BlendBlock b = w.Block(t, st);
+  b.texels = reinterpret_cast<const uint32_t*>(tex.data()) + size_t(ty) * size_t(tex.width()) + size_t(tx);
+  b.texelStride = tex.width();
+  b.runs = tex.rowRuns().data() + ty;
+  b.runColumn = int(tx);
+  st.wide->texels(b);
+}
+
+// The texels that `count` pixels from `first` see along one axis, pixel
+// centre c at texture coordinate t0 + (c - e0) * d: both taps and the
+// second's weight (0..256), or the one texel of point sampling.
+void AxisLookups(const TextureSampler& smp, bool vertical, bool vector, int64_t first, int count, float t0, float e0,
+                 float d, int* i0, int* i1, uint32_t* w) {
+  int i = 0;
+#ifdef __SSE2__
+  if (vector && smp.bilinear()) {
+    const __m128 vt0 = _mm_set1_ps(t0), ve0 = _mm_set1_ps(e0), vd = _mm_set1_ps(d), half = _mm_set1_ps(0.5f);
+    for (; i + 4 <= count; i += 4) {
+      int c = int(first) + i;
+      __m128 x = _mm_cvtepi32_ps(_mm_setr_epi32(c, c + 1, c + 2, c + 3));
+      __m128 t = _mm_add_ps(vt0, _mm_mul_ps(_mm_sub_ps(_mm_add_ps(x, half), ve0), vd));
+      if (vertical) {
+        smp.PairV4(t, i0 + i, i1 + i, w + i);
+      } else {
+        smp.PairU4(t, i0 + i, i1 + i, w + i);
+      }
+    }
+  }
+#else
+  (void)vector;
+#endif
+  for (; i < count; ++i) {
+    float t = t0 + (float(first + i) + 0.5f - e0) * d;
+    if (smp.bilinear()) {
+      w[i] = vertical ? smp.PairV(t, i0[i], i1[i]) : smp.PairU(t, i0[i], i1[i]);
+    } else {
+      i0[i] = i1[i] = vertical ? smp.TexelV(t) : smp.TexelU(t);
+      w[i] = 0;
+    }
+  }
 }
 
 // First pixel whose centre is at or right of `edge`.
@@ -1065,6 +1160,12 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   q.z = z;
   bool blend = state.blend == BlendMode::Alpha;
   if (blend && !st.sampler && (q.colour >> 24) == 0) return;
+  if (blend && st.wide) {
+    QuadBlock w{ax, bx, ay, by, q.colour, z, state.depthTest, state.depthWrite};
+    if (!st.sampler) return st.wide->solid(w.Block(target, st));
+    if (OneToOne(*st.sampler, x0, x1, y0, y1, u0, u1, v0, v1))
+      return BlendTexels(target, st, *state.texture, w, ax - int64_t(x0), ay - int64_t(y0));
+  }
 
   // Column lookups once per quad; rows pick their texels as they go.
   QuadScratch& scratch = Scratch();
@@ -1080,29 +1181,10 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
     int* ci0 = cols.i0.data();
     int* ci1 = cols.i1.data();
     uint32_t* cw = cols.w.data();
-    int i = 0;
-#ifdef __SSE2__
-    if (st.vector && smp->bilinear()) {
-      const __m128 vu0 = _mm_set1_ps(u0), vx0 = _mm_set1_ps(x0), vd = _mm_set1_ps(dudx), half = _mm_set1_ps(0.5f);
-      for (; i + 4 <= n; i += 4) {
-        int c = int(ax) + i;
-        __m128 x = _mm_cvtepi32_ps(_mm_setr_epi32(c, c + 1, c + 2, c + 3));
-        smp->PairU4(_mm_add_ps(vu0, _mm_mul_ps(_mm_sub_ps(_mm_add_ps(x, half), vx0), vd)), ci0 + i, ci1 + i, cw + i);
-      }
-    }
-#endif
-    for (; i < n; ++i) {
-      float u = u0 + (float(ax + i) + 0.5f - x0) * dudx;
-      if (smp->bilinear()) {
-        cw[i] = smp->PairU(u, ci0[i], ci1[i]);
-      } else {
-        ci0[i] = ci1[i] = smp->TexelU(u);
-        cw[i] = 0;
-      }
-    }
+    AxisLookups(*smp, false, st.vector, ax, n, u0, x0, dudx, ci0, ci1, cw);
     bool exact = true;
     first = smp->width();
-    for (i = 0; i < n; ++i) {
+    for (int i = 0; i < n; ++i) {
       exact = exact && cw[i] == 0;
       first = std::min({first, ci0[i], ci1[i]});
       last = std::max({last, ci0[i], ci1[i]});
@@ -1122,7 +1204,7 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   if (rowBlend) {
     for (int i = 0; i < n; ++i) cols.i0[size_t(i)] -= first, cols.i1[size_t(i)] -= first;
   }
-  if (tex == 2) {
+  if (tex == 2 || (exactCols && smp->bilinear())) {
     for (int i = 0; i < n + 4; ++i) {
       cols.w4[size_t(i)] = uint64_t(cols.w[size_t(i)]) * 0x0001000100010001ull;
       cols.next[size_t(i)] = cols.i1[size_t(i)] == cols.i0[size_t(i)] + 1;
@@ -1154,22 +1236,40 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
       cols.to[size_t(c)] = e;
     }
   }
+  // Columns that slide along the texels a fixed fraction off, as a picture
+  // at its own size a fraction of a pixel from whole ones has them:
+  // [slide0, slide1) see texels i0 and i0 + 1 with one weight.
+  int slide0 = 0, slide1 = 0;
+  if (rowBlend && blend && st.wide) {
+    int k = 0;
+    while (k < n && cols.i1[size_t(k)] != cols.i0[size_t(k)] + 1) ++k;
+    int e = k + 1;
+    while (e < n && cols.i0[size_t(e)] == cols.i0[size_t(k)] + (e - k) && cols.i1[size_t(e)] == cols.i0[size_t(e)] + 1 &&
+           cols.w[size_t(e)] == cols.w[size_t(k)])
+      ++e;
+    if (e - k >= 8) slide0 = k, slide1 = e;
+  }
+  // Row lookups once per quad too, four at a time where they can be.
+  if (smp) {
+    const int rows = int(by - ay);
+    scratch.row0.resize(size_t(rows) + 4);
+    scratch.row1.resize(size_t(rows) + 4);
+    scratch.rowW.resize(size_t(rows) + 4);
+    AxisLookups(*smp, true, st.vector, ay, rows, v0, y0, dvdy, scratch.row0.data(), scratch.row1.data(),
+                scratch.rowW.data());
+  }
   for (int64_t y = ay; y < by; ++y) {
     int tmode = tex;
     if (smp) {
-      float v = v0 + (float(y) + 0.5f - y0) * dvdy;
-      int i0, i1;
-      if (smp->bilinear()) {
-        q.ty = smp->PairV(v, i0, i1);
-      } else {
-        i0 = i1 = smp->TexelV(v);
-        q.ty = 0;
-      }
-      q.r0 = smp->pixels() + size_t(i0) * smp->width();
-      q.r1 = smp->pixels() + size_t(i1) * smp->width();
+      const size_t j = size_t(y - ay);
+      q.ty = scratch.rowW[j];
+      q.r0 = smp->pixels() + size_t(scratch.row0[j]) * smp->width();
+      q.r1 = smp->pixels() + size_t(scratch.row1[j]) * smp->width();
       if (smp->bilinear()) {
         if (exactCols && q.ty == 0) {
           tmode = 1;  // texel centres hit exactly both ways: a straight copy
+        } else if (exactCols) {
+          tmode = 2;  // columns on texel centres, the row between two: blended across rows
         } else if (rowBlend) {
           tmode = 3;
           BlendRows(q.r0 + first, q.r1 + first, q.ty, line.data(), last - first + 1);
@@ -1199,15 +1299,29 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
         if (sees(p)) to = n;
       if (from >= to) continue;
     }
-    QuadRow r = q;
-    r.n = to - from;
-    r.dst = target.row(int(y)) + ax + from;
-    r.depth = st.depth ? target.depthRow(int(y)) + ax + from : nullptr;
-    if (smp) {
-      r.i0 += from, r.i1 += from, r.w += from;
-      r.w4 += from, r.next += from;
+    auto shade = [&](int p0, int p1) {
+      if (p0 >= p1) return;
+      QuadRow r = q;
+      r.n = p1 - p0;
+      r.dst = target.row(int(y)) + ax + p0;
+      r.depth = st.depth ? target.depthRow(int(y)) + ax + p0 : nullptr;
+      if (smp) {
+        r.i0 += p0, r.i1 += p0, r.w += p0;
+        r.w4 += p0, r.next += p0;
+      }
+      Pick<QuadKernel>(tmode, blend, st.depth)(r);
+    };
+    const int s0 = std::max(from, slide0), s1 = std::min(to, slide1);
+    if (tmode != 3 || s0 >= s1) {
+      shade(from, to);
+      continue;
     }
-    Pick<QuadKernel>(tmode, blend, st.depth)(r);
+    shade(from, s0);
+    BlendBlock b = QuadBlock{ax + s0, ax + s1, y, y + 1, q.colour, z, q.depthTest, q.depthWrite}.Block(target, st);
+    b.texels = line.data() + cols.i0[size_t(s0)];
+    b.lerp = cols.w[size_t(s0)];
+    st.wide->texels(b);
+    shade(s1, to);
   }
 }
 
@@ -1225,6 +1339,18 @@ void Raster::DrawMask(RenderTarget& target, const RasterState& state, const Cove
 #ifdef __SSE2__
   const bool vector = UseVector();
 #endif
+  if (const PixelBlend* wide = WideBlend()) {
+    BlendBlock block;
+    block.dst = target.row(int(ty0)) + tx0;
+    block.dstStride = target.width();
+    block.width = n;
+    block.rows = int(ty1 - ty0);
+    // Mask rows run from the top down.
+    block.coverage = mask.data + size_t(mask.height - 1 - (ty0 - y)) * size_t(mask.pitch) + size_t(tx0 - x);
+    block.coverageStride = -std::ptrdiff_t(mask.pitch);
+    block.colour = c;
+    return wide->coverage(block);
+  }
   for (int64_t ty = ty0; ty < ty1; ++ty) {
     const uint8_t* src = mask.data + size_t(mask.height - 1 - (ty - y)) * size_t(mask.pitch) + size_t(tx0 - x);
     uint32_t* dst = target.row(int(ty)) + tx0;
@@ -1273,7 +1399,9 @@ void Raster::DrawLine(RenderTarget& target, const RasterState& state, Vector3 fr
   DrawTriangles(target, state, q, kIdx);
 }
 
-void Raster::SetVectorPaths(bool on) { gVector = on && kHaveVector; }
+void Raster::SetVectorPaths(bool on) { gLevel = on ? MachineLevel() : SimdLevel::None; }
 bool Raster::VectorPaths() { return UseVector(); }
+void Raster::SetVectorLevel(SimdLevel level) { gLevel = std::min(level, MachineLevel()); }
+SimdLevel Raster::VectorLevel() { return Level(); }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "engine/base/Math.h"
+#include "engine/picture/PixelBlend.h"
 #include "engine/picture/RenderTarget.h"
 #include "engine/picture/Texture2D.h"
 
@@ -81,10 +82,15 @@ class Raster {
                        float width, Color32 fromColour, Color32 toColour);
 
   // Pixels are shaded four at a time where the machine has the vector
-  // instructions for it. Off, every pixel takes the one-at-a-time path:
-  // tests hold the two to the same result.
+  // instructions for it, and the commonest blends (pictures at their own
+  // size, plain quads, masks) eight at a time with AVX2. Off, every pixel
+  // takes the one-at-a-time path: tests hold every level to the same result.
   static void SetVectorPaths(bool on);
   static bool VectorPaths();
+  // The vector instructions used, at most what the machine has (the widest
+  // by default).
+  static void SetVectorLevel(SimdLevel level);
+  static SimdLevel VectorLevel();
 };
 
 }  // namespace engine

@@ -75,7 +75,9 @@ Color32 Texture2D::GetPixel32(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
-  if (Inside(x, y)) pixels_[size_t(y) * width_ + x] = Store(c);
+  if (!Inside(x, y)) return;
+  pixels_[size_t(y) * width_ + x] = Store(c);
+  ++edits_;
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
@@ -117,6 +119,7 @@ bool Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> p) 
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i)
       pixels_[size_t(y + j) * width_ + x + i] = Store(Color32::From(p[size_t(j) * w + i]));
+  ++edits_;
   return true;
 }
 
@@ -127,6 +130,7 @@ bool Texture2D::SetPixels32(int x, int y, int w, int h, std::span<const Color32>
   }
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) pixels_[size_t(y + j) * width_ + x + i] = Store(p[size_t(j) * w + i]);
+  ++edits_;
   return true;
 }
 
@@ -162,6 +166,7 @@ void Texture2D::Destroy() {
 
 bool Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
   size_t n = size_t(width_) * height_;
+  ++edits_;
   if (bytes.size() == n * 4) {
     for (size_t i = 0; i < n; ++i) {
       const uint8_t* b = bytes.data() + i * 4;
@@ -190,6 +195,34 @@ std::vector<uint8_t> Texture2D::GetRawTextureData() const {
 std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodePNG(*this); }
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) { return ImageCodec::LoadImage(*this, bytes); }
+
+std::span<const TexelRun> Texture2D::rowRuns() const {
+  if (runs_.madeFor.load(std::memory_order_acquire) == edits_) return runs_.rows;
+  std::lock_guard<std::mutex> lock(runs_.mutex);
+  if (runs_.madeFor.load(std::memory_order_relaxed) == edits_) return runs_.rows;
+  runs_.rows.assign(size_t(height_), TexelRun{});
+  for (int y = 0; y < height_; ++y) {
+    const Color32* row = pixels_.data() + size_t(y) * width_;
+    TexelRun& r = runs_.rows[size_t(y)];
+    int b = 0, e = width_;
+    while (b < e && row[b].a == 0) ++b;
+    while (e > b && row[e - 1].a == 0) --e;
+    r.begin = b;
+    r.end = e;
+    r.solidBegin = r.solidEnd = b;
+    for (int x = b; x < e;) {
+      if (row[x].a != 255) {
+        ++x;
+        continue;
+      }
+      int s = x;
+      while (x < e && row[x].a == 255) ++x;
+      if (x - s > r.solidEnd - r.solidBegin) r.solidBegin = s, r.solidEnd = x;
+    }
+  }
+  runs_.madeFor.store(edits_, std::memory_order_release);
+  return runs_.rows;
+}
 
 Color Texture2D::Sample(float u, float v) const {
   if (pixels_.empty()) return Color::clear();

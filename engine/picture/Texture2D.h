@@ -3,8 +3,10 @@
 // bottom), pixels are always kept as RGBA8; an RGB24 texture only reports
 // its format and keeps alpha at 255. Textures are shared by pointer: every
 // holder of the same std::shared_ptr sees every write.
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +19,13 @@ namespace engine {
 enum class TextureFormat { RGB24, RGBA32 };
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
+
+// Where one row of a texture shows: [begin, end) holds every texel that is
+// not clear, [solidBegin, solidEnd) the longest run of opaque ones in it
+// (empty when there is none).
+struct TexelRun {
+  int begin = 0, end = 0, solidBegin = 0, solidEnd = 0;
+};
 
 class Texture2D {
  public:
@@ -75,7 +84,10 @@ class Texture2D {
   bool SetPixels32(int x, int y, int w, int h, std::span<const Color32> pixels);
 
   // Marks the pixels as changed; the renderer watches version().
-  void Apply() { ++version_; }
+  void Apply() {
+    ++version_;
+    ++edits_;
+  }
   uint64_t version() const { return version_; }
 
   // New size (and format); the content becomes clear black. False on a bad
@@ -106,8 +118,17 @@ class Texture2D {
   // Direct access for the renderer and the codecs: width*height pixels,
   // bottom row first. Writers call Apply() when done.
   const Color32* data() const { return pixels_.data(); }
-  Color32* mutableData() { return pixels_.data(); }
+  Color32* mutableData() {
+    ++edits_;
+    return pixels_.data();
+  }
   std::span<const Color32> pixels() const { return pixels_; }
+
+  // The runs of every row, bottom row first, for blits that skip what is
+  // clear and copy what is opaque. Worked out once after the pixels change
+  // (any setter, mutableData(), Apply()), when first asked; several
+  // drawing threads may ask at once.
+  std::span<const TexelRun> rowRuns() const;
 
  private:
   friend class ImageCodec;
@@ -129,6 +150,22 @@ class Texture2D {
   std::string name_;
   uint64_t version_ = 0;
   std::vector<Color32> pixels_;
+  // Every change of the pixels counts; the runs remember the count they
+  // were worked out for.
+  uint64_t edits_ = 0;
+  struct Runs {
+    std::mutex mutex;
+    std::atomic<uint64_t> madeFor{~uint64_t(0)};
+    std::vector<TexelRun> rows;
+    Runs() = default;
+    // A copied texture works its own out.
+    Runs(const Runs&) {}
+    Runs& operator=(const Runs&) {
+      madeFor = ~uint64_t(0);
+      return *this;
+    }
+  };
+  mutable Runs runs_;
 };
 
 }  // namespace engine

@@ -107,9 +107,15 @@ class TextureSampler {
   uint32_t PairU(float u, int& i0, int& i1) const { return Pair(u, fw_, w_, i0, i1); }
   uint32_t PairV(float v, int& i0, int& i1) const { return Pair(v, fh_, h_, i0, i1); }
 #ifdef __SSE2__
-  // PairU of four coordinates, step for step in vector registers.
-  void PairU4(__m128 u, int* i0, int* i1, uint32_t* w) const {
-    const __m128i n = _mm_set1_epi32(w_), last = _mm_set1_epi32(w_ - 1), zero = _mm_setzero_si128();
+  // PairU and PairV of four coordinates, step for step in vector registers.
+  void PairU4(__m128 u, int* i0, int* i1, uint32_t* w) const { Pair4(u, fw_, w_, i0, i1, w); }
+  void PairV4(__m128 v, int* i0, int* i1, uint32_t* w) const { Pair4(v, fh_, h_, i0, i1, w); }
+#endif
+
+ private:
+#ifdef __SSE2__
+  void Pair4(__m128 u, float fw, int size, int* i0, int* i1, uint32_t* w) const {
+    const __m128i n = _mm_set1_epi32(size), last = _mm_set1_epi32(size - 1), zero = _mm_setzero_si128();
     auto floorInt = [](__m128 v) {  // px::FloorToInt
       __m128i i = _mm_cvttps_epi32(v);
       return _mm_add_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(_mm_cvtepi32_ps(i), v)));
@@ -121,7 +127,7 @@ class TextureSampler {
     } else {
       u = _mm_min_ps(_mm_set1_ps(1), _mm_max_ps(_mm_setzero_ps(), u));
     }
-    __m128 t = _mm_sub_ps(_mm_mul_ps(u, _mm_set1_ps(fw_)), _mm_set1_ps(0.5f));
+    __m128 t = _mm_sub_ps(_mm_mul_ps(u, _mm_set1_ps(fw)), _mm_set1_ps(0.5f));
     __m128i i = floorInt(t);
     __m128 f = _mm_add_ps(_mm_mul_ps(_mm_sub_ps(t, _mm_cvtepi32_ps(i)), _mm_set1_ps(256.0f)), _mm_set1_ps(0.5f));
     __m128i wt = _mm_cvttps_epi32(f), k256 = _mm_set1_epi32(256);
@@ -145,7 +151,6 @@ class TextureSampler {
   }
 #endif
 
- private:
   // Wrapped or clamped coordinate in [0, 1].
   float Wrap(float u) const {
     u = px::Tame(u);

@@ -118,13 +118,13 @@ void DrawImage(const Painter& p, const Image& img, Rect r, Vector2 offset, Color
       r.y += (r.height - h) / 2, r.height = h;
     }
   }
-  if (img.type == Image::Type::Tiled && sp && sp->texture && sp->texture->wrapMode() == WrapMode::Repeat &&
+  if (img.imageType == Image::Type::Tiled && sp && sp->texture && sp->texture->wrapMode() == WrapMode::Repeat &&
       uv.x == 0 && uv.y == 0 && uv.width == 1 && uv.height == 1 && sp->rect.width > 0 && sp->rect.height > 0) {
     float unit = 100.0f / sp->pixelsPerUnit;  // canvas units per sprite pixel
     p.Rectangle(r, {0, 0, r.width / (sp->rect.width * unit), r.height / (sp->rect.height * unit)}, colour);
     return;
   }
-  if (img.type != Image::Type::Filled) {
+  if (img.imageType != Image::Type::Filled) {
     p.Rectangle(r, uv, colour);
     return;
   }

@@ -1,5 +1,8 @@
 #include "engine/store/Store.h"
 
+#include <cstdint>
+#include <stdexcept>
+
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -583,6 +586,32 @@ void Store::RegisterCommands() {
     if (!found) throw CommandError("no preference: " + args[0]);
     return ToJson(e);
   }, CommandForm::RestOfLine);
+  // Prepares a store for a road: written straight to the store (the game's
+  // key registry does not see it), read by the game at its next launch.
+  Commands::Add("setpref KEY int|float|string VALUE", "write one stored preference", [](const CommandArgs& args) {
+    Commands::NeedArgs(args, 3, "setpref KEY int|float|string VALUE");
+    const std::string& tip = args[1];
+    const std::string& v = args[2];
+    try {
+      size_t n = 0;
+      if (tip == "int") {
+        long long x = std::stoll(v, &n);
+        if (n != v.size() || x < INT32_MIN || x > INT32_MAX) throw std::out_of_range(v);
+        SetInt(args[0], static_cast<std::int32_t>(x));
+      } else if (tip == "float") {
+        float x = std::stof(v, &n);
+        if (n != v.size()) throw std::out_of_range(v);
+        SetFloat(args[0], x);
+      } else if (tip == "string") {
+        SetString(args[0], v);
+      } else {
+        throw CommandError("setpref: the type is int, float or string, not " + tip);
+      }
+    } catch (const std::logic_error&) {
+      throw CommandError("setpref: " + v + " is no " + tip);
+    }
+    return Json::object();
+  });
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 ENGINE_CLASS(Image, Graphic)
     .Field(ENGINE_FIELD(Image, sprite))
-    .Field(ENGINE_FIELD(Image, type))
+    .Field(ENGINE_FIELD(Image, imageType))
     .Field(ENGINE_UNDERSCORE_FIELD(Image, fillAmount))
     .Field(ENGINE_FIELD(Image, fillMethod))
     .Field(ENGINE_FIELD(Image, fillOrigin))

@@ -15,7 +15,8 @@ class Image : public Graphic {
   enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
   std::shared_ptr<Sprite> sprite;
-  Type type = Type::Simple;
+  // "imageType" in scene files too: a component's "type" is its class.
+  Type imageType = Type::Simple;
   FillMethod fillMethod = FillMethod::Radial360;
   int fillOrigin = 0;
   bool fillClockwise = true;

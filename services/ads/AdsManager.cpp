@@ -1,6 +1,7 @@
 #include "services/ads/AdsManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/MainThread.h"
 #include "engine/core/ClassRegistry.h"
 
 void AdsManager::LoadAd(const GameAdInfo* gameAdInfo) {
@@ -19,6 +20,14 @@ void AdsManager::LoadAd(const GameAdInfo* gameAdInfo) {
                                    }
                                    me->ads_[id] = std::move(ad);
                                  });
+}
+
+bool AdsManager::PrikaziNagradniVideo(std::function<void()> nagrada) {
+  auto it = ads_.find(GameAds::RewardedVideo().adUnitId);
+  if (it == ads_.end() || !it->second || !it->second->CanShow()) return false;
+  // The service rewards on its own thread.
+  it->second->Show([nagrada = std::move(nagrada)](const platform::AdReward&) { engine::MainThread::Post(nagrada); });
+  return true;
 }
 
 ENGINE_CLASS(AdsManager, engine::Component);

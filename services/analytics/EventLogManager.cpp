@@ -18,6 +18,11 @@ void EventLogManager::LogujFirebase(const std::string& name) {
 
 void EventLogManager::LogujFlurryDogadjaj(const std::string& name) { LogujFirebase(name); }
 
+void EventLogManager::LogujAppsFlyer(const std::string& name) {
+  if (!Dozvoljeno()) return;
+  platform::Attribution().LogEvent(name, {});
+}
+
 void EventLogManager::LogujFirebaseLevel(const std::string& levelcompleted, const std::string& coinsbalans,
                                          const std::string& diamondsbalans) {
   if (!Dozvoljeno()) return;

@@ -16,6 +16,8 @@ class EventLogManager : public engine::Component {
   void LogujFirebase(const std::string& name);
   // Events meant for both analytics services; the hosted one stands for both.
   void LogujFlurryDogadjaj(const std::string& name);
+  // The named event to the install-attribution service, under the same gate.
+  void LogujAppsFlyer(const std::string& name);
   // The "level" event with the level reached and both balances.
   void LogujFirebaseLevel(const std::string& levelcompleted, const std::string& coinsbalans,
                           const std::string& diamondsbalans);

@@ -126,6 +126,10 @@ TEST_F(Driver, BadCommandLineIsRefused) {
       {"--remote-config " + d + "broken.json", "broken.json:2:13: syntax error", 2},
       {"--remote-config " + d + "list.json", "list.json: not a JSON object", 2},
       {"--remote-config " + d + "folder", "not a readable file", 2},
+      {"--mic " + d + "missing.wav", "--mic " + d + "missing.wav: not a readable file", 2},
+      {"--mic " + d + "folder", "--mic " + d + "folder: not a readable file", 2},
+      {"--mic " + d + "file.txt", "file.txt: not a RIFF/WAVE file", 2},
+      {"--mic tests/mainscene/data/talkback/odsecen.wav", "talkback/odsecen.wav: truncated chunk", 2},
       {"--data " + d + "file.txt", "--data " + d + "file.txt: not a folder", 2},
       {"--data " + d + "file.txt/inside", "no data folder at " + d + "file.txt/inside", 1},
   };
@@ -160,6 +164,8 @@ TEST_F(Driver, ArgumentsOutOfRangeOrUnknownAreAnsweredWithErrors) {
       {"screenshot /dev/null", "/dev/null is not a regular file"},
       {"screenshot " + (dir / "link.png").string(), "link.png is a link"},
       {"screenshot " + (dir / "folder").string(), "folder is a folder"},
+      {"animator Nowhere", "no object Nowhere"},
+      {"animator KontrolaZvuka", "KontrolaZvuka has no animator"},
   };
   std::string script;
   for (const Case& c : cases) script += c.command + "\n";

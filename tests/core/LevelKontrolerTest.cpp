@@ -3,6 +3,7 @@
 // month caption, and the level events in the analytics record.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -225,6 +226,15 @@ TEST_F(Level, TheBarThresholdIsTheTableUntilTheLastLevel) {
   EXPECT_EQ(LevelKontroler::Prag(29), 850);
   EXPECT_EQ(LevelKontroler::Prag(30), 1500);
   EXPECT_EQ(LevelKontroler::Prag(31), 1500);
+}
+
+TEST_F(Level, AStoredLevelAboveTheHighestReadsAsTheHighest) {
+  for (int stored : {1000, INT_MAX}) {
+    Reopen();
+    Make(stored, 0);
+    EXPECT_EQ(K::level, LevelKontroler::kNajveciLevel) << stored;
+    EXPECT_EQ(number->text, "999") << stored;
+  }
 }
 
 TEST_F(Level, AStoredLevelBelowOneReadsAsOne) {

@@ -194,7 +194,8 @@ TEST_F(Hub, OnlyTheFirstArrivalInTheMainSceneWritesTheAutoSaveMarker) {
 TEST_F(Hub, FirstSceneLoadedAgainKeepsOneHubAndTheRegistryInMemory) {
   Launch(40);
   Komunikacija* hub = Komunikacija::instance;
-  size_t registered = PlayerPrefs::listaItemaPrefs().size();
+  std::vector<std::string> registered;
+  for (auto& p : PlayerPrefs::listaItemaPrefs()) registered.push_back(p.key);
   // A stored registry that differs from memory must not be read again.
   Store::SetString(PlayerPrefs::StoredKey(0), "drugi###2");
   // Both copies: the main scene's balance controller stores memory's copy when it goes.
@@ -207,7 +208,10 @@ TEST_F(Hub, FirstSceneLoadedAgainKeepsOneHubAndTheRegistryInMemory) {
   EXPECT_EQ(Komunikacija::instance, hub);
   EXPECT_EQ(engine::GameObject::FindObjectsOfType<Komunikacija>().size(), 1u);
   EXPECT_FALSE(PlayerPrefs::ProveriKljuc("drugi"));
-  EXPECT_EQ(PlayerPrefs::listaItemaPrefs().size(), registered);
+  // Memory's registry goes on: leaving the main scene may only add the keys it saves.
+  const auto& now = PlayerPrefs::listaItemaPrefs();
+  ASSERT_GE(now.size(), registered.size());
+  for (size_t i = 0; i < registered.size(); ++i) EXPECT_EQ(now[i].key, registered[i]) << i;
   EXPECT_EQ(Store::GetInt("brojKoina"), 500);  // the second start step leaves the balances
   EXPECT_EQ(engine::SceneManager::activeBuildIndex(), 2);
 }
@@ -224,10 +228,10 @@ TEST_F(Hub, RegistryOutlivesAGameKilledWithoutQuitting) {
 
 TEST_F(Hub, PauseStoresTheWholeRegistry) {
   Launch(40);
-  size_t registered = PlayerPrefs::listaItemaPrefs().size();
   Store::DeleteAll();  // the stored form lost behind the layer's back
   engine::Runtime::ApplicationPause(true);
-  EXPECT_EQ(StoredRegistry().size(), registered);
+  // Including the keys that the pause itself saves for the first time.
+  EXPECT_EQ(StoredRegistry().size(), PlayerPrefs::listaItemaPrefs().size());
 }
 
 TEST_F(Hub, ResumeChecksTheNetworkEightTimesOverFifteenSeconds) {

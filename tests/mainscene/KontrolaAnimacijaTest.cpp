@@ -6,9 +6,11 @@
 #include <string>
 
 #include "care/KontrolaPranjaZuba.h"
+#include "care/KuhinjaSoba.h"
 #include "core/PermissionsController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneLoader.h"
+#include "mainscene/DnevnaSoba.h"
 #include "mainscene/Komunikacija.h"
 #include "platform/Device.h"
 #include "platform/HostActivity.h"
@@ -159,6 +161,10 @@ TEST_F(Driver, IdlesFollowTheNeedsInTheirCycles) {
   K::native_bubble_ads_onoff = false;
   K::cross_promo_bubble_ads_onoff = true;
   for (const auto& p : KontrolaAnimacija::paketiSestrinskihIgara()) platform::OfflineHost()->SetInstalled(p, true);
+  // The living room greets her with an idle of its own each time it opens.
+  At("SobeHUD/HUDDnevnaSoba")->GetComponent<DnevnaSoba>()->setEnabled(false);
+  // So does the kitchen.
+  At("SobeHUD/HUDKuhinjaSoba")->GetComponent<KuhinjaSoba>()->setEnabled(false);
   for (const IdleCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearNeeds();

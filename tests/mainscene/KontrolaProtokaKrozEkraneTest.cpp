@@ -194,8 +194,8 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"share offer", [](Nav& n) { n.UpaliSharePonude(); }, "SharePonudaDijalog", "SharePonuda"},
       {"follow offer", [](Nav& n) { n.UpaliFollowPonude(); }, "FollowPonudaDijalog", "FollowPonuda"},
       {"reward", [](Nav& n) { n.UpaliRewardDijalog(); }, "RewardDijalog", "Reward"},
-      {"watch video", [](Nav& n) { n.UpaliWatchVideoDijalog(); }, "SleepTajmerDijalog", "SleepTajmer"},
-      {"sleep timer", [](Nav& n) { n.UpaliSleepTajmerDijalogNormal(); }, "SleepTajmerDijalog", "SleepTajmer"},
+      {"watch video", [](Nav& n) { n.UpaliWatchVideoDijalog(); }, "5.SleepTajmerDijalogNormal", "SleepTajmerNormal"},
+      {"sleep timer", [](Nav& n) { n.UpaliSleepTajmerDijalogNormal(); }, "5.SleepTajmerDijalogNormal", "SleepTajmerNormal"},
       {"sleep, no diamonds", [](Nav& n) { n.UpaliSleepTajmerDijalogBezDijamanta(); }, "SleepTajmerBezDijamantaDijalog",
        "SleepTajmerBezDijamanta"},
       {"too tired", [](Nav& n) { n.UpaliToTiredDijalog(); }, "ToTiredDijalog", "TooTired"},
@@ -207,7 +207,7 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"about", [](Nav& n) { n.UpaliAboutDeveloperDijalog(); }, "AboutDeveloperDijalog", "AboutDeveloper"},
       {"save or load", [](Nav& n) { n.UpaliSaveLoadDijalog(); }, "SaveLoadDijalog", "SaveLoad"},
       {"delete photo", [](Nav& n) { n.UpaliDeletePhotoDijalog(); }, "DeletePhotoDijalog", "DeletePhoto"},
-      {"microphone", [](Nav& n) { n.UpaliMikrofonEkranIOS(); }, "MikrofonEkranDijalog", "MikrofonEkran"},
+      {"microphone", [](Nav& n) { n.UpaliMikrofonEkranIOS(); }, "MikrofonEkranDijalog", "MIkrofonEkranGlavnaScena"},
       {"overwrite", [](Nav& n) { n.OverwriteDijalog(); }, "OverwriteDijalog", "Overwrite"},
       {"are you sure", [](Nav& n) { n.AreYouSureDijalog(); }, "AreYouSureDijalog", "AreYouSure"},
       {"cloud error", [](Nav& n) { n.GreskaUSnimanjuNaClaud(); }, "ErrorSavingGameDijalog", "ErrorSavingGame"},
@@ -226,8 +226,8 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"before video", [](Nav& n) { n.UpaliDijalogPreVidea(); }, "PreVideaDijalog", "PreVidea"},
       {"bath video", [](Nav& n) { n.UpaliDijalogKupanjeVideo(); }, "KupanjeZdranjeVideoDijalog", "KupanjeZdranjeVideo"},
       {"kitchen video", [](Nav& n) { n.UpaliDijalogZdranjeVideo(); }, "KupanjeZdranjeVideoDijalog", "KupanjeZdranjeVideo"},
-      {"mic 1", [](Nav& n) { n.UpaliMainSceneMicDijalog1(); }, "MainSceneMicDijalog1", "MainSceneMic1"},
-      {"mic 2", [](Nav& n) { n.UpaliMainSceneMicDijalog2(); }, "MainSceneMicDijalog2", "MainSceneMic2"},
+      {"mic 1", [](Nav& n) { n.UpaliMainSceneMicDijalog1(); }, "MikrofonEkranAndroid", "MikrofonEkranMainScenaAndroid"},
+      {"mic 2", [](Nav& n) { n.UpaliMainSceneMicDijalog2(); }, "MikrofonEkranAndroid2", "MikrofonEkranMainScenaAndroid2"},
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,16 +298,7 @@ TEST_F(Navigator, ClosingDialogsRestartsTimeAndIdlesOnlyAnAwakeCatInHerRooms) {
 
 TEST_F(Navigator, TappingTheCloseButtonClosesThePanelTheWayItWasOpened) {
   auto* cam = At("Kamere/HudCamera")->GetComponent<engine::Camera>();
-  auto tap = [&](const std::string& path, const std::string& releaseOn) {
-    engine::Vector3 down = cam->WorldToScreenPoint(At(path)->transform().position());
-    engine::Vector3 up = cam->WorldToScreenPoint(At(releaseOn)->transform().position());
-    engine::Input::PointerDown(down.x, down.y);
-    Frames(1);
-    engine::Input::PointerMove(up.x, up.y);
-    Frames(1);
-    engine::Input::PointerUp(up.x, up.y);
-    Frames(1);
-  };
+  auto tap = [&](const std::string& path, const std::string& releaseOn) { Tap(At(path), *cam, At(releaseOn)); };
   nav()->UpaliVolumeDijalog();
   // Released away from the button: nothing happens.
   tap("Dijalozi/VolumeDijalog/xDugme", "Dijalozi/VolumeDijalog/Naslov");
@@ -318,7 +309,7 @@ TEST_F(Navigator, TappingTheCloseButtonClosesThePanelTheWayItWasOpened) {
 
   nav()->UpaliSobuSpavacu();
   nav()->UpaliFrizider();
-  tap("FullScreenEkrani/FriziderEkran/xDugme", "FullScreenEkrani/FriziderEkran/xDugme");
+  tap("FullScreenEkrani/FriziderEkran/xDugmeFoodShop", "FullScreenEkrani/FriziderEkran/xDugmeFoodShop");
   EXPECT_FALSE(Shown("FullScreenEkrani/FriziderEkran"));
   EXPECT_EQ(ShownRoom(), 3);
 
@@ -346,12 +337,12 @@ TEST_F(Navigator, RewardDialogShowsTheAmountAndTheStickerBadgeCounts) {
   EXPECT_TRUE(Shown("Dijalozi/RewardDijalog"));
   EXPECT_EQ(At("Dijalozi/RewardDijalog/RewardText")->GetComponent<engine::Text>()->text, "+200");
 
-  EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe/NotifStikeri"));
+  EXPECT_FALSE(Shown("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri"));
   PlayerPrefs::SetInt("NeotvoreniStikeri", 2);
   nav()->DodajKesicuStikera(3);
   EXPECT_EQ(PlayerPrefs::GetInt("NeotvoreniStikeri"), 5);
-  EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe/NotifStikeri"));
-  EXPECT_EQ(At("SobeHUD/ZajednickoZaSobe/NotifStikeri/Broj")->GetComponent<engine::TextMesh>()->text, "5");
+  EXPECT_TRUE(Shown("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri"));
+  EXPECT_EQ(At("SobeHUD/ZajednickoZaSobe/StikeriSobaDugme/NotifStikeri/Broj")->GetComponent<engine::TextMesh>()->text, "5");
 }
 
 TEST_F(Navigator, TheStoneAndInstallDialogsNameThePageAndTheGameInTheirLanguage) {
@@ -507,7 +498,7 @@ TEST_F(MainSceneStart, ChoosesTheRoomAndAtMostOneStartDialogInOrder) {
          asleep();
          K::uPranjeZubaJe = true;
        },
-       3, nullptr,
+       3, "5.SleepTajmerDijalogNormal",  // her countdown
        [] {
          EXPECT_TRUE(K::spavaAvatar);
          EXPECT_TRUE(K::uPranjeZubaJe);  // for the next start

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CoinsKontroler.h"
+#include "core/ItemsControllScript.h"
 #include "core/Konstante.h"
 #include "core/LevelKontroler.h"
 #include "core/PlayerPrefs.h"
@@ -35,6 +36,25 @@ TEST_F(MainSceneLevel, ALevelUpOpensTheLevelUpScreen) {
   EXPECT_EQ(Konstante::level, 2);
   EXPECT_TRUE(nav()->levelUpNovi->activeInHierarchy());
   EXPECT_EQ(At("Balances/LevelBar/LevelNumber")->GetComponent<engine::Text>()->text, "2");
+}
+
+TEST_F(MainSceneLevel, TheLevelUpScreenPaysTheLevelAndAStickerBag) {
+  auto* level = At("Balances/LevelKontroler")->GetComponent<LevelKontroler>();
+  const int coins = Konstante::brojKoina, diamonds = Konstante::brojDijamanata;
+  const int bags = PlayerPrefs::GetInt("NeotvoreniStikeri", 0);
+  level->PovecajPoene(60);
+  Seconds(3);
+  ASSERT_TRUE(nav()->levelUpNovi->activeInHierarchy());
+  EXPECT_EQ(Konstante::brojKoina - coins, 60);
+  EXPECT_EQ(Konstante::brojDijamanata - diamonds, 2);
+  EXPECT_EQ(PlayerPrefs::GetInt("NeotvoreniStikeri", 0), bags + 1);
+  // What level 2 unlocks: the game stones, then the fridge's category that opens at 2.
+  auto* items = At("ItemsContoller")->GetComponent<ItemsControllScript>();
+  auto list = items->CheckAllElementsOnLevel(2);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].typeOfElement, static_cast<int>(TypeOfDressElement::GameStones));
+  EXPECT_EQ(list[1].typeOfElement, static_cast<int>(TypeOfDressElement::Hrana));
+  EXPECT_EQ(list[1].nameOfElementIndex, 5);
 }
 
 TEST_F(MainSceneLevel, ClosingTheLevelUpScreenLetsTheNextLevelUpCome) {

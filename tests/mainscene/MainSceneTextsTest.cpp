@@ -5,6 +5,9 @@
 // anything else; a screen shown after a language change speaks the new one.
 #include <gtest/gtest.h>
 
+#include "care/FrizideriSvi.h"
+#include "engine/gfx/SpriteRenderer.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -21,6 +24,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scene.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/picture/Sprite.h"
 #include "engine/gfx/TextMesh.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Camera.h"
@@ -32,6 +37,7 @@
 #include "mainscene/KontrolaDijaloga.h"
 #include "mainscene/KontrolaEkranaHUD.h"
 #include "mainscene/KontrolaFullScreenEkrana.h"
+#include "mainscene/SrediTekstZaBubble.h"
 #include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
@@ -94,6 +100,13 @@ bool IsAncestor(const GameObject* a, const GameObject* b) {
   return false;
 }
 
+// Hidden itself, or under a hidden object that is not a whole screen.
+bool StartsHidden(const GameObject& o) {
+  for (const engine::Transform* t = &o.transform(); t && t->parent(); t = t->parent())
+    if (!t->gameObject().activeSelf() && t->parent()->parent()) return true;
+  return false;
+}
+
 class MainSceneTexts : public GlavnaScenaFixture {
  protected:
   void SetUp() override {
@@ -126,6 +139,8 @@ class MainSceneTexts : public GlavnaScenaFixture {
   static void FillIn(const std::string& language) {
     PlayerPrefs::SetString("jezik", language);
     for (auto* l : All<LokalizovanaScena>()) l->PromeniJezik();
+    // The bubbles' captions, as each bubble fills its own when shown.
+    for (auto* b : All<SrediTekstZaBubble>()) b->Sredi();
   }
 
   // The camera a text of the main scene is seen through: a room's 3D
@@ -166,6 +181,15 @@ class MainSceneTexts : public GlavnaScenaFixture {
       return OnScreen(CameraFor(o), o.transform(), {b.min().x, b.min().y, b.size().x, b.size().y});
     }
     if (auto* t = o.GetComponent<TextMesh>()) return OnScreen(CameraFor(o), o.transform(), Box(*t));
+    // A picture's panel, or a button drawn by pictures: its collider.
+    if (auto* sr = o.GetComponent<engine::SpriteRenderer>(); sr && sr->sprite()) {
+      engine::Vector2 size = sr->sprite()->size();
+      engine::Vector2 pivot = sr->sprite()->pivot;
+      return OnScreen(CameraFor(o), o.transform(), {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y});
+    }
+    if (auto* bc = o.GetComponent<engine::BoxCollider>())
+      return OnScreen(CameraFor(o), o.transform(),
+                      {bc->center.x - bc->size.x / 2, bc->center.y - bc->size.y / 2, bc->size.x, bc->size.y});
     ADD_FAILURE() << o.Path() << " shows nothing measurable";
     return {};
   }
@@ -177,6 +201,8 @@ class MainSceneTexts : public GlavnaScenaFixture {
     std::function<void(const engine::Transform&)> collect = [&](const engine::Transform& t) {
       for (int i = 0; i < t.childCount(); ++i) {
         GameObject& o = t.GetChild(i)->gameObject();
+        // Hidden by itself (a page of a paged screen, a food on no plate): not shown with the screen.
+        if (!o.activeSelf()) continue;
         bool button = o.GetComponent<engine::BoxCollider>() != nullptr;
         bool text3d = o.GetComponent<TextMesh>() && !t.gameObject().GetComponent<engine::MeshFilter>();
         if (button || text3d) out.push_back(&o);
@@ -197,9 +223,61 @@ class MainSceneTexts : public GlavnaScenaFixture {
       EXPECT_TRUE(Inside(a, whole)) << things[i]->Path() << " " << Describe(a) << " leaves the screen";
       for (size_t j = i + 1; j < things.size(); ++j) {
         if (IsAncestor(things[i], things[j]) || IsAncestor(things[j], things[i])) continue;
+        // One of two things that take turns in one place starts hidden.
+        if (StartsHidden(*things[i]) || StartsHidden(*things[j])) continue;
         Rect b = ScreenRect(*things[j]);
         EXPECT_FALSE(Overlap(a, b)) << things[i]->Path() << " " << Describe(a) << " covers " << things[j]->Path()
                                        << " " << Describe(b);
+      }
+    }
+  }
+
+  // A 3D text as the player reads it: from its loader's document (or no
+  // word at all), with glyphs of its font, inside its box and its button
+  // or panel, in letters large enough to read.
+  // `captions`: the bubbles' texts, which come broken into short lines.
+  void ExpectReadable(TextMesh* t, const std::map<const TextMesh*, int>& filled3D, Lokalizacija::Citac& document,
+                      const std::map<const TextMesh*, int>* captions = nullptr) const {
+    GameObject& o = t->gameObject();
+    SCOPED_TRACE(o.Path() + ": " + t->text);
+    auto it = filled3D.find(t);
+    auto caption = captions ? captions->find(t) : std::map<const TextMesh*, int>::const_iterator{};
+    if (it != filled3D.end()) {
+      EXPECT_EQ(t->text, document.Nadji(it->second).Prikaz());
+    } else if (captions && caption != captions->end()) {
+      EXPECT_EQ(Lokalizacija::BezEntera(t->text), Lokalizacija::BezEntera(document.Nadji(caption->second).Prikaz()));
+    } else {
+      EXPECT_FALSE(HasLetters(t->text)) << "a word no loader fills";
+    }
+    auto font = t->font();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->CountMissing(t->text), 0);
+    EXPECT_TRUE(Inside(t->LocalRect(), Box(*t), 1e-3f));
+
+    const engine::Camera& cam = CameraFor(o);
+    float em = t->pixelSize() * t->unitsPerPixel();
+    float letter = OnScreen(cam, o.transform(), {0, 0, em, em}).height;
+    EXPECT_GE(letter, kSmallestLetters) << "letters too small to read";
+
+    // On a button, panel or bubble: inside it; on a bubble (rounded)
+    // inside the ellipse.
+    auto* parent = o.transform().parent();
+    auto* mf = parent ? parent->gameObject().GetComponent<engine::MeshFilter>() : nullptr;
+    if (mf && mf->sharedMesh()) {
+      const auto& b = mf->sharedMesh()->bounds();
+      Rect r = t->LocalRect();
+      Vector3 s = o.transform().localScale(), p = o.transform().localPosition();
+      Rect u{p.x + r.x * s.x, p.y + r.y * s.y, r.width * s.x, r.height * s.y};
+      if (b.size().z > 1e-4f) {
+        float a = b.extents.x, c = b.extents.y;
+        for (float x : {u.xMin(), u.xMax()})
+          for (float y : {u.yMin(), u.yMax()}) {
+            float dx = (x - b.center.x) / a, dy = (y - b.center.y) / c;
+            EXPECT_LE(dx * dx + dy * dy, 1.0f) << "leaves its bubble";
+          }
+      } else {
+        Rect quad{b.min().x, b.min().y, b.size().x, b.size().y};
+        EXPECT_TRUE(Inside(u, quad, 1e-3f)) << "leaves its button or panel";
       }
     }
   }
@@ -214,6 +292,9 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
   for (auto* l : All<xmlParser>())
     for (auto& e : l->texts)
       if (e.textTransform && e.lokalizujText) filled3D[e.textTransform.get()] = e.xmlIndex;
+  // Bubble captions come broken into short lines.
+  std::map<const TextMesh*, int> captions;
+  for (auto* b : All<SrediTekstZaBubble>()) captions[b->gameObject().GetComponent<TextMesh>()] = b->brojUXml;
   std::map<const engine::Text*, int> filledUI;
   for (auto* l : All<xmlParserUIText>())
     for (auto& e : l->texts)
@@ -232,48 +313,8 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
     // The month caption with its month.
     for (auto* p : All<PregnancyProgressionChargeControll>()) p->SrediNedeljuTrudnoce();
 
-    for (TextMesh* t : All<TextMesh>()) {
-      if (t->text.empty()) continue;
-      GameObject& o = t->gameObject();
-      SCOPED_TRACE(o.Path() + ": " + t->text);
-      auto it = filled3D.find(t);
-      if (it != filled3D.end()) {
-        EXPECT_EQ(t->text, document.Nadji(it->second).Prikaz());
-      } else {
-        EXPECT_FALSE(HasLetters(t->text)) << "a word no loader fills";
-      }
-      auto font = t->font();
-      ASSERT_NE(font, nullptr);
-      EXPECT_EQ(font->CountMissing(t->text), 0);
-      EXPECT_TRUE(Inside(t->LocalRect(), Box(*t), 1e-3f));
-
-      const engine::Camera& cam = CameraFor(o);
-      float em = t->pixelSize() * t->unitsPerPixel();
-      float letter = OnScreen(cam, o.transform(), {0, 0, em, em}).height;
-      EXPECT_GE(letter, kSmallestLetters) << "letters too small to read";
-
-      // On a button, panel or bubble: inside it; on a bubble (rounded)
-      // inside the ellipse.
-      auto* parent = o.transform().parent();
-      auto* mf = parent ? parent->gameObject().GetComponent<engine::MeshFilter>() : nullptr;
-      if (mf && mf->sharedMesh()) {
-        const auto& b = mf->sharedMesh()->bounds();
-        Rect r = t->LocalRect();
-        Vector3 s = o.transform().localScale(), p = o.transform().localPosition();
-        Rect u{p.x + r.x * s.x, p.y + r.y * s.y, r.width * s.x, r.height * s.y};
-        if (b.size().z > 1e-4f) {
-          float a = b.extents.x, c = b.extents.y;
-          for (float x : {u.xMin(), u.xMax()})
-            for (float y : {u.yMin(), u.yMax()}) {
-              float dx = (x - b.center.x) / a, dy = (y - b.center.y) / c;
-              EXPECT_LE(dx * dx + dy * dy, 1.0f) << "leaves its bubble";
-            }
-        } else {
-          Rect quad{b.min().x, b.min().y, b.size().x, b.size().y};
-          EXPECT_TRUE(Inside(u, quad, 1e-3f)) << "leaves its button or panel";
-        }
-      }
-    }
+    for (TextMesh* t : All<TextMesh>())
+      if (!t->text.empty()) ExpectReadable(t, filled3D, document, &captions);
 
     for (engine::Text* t : All<engine::Text>()) {
       GameObject& o = t->gameObject();
@@ -308,6 +349,31 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
       Rect onScreen = ScreenRect(o);
       float letter = l.fontSize * onScreen.height / box.height;
       EXPECT_GE(letter, kSmallestLetters) << "letters too small to read";
+    }
+  }
+}
+
+TEST_F(MainSceneTexts, TheFirstScenesMicrophoneScreensReadWholeInEveryLanguage) {
+  std::string error;
+  ASSERT_TRUE(engine::SceneManager::LoadNow(0, &error)) << error;
+  Frames(1);
+  hudCamera = engine::GameObject::Find("SplashKamera")->GetComponent<engine::Camera>();
+  std::map<const TextMesh*, int> filled3D;
+  std::vector<TextMesh*> texts;
+  for (const char* screen : {"MikrofonEkranPrvaScenaAndroid", "MikrofonEkranPrvaScenaAndroid2"}) {
+    GameObject* o = ObjectAt(screen);
+    ASSERT_NE(o, nullptr) << screen;
+    for (auto& e : o->GetComponent<xmlParser>()->texts) filled3D[e.textTransform.get()] = e.xmlIndex;
+    for (TextMesh* t : o->GetComponentsInChildren<TextMesh>(true)) texts.push_back(t);
+  }
+  ASSERT_EQ(texts.size(), 6u);
+  for (const std::string& language : Lokalizacija::ImenaLok()) {
+    SCOPED_TRACE(language);
+    FillIn(language);
+    Lokalizacija::Citac document(Lokalizacija::kFolderInterfejs, language);
+    for (TextMesh* t : texts) {
+      EXPECT_FALSE(t->text.empty());
+      ExpectReadable(t, filled3D, document);
     }
   }
 }
@@ -363,6 +429,12 @@ TEST_F(MainSceneTexts, AScreenShownAfterALanguageChangeSpeaksTheNewLanguage) {
     SCOPED_TRACE(e.object->Path());
     e.show();
     Frames(1);
+    // The fridge titles each shelf itself: it opens on the drinks.
+    if (auto* fridge = e.object->GetComponent<FrizideriSvi>()) {
+      EXPECT_EQ(fridge->imeKategorije->text, french.Nadji(188).Prikaz());
+      e.object->SetActive(false);
+      continue;
+    }
     auto* loader = e.object->GetComponent<xmlParser>();
     ASSERT_NE(loader, nullptr) << "no loader on the screen";
     for (auto& t : loader->texts) EXPECT_EQ(t.textTransform->text, french.Nadji(t.xmlIndex).Prikaz());

@@ -100,7 +100,8 @@ TEST_F(Sounds, ATapOnTheRoomBarStopsTheRoomsSoundsAndClicks) {
   Frames(1);
   engine::Input::PointerUp(p.x, p.y);
   Frames(1);
-  EXPECT_EQ(PlayedSources(), std::vector<std::string>{"KontrolaZvuka/0.Klik"});
+  // The tap's click, and the living room's own as she leaves it.
+  EXPECT_EQ(PlayedSources(), (std::vector<std::string>{"KontrolaZvuka/0.Klik", "KontrolaZvuka/0.Klik"}));
   EXPECT_FALSE(Source(135)->isPlaying());
 }
 
@@ -112,14 +113,16 @@ TEST_F(Sounds, TheRoomBarOpensWhatItsButtonsAreNamedFor) {
     int room;
     std::vector<std::string> sounds;
   } cases[] = {
-      {"KuhinjaSobaDugme", 1, {"KontrolaZvuka/0.Klik"}},
       {"KuhinjaSobaDugme", 1, {"KontrolaZvuka/0.Klik"}},  // its own room: only the click
+      {"SomethingElse", 1, {"KontrolaZvuka/0.Klik"}},
+      {"MiniGamesDugme", 1, {"KontrolaZvuka/0.Klik", "KontrolaZvuka/20.Otvaranje"}},
       {"SpavacaSobaDugme", 3, {"KontrolaZvuka/0.Klik"}},
       {"KupatiloSobaDugme", 2, {"KontrolaZvuka/0.Klik"}},
-      {"DnevnaSobaDugme", 0, {"KontrolaZvuka/0.Klik"}},
-      {"SomethingElse", 0, {"KontrolaZvuka/0.Klik"}},
-      {"MiniGamesDugme", 0, {"KontrolaZvuka/0.Klik", "KontrolaZvuka/20.Otvaranje"}},
+      // The bathroom clicks once more as it is left.
+      {"DnevnaSobaDugme", 0, {"KontrolaZvuka/0.Klik", "KontrolaZvuka/0.Klik"}},
   };
+  // The bar stands in for the kitchen's taps; called straight, it opens any room.
+  nav()->UpaliSobuKuhinju();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     PlayedSources();
@@ -127,7 +130,7 @@ TEST_F(Sounds, TheRoomBarOpensWhatItsButtonsAreNamedFor) {
     EXPECT_EQ(K::kojaSoba, c.room);
     EXPECT_EQ(PlayedSources(), c.sounds);
   }
-  EXPECT_TRUE(Shown("FullScreenEkrani/MiniGamesEkran"));
+  EXPECT_TRUE(Shown("SobeHUD/HUDDnevnaSoba")) << "back in the living room";
 }
 
 }  // namespace

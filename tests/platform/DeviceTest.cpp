@@ -129,6 +129,54 @@ TEST_F(PermissionsTest, AnswersArriveAtTheNextFrameAndDeniedForGoodSticks) {
   EXPECT_TRUE(Permissions().IsGranted(post));
 }
 
+TEST_F(PermissionsTest, TheHostPassesTheMicrophoneAnswerOnByItsShortName) {
+  std::vector<std::string> heard;
+  Host().SetReceiver([&](const std::string& op, const std::string& arg) { heard.push_back(op + " " + arg); });
+  struct Case {
+    const char* permission;
+    PermissionAnswer answer;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {kMicrophonePermission, PermissionAnswer::Denied, {"NemaPermisiju microphone"}},
+      {kMicrophonePermission, PermissionAnswer::Granted, {"ImaPermisiju microphone"}},
+      {"android.permission.POST_NOTIFICATIONS", PermissionAnswer::DeniedForGood, {}},
+      {"android.permission.CAMERA", PermissionAnswer::DeniedForGood, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.permission);
+    heard.clear();
+    OfflinePermissionsOrNull()->SetGranted(c.permission, false);
+    OfflinePermissionsOrNull()->SetAnswer(c.permission, c.answer);
+    Permissions().Request(c.permission, {});
+    Frame();
+    Frame();
+    EXPECT_EQ(heard, c.messages);
+  }
+  // Refused for good: the settings road, in whichever scene can show it.
+  heard.clear();
+  OfflinePermissionsOrNull()->SetGranted(kMicrophonePermission, false);
+  OfflinePermissionsOrNull()->SetAnswer(kMicrophonePermission, PermissionAnswer::DeniedForGood);
+  Permissions().Request(kMicrophonePermission, {});
+  Frame();
+  Frame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"PrikaziDrugiDijalog microphone", "InitCheckedMicPermission drugiEkran"}));
+}
+
+TEST_F(HostTest, TheDriverSeesWhatTheActivityAndTheWebOpenerWereAskedOnce) {
+  RegisterCommands();
+  Host().Call("RazneFunkcije", {"OtvoriPodesavanja", "Engleski"});
+  OfflineHost()->SetInstalled("com.viber.voip", true);
+  Host().Launch("com.viber.voip");
+  Web().Open("https://purrnova.example/developer");
+  engine::Json host = engine::Commands::Run("host");
+  EXPECT_EQ(host["calls"], engine::Json::parse(R"([{"method":"RazneFunkcije","args":["OtvoriPodesavanja","Engleski"]}])"));
+  EXPECT_EQ(host["launched"], engine::Json::parse(R"(["com.viber.voip"])"));
+  EXPECT_EQ(engine::Commands::Run("web")["opened"], engine::Json::parse(R"(["https://purrnova.example/developer"])"));
+  EXPECT_TRUE(engine::Commands::Run("host")["calls"].empty());
+  EXPECT_TRUE(engine::Commands::Run("web")["opened"].empty());
+  EXPECT_FALSE(engine::Commands::Run("web now")["ok"]);
+}
+
 using NotificationsTest = PlatformTest;
 
 LocalNotification Note(int id, const char* channel, const char* text, int64_t fire) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The cat's reaction clips: small moves of her pieces for every state of
 her animator. Writes assets/Animations/Macka/<state>.json and names each
-clip in the state's "clip" of assets/Animators/Macka.json (nothing else in
-the controller changes: lengths, loops, transitions stay).
+clip in the state's "clip" of assets/Animators/Macka.json, and the pose
+clip of a state posed from a parameter in its "pose" (nothing else in the
+controller changes: lengths, loops, transitions stay).
 
 Each clip sets every animated channel, most at rest, so that a state that
 starts always puts her back together whatever the previous one left. Rest
@@ -302,12 +303,14 @@ def clips(L):
                                        head("x", lambda t: 12 * hold(t, 0.1, 1.5)), blink(1.6)),
         "37 Leva Ruka": lambda: merge(paw_wave("L", 0.1, 1.6), head("z", lambda t: 8 * hold(t, 0.1, 1.6)), blink(1.6)),
         "38 Desna Ruka": lambda: merge(paw_wave("R", 0.1, 1.6), head("z", lambda t: -8 * hold(t, 0.1, 1.6)), blink(1.6)),
+        # Petting swaps these two before either ends (41 after 3.1 s, 42
+        # after 2.67 s), so each is a little longer than its turn.
         "41 Mazenje": lambda: merge(
-            breathe(L), eyes_closed(0.2, 1.8, 0.2), head("z", lambda t: 12 * hold(t, 0.2, 1.8, 0.4)), ears(0.2, 1.8, 10),
-            tail(0.2, 1.8, 0.5, 14)),
+            breathe(L), eyes_closed(0.2, L - 0.2, 0.2), head("z", lambda t: 12 * hold(t, 0.2, L - 0.2, 0.4)),
+            ears(0.2, L - 0.2, 10), tail(0.2, L - 0.2, 0.5, 14)),
         "42 Mazenje Duze": lambda: merge(
-            breathe(L), eyes_closed(0.1, 2.9, 0.2), head("z", lambda t: 12 * math.sin(math.pi * t / L) ** 2),
-            ears(0.1, 2.9, 12), tail(0.1, 2.9, 0.5, 16), move("", "rz", lambda t: 3 * wave(t, 0.1, 2.9, 0.7))),
+            breathe(L), eyes_closed(0.1, L - 0.1, 0.2), head("z", lambda t: 12 * math.sin(math.pi * t / L) ** 2),
+            ears(0.1, L - 0.1, 12), tail(0.1, L - 0.1, 0.5, 16), move("", "rz", lambda t: 3 * wave(t, 0.1, L - 0.1, 0.7))),
         "43 Mazenje Kraj": lambda: merge(blink(0.3), hop(0.6, 1, 0.1), tail(0.4, 1.9, 1.4, 12), ears(0.5, 1.5, -8)),
         "44 Odbija": lambda: merge(
             shake(0.2, 1.6, 2.5, 22), ears(0.1, 1.8, 24), eyes_closed(0.2, 1.6, 0.15, 0.5),
@@ -328,12 +331,15 @@ def clips(L):
             mouth(0.3, 1.8, 0.8), eyes_closed(0.3, 1.8, 0.1, 0.5), tail(0.2, 3.8, 1.6, 14), breathe(L)),
         "56 Slusa": lambda: merge(breathe(L, 3), head("z", lambda t: 12 * math.sin(math.pi * t / L) ** 2), ears(0.0, L, -8, 0.8),
                                   blink(3.6), twitch(1.4)),
-        "57 Prica": lambda: merge(breathe(L, 3), chew(0.0, L, 2.4, 0.6), head("z", lambda t: 6 * math.sin(2 * math.pi * t / L)),
-                                  blink(2.2)),
+        # Her mouth is posed from "OtvorenaUsta" while she talks (POSES).
+        "57 Prica": lambda: merge(breathe(L, 3), head("z", lambda t: 6 * math.sin(2 * math.pi * t / L)), blink(2.2)),
         "58 Efekti Ostaju": lambda: merge(breathe(L), blink(1.0), tail(0.2, 1.8, 0.6, 6)),
+        # Tipsy for a while, then the laugh that her sound gives at 3.6 s.
         "61 Smesni Napitak": lambda: merge(
             move("", "rz", lambda t: 10 * wave(t, 0.2, 2.8, 1.2)), head("z", lambda t: -14 * wave(t, 0.2, 2.8, 1.2)),
-            move("Glava/LevoOko", "sy", lambda t: -0.7 * hold(t, 0.3, 2.7)), mouth(0.4, 2.6, 0.7), move("", "sy", lambda t: 0.06 * wave(t, 0.2, 2.8, 2.0))),
+            move("Glava/LevoOko", "sy", lambda t: -0.7 * hold(t, 0.3, 2.7)), mouth(0.4, 2.6, 0.7), move("", "sy", lambda t: 0.06 * wave(t, 0.2, 2.8, 2.0)),
+            eyes_closed(3.4, L - 0.1, 0.15, 0.6), mouth(3.4, L - 0.1, 1.0, 0.1), head("x", lambda t: -10 * wave(t, 3.4, L - 0.1, 4.0)),
+            move("", "py", lambda t: 0.03 * wave(t, 3.4, L - 0.1, 4.0))),
         "62 Raste Stomak": lambda: merge(
             move("Telo", "sx", lambda t: 0.05 * wave(t, 0.3, 3.1, 1.2)), move("Telo", "sz", lambda t: 0.07 * hold(t, 0.3, 3.1)),
             head("x", lambda t: 20 * hold(t, 0.2, 3.2, 0.4)), look(0, 0, 0), paw("L", 0.5, 3.0, 0.12, 0.06, 15),
@@ -343,9 +349,12 @@ def clips(L):
             move("", "rz", lambda t: 6 * wave(t, 0.2, 5.8, 0.5, 0.6)), head("z", lambda t: 10 * wave(t, 0.2, 5.8, 0.5, 0.6)),
             eyes_closed(0.3, 5.7, 0.4), tail(0.2, 5.8, 0.5, 14), breathe(L)),
         "65 Skida Slusalice": lambda: merge(paw("L", 0.1, 1.4, 0.35, 0.0, 80), paw("R", 0.1, 1.4, 0.35, 0.0, 80), blink(1.3)),
+        # She squats for the whole first part (the toilet routine starts the
+        # second 6.3 s in) and the second part rises from the squat.
         "66 WC Prvi Deo": lambda: merge(
-            move("", "sy", lambda t: -0.07 * hold(t, 0.2, 2.8, 0.5)), eyes_closed(0.3, 2.7, 0.3, 0.75), ears(0.2, 2.8, 14),
-            move("", "rz", lambda t: 2.5 * wave(t, 0.2, 2.8, 5.0))),
+            move("", "sy", lambda t: -0.07 * rise(t, 0.2, 0.7)), eyes_closed(0.3, L - 0.3, 0.3, 0.75), ears(0.2, L - 0.2, 14),
+            move("", "rz", lambda t: 2.5 * wave(t, 0.2, 2.8, 5.0)), move("", "rz", lambda t: 2.0 * wave(t, 3.8, L - 0.4, 3.0)),
+            blink(3.3), twitch(5.0)),
         "67 WC Drugi Deo": lambda: merge(
             move("", "sy", lambda t: -0.07 * (1 - rise(t, 0.8, 1.4))), eyes_closed(0.0, 1.4, 0.01, 0.75), hop(1.6, 1, 0.08),
             ears(1.4, 2.8, -10), tail(1.4, 2.9, 1.4, 12), blink(2.6)),
@@ -367,6 +376,13 @@ def clips(L):
         "400 Prati Prst": lambda: merge(head("x", lambda t: -6.0), ears(-1, 9, -8), breathe(L, 1, 0.015)),
         "500 Gleda Hranu": lambda: merge(head("x", lambda t: 14.0), mouth(-1, 9, 0.3), breathe(L, 1, 0.015)),
     }
+
+
+# States posed from a float parameter over their clip: the parameter's value
+# is the time into the pose clip (0 to 1 here), whose channels win.
+POSES = {
+    "57 Prica": ("OtvorenaUsta", {ch("Glava/Usta", "sy"): lambda t: 0.9 * t}),
+}
 
 
 def rest_values():
@@ -435,6 +451,15 @@ def main():
         with open(os.path.join(OUT, name + ".json"), "w") as f:
             json.dump(clip, f, separators=(",", ":"))
         state["clip"] = "Animations/Macka/" + name
+        if state["name"] in POSES:
+            parameter, moves = POSES[state["name"]]
+            curves = [{"path": path, "property": PROPS[prop[0]][0] + "." + prop[1],
+                       "keys": keys(moves[ch(path, prop)], REST[ch(path, prop)], 1.0)}
+                      for path, prop in CHANNELS if ch(path, prop) in moves]
+            pose = {"name": state["name"] + " " + parameter, "length": 1.0, "wrapMode": "Once", "curves": curves}
+            with open(os.path.join(OUT, name + parameter + ".json"), "w") as f:
+                json.dump(pose, f, separators=(",", ":"))
+            state["pose"] = {"clip": "Animations/Macka/" + name + parameter, "parameter": parameter}
     with open(CONTROLLER, "w") as f:
         json.dump(controller, f, indent=1, ensure_ascii=False)
         f.write("\n")

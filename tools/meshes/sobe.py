@@ -150,6 +150,44 @@ def plant(x, z):
     return b.mesh()
 
 
+def easel(x, z):
+    """Her painting easel: three legs, a canvas with strokes of paint and a
+    tray of colours (the colouring pages open from it)."""
+    b = Builder()
+    wood, canvas = [0.62, 0.42, 0.26], [0.98, 0.97, 0.93]
+    top = (x, FLOOR + 1.08, z + 0.04)
+    for foot in ((x - 0.26, FLOOR, z - 0.1), (x + 0.26, FLOOR, z - 0.1), (x, FLOOR, z + 0.32)):
+        b.add(tube("leg", [foot, top], [0.022, 0.018], wood, 8))
+    tilt = (-8, 0, 0)
+    b.add(box("tray", (x, FLOOR + 0.4, z - 0.11), (0.56, 0.035, 0.09), wood, euler=tilt))
+    b.add(box("canvas", (x, FLOOR + 0.72, z - 0.07), (0.5, 0.56, 0.03), canvas, euler=tilt))
+    for cx, cy, rx, ry, c, turn in ((-0.1, 0.1, 0.13, 0.04, [0.95, 0.45, 0.5], 20), (0.08, 0.13, 0.1, 0.07, [1.0, 0.82, 0.3], 0),
+                                    (-0.04, -0.1, 0.16, 0.04, [0.35, 0.7, 0.95], -15), (0.12, -0.13, 0.06, 0.06, [0.45, 0.8, 0.45], 0)):
+        b.add(ellipsoid("paint", (x + cx, FLOOR + 0.72 + cy, z - 0.09 + cy * 0.14), (rx, ry, 0.01), c, 14, 4, euler=(-8, 0, turn)))
+    for k, c in enumerate(([0.95, 0.3, 0.35], [1, 0.8, 0.2], [0.3, 0.6, 0.95], [0.4, 0.8, 0.4])):
+        b.add(ellipsoid("dab", (x - 0.19 + 0.127 * k, FLOOR + 0.43, z - 0.13), (0.035, 0.018, 0.026), c, 10, 4))
+    return b.mesh()
+
+
+def game_console(x, z):
+    """A handheld game console propped up on the rug, its screen toward her
+    player (the mini-games open from it)."""
+    b = Builder()
+    body, screen, dark = [0.35, 0.75, 0.85], [0.15, 0.2, 0.3], [0.2, 0.22, 0.28]
+    base, lean = (x, FLOOR + 0.01, z), (-28, 0, 0)
+    parts = [box("body", (0, 0.13, 0), (0.46, 0.26, 0.05), body),
+             box("screen", (0, 0.14, -0.03), (0.22, 0.16, 0.01), screen),
+             box("glow", (0.02, 0.16, -0.036), (0.12, 0.06, 0.005), [0.5, 0.9, 0.6]),
+             box("pad", (-0.17, 0.13, -0.03), (0.07, 0.02, 0.01), dark),
+             box("pad", (-0.17, 0.13, -0.03), (0.02, 0.07, 0.01), dark),
+             ellipsoid("button", (0.16, 0.16, -0.03), (0.022, 0.022, 0.01), [0.95, 0.35, 0.4], 10, 4),
+             ellipsoid("button", (0.19, 0.11, -0.03), (0.022, 0.022, 0.01), [1.0, 0.8, 0.25], 10, 4),
+             box("stand", (0, 0.06, 0.07), (0.3, 0.12, 0.03), dark, euler=(40, 0, 0))]
+    for part in parts:
+        b.add(part.moved(base, lean))
+    return b.mesh()
+
+
 # ---- kitchen ----
 
 def fridge(x, z):
@@ -386,6 +424,38 @@ def bath_shelf():
     b.add(box("towel", (1.75, FLOOR + 1.75, WALL - 0.08), (0.55, 0.85, 0.05), towel))
     for dy in (-0.3, -0.25):
         b.add(box("stripe", (1.75, FLOOR + 1.75 + dy, WALL - 0.11), (0.56, 0.04, 0.01), [1, 1, 1]))
+    return b.mesh()
+
+
+# The shower's tools, built about their own centre: the scene moves them
+# with the finger.
+
+def soap():
+    """A pink bar of soap with a few bubbles on it."""
+    b = Builder()
+    b.add(ellipsoid("bar", (0, 0, 0), (0.2, 0.07, 0.13), [0.98, 0.62, 0.75], 20, 12))
+    b.add(ellipsoid("top", (0, 0.045, 0), (0.15, 0.035, 0.09), [1.0, 0.78, 0.86], 16, 8))
+    for x, z, r in ((-0.08, 0.03, 0.04), (0.05, -0.02, 0.05), (0.11, 0.05, 0.03)):
+        b.add(ellipsoid("bubble", (x, 0.09, z), (r, r, r), [1, 1, 1], 10, 8))
+    return b.mesh()
+
+
+def hand_shower():
+    """A hand shower: a round rose facing down on a short handle."""
+    b = Builder()
+    metal = [0.76, 0.78, 0.82]
+    b.add(tube("handle", [(0.0, 0.62, 0.0), (0.0, 0.12, 0.0)], [0.05, 0.06], metal, 12))
+    b.add(tube("head", [(0.0, 0.14, 0.0), (0.0, 0.0, 0.0)], [0.08, 0.2], metal, 20))
+    b.add(ellipsoid("rose", (0, -0.005, 0), (0.2, 0.025, 0.2), shade(metal, 0.8), 18, 4))
+    b.add(tube("hose", [(0.0, 0.62, 0.0), (0.05, 0.8, 0.0), (0.2, 0.9, 0.05)], [0.035] * 3, [0.85, 0.87, 0.9], 8))
+    return b.mesh()
+
+
+def foam_blob():
+    """A cluster of foam bubbles about one unit across."""
+    b = Builder()
+    for x, y, r in ((0, 0, 0.5), (-0.45, -0.1, 0.35), (0.45, -0.05, 0.38), (-0.2, 0.35, 0.3), (0.25, 0.32, 0.32)):
+        b.add(ellipsoid("bubble", (x, y, 0), (r, r, r * 0.6), [0.97, 0.98, 1.0], 14, 10))
     return b.mesh()
 
 
@@ -639,6 +709,8 @@ def main():
             "Tepih": round_rug((([0.78, 0.30, 0.25], 1.0), ([0.96, 0.78, 0.45], 0.82), ([0.78, 0.30, 0.25], 0.62),
                                 ([0.96, 0.86, 0.62], 0.45)), 0.7, 1.5),
             "Biljka": plant(-2.15, 2.4),
+            "Kanvasi": easel(-1.2, -0.1),
+            "Konzole": game_console(1.0, -0.05),
         },
         "Kuhinja": {
             "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.5, [0.95, 0.95, 0.92], [0.35, 0.4, 0.45], [0.6, 0.6, 0.6], floor=True),
@@ -681,6 +753,9 @@ def main():
             "Kada": bathtub(),
             "Tus": shower_over_tub(),
             "Polica": bath_shelf(),
+            "Sapun": soap(),
+            "TusRucni": hand_shower(),
+            "Pena": foam_blob(),
         },
         "DressUp": {
             "Pod": planks([0.86, 0.72, 0.62], [0.8, 0.66, 0.57]),

@@ -97,6 +97,12 @@ finish purr "$TMP/purr.wav"
 syn "$TMP/brush.wav" synth 1.0 whitenoise gain -12 highpass 2500 lowpass 9000 tremolo 7 90 fade h 0.05 1.0 0.1
 finish toothbrush_swish "$TMP/brush.wav"
 
+# Suction loop: a low hum with a hiss of air, steady so that it loops.
+syn "$TMP/suck_hum.wav" synth 1.0 sawtooth 110 gain -20 lowpass 900
+syn "$TMP/suck_air.wav" synth 1.0 pinknoise gain -18 bandpass 1800 1.5q
+mix_to "$TMP/suction.wav" "$TMP/suck_hum.wav" "$TMP/suck_air.wav"
+finish suction_loop "$TMP/suction.wav"
+
 # Shower loop: steady falling water; short edges so it loops cleanly.
 syn "$TMP/shower.wav" synth 2.0 pinknoise gain -12 highpass 400 lowpass 7000 fade h 0.02 2.0 0.02
 finish shower_loop "$TMP/shower.wav"
@@ -301,5 +307,42 @@ syn "$TMP/tt2.wav" synth 0.015 square 2000 fade q 0 0.015 0.013
 syn "$TMP/ttgap.wav" synth 0.235 sine 0 gain -100
 cat_to "$TMP/ticktock.wav" "$TMP/tt1.wav" "$TMP/ttgap.wav" "$TMP/tt2.wav" "$TMP/ttgap.wav"
 finish tick_tock "$TMP/ticktock.wav"
+
+
+# The doctor's check.
+# Heartbeat: two soft low thumps, twice.
+syn "$TMP/hb1.wav" synth 0.09 sine 70:45 fade q 0.005 0.09 0.07
+syn "$TMP/hbgap.wav" synth 0.12 sine 0 gain -100
+syn "$TMP/hbrest.wav" synth 0.45 sine 0 gain -100
+cat_to "$TMP/heartbeat.wav" "$TMP/hb1.wav" "$TMP/hbgap.wav" "$TMP/hb1.wav" "$TMP/hbrest.wav" "$TMP/hb1.wav" "$TMP/hbgap.wav" "$TMP/hb1.wav"
+finish heartbeat "$TMP/heartbeat.wav"
+
+# Thermometer beep: three short high beeps.
+syn "$TMP/bp.wav" synth 0.08 sine 2900 gain -8 fade q 0.003 0.08 0.01
+syn "$TMP/bpgap.wav" synth 0.07 sine 0 gain -100
+cat_to "$TMP/beep.wav" "$TMP/bp.wav" "$TMP/bpgap.wav" "$TMP/bp.wav" "$TMP/bpgap.wav" "$TMP/bp.wav"
+finish thermometer_beep "$TMP/beep.wav"
+
+# Ultrasound hum: a soft pulsing drone that loops.
+syn "$TMP/hum.wav" synth 1.0 sine 220 sine 331 gain -14 tremolo 3 60 lowpass 1500
+finish ultrasound_hum "$TMP/hum.wav"
+
+# Tape measure: the zip of the tape pulled out.
+syn "$TMP/zip.wav" synth 0.35 whitenoise gain -14 bandpass 3000 1500 tremolo 40 80 fade q 0.01 0.35 0.08
+finish tape_zip "$TMP/zip.wav"
+
+# Cuff pump: three squeezes of the bulb.
+syn "$TMP/pu.wav" synth 0.14 brownnoise gain -12 lowpass 900 fade q 0.02 0.14 0.08
+syn "$TMP/pugap.wav" synth 0.12 sine 0 gain -100
+cat_to "$TMP/pump.wav" "$TMP/pu.wav" "$TMP/pugap.wav" "$TMP/pu.wav" "$TMP/pugap.wav" "$TMP/pu.wav"
+finish cuff_pump "$TMP/pump.wav"
+
+# The cuff letting go: a falling hiss.
+syn "$TMP/hiss.wav" synth 0.8 pinknoise gain -14 highpass 2000 fade q 0.02 0.8 0.6
+finish cuff_release "$TMP/hiss.wav"
+
+# Gel squish: a wet, wobbling squeeze.
+syn "$TMP/sq.wav" synth 0.3 brownnoise gain -12 lowpass 1200 tremolo 22 70 fade q 0.02 0.3 0.15
+finish gel_squish "$TMP/sq.wav"
 
 echo "wrote $(ls "$OUT"/*.wav | wc -l) clips, $(du -ch "$OUT"/*.wav | tail -1 | cut -f1) in $OUT"

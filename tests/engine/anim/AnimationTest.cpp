@@ -67,7 +67,7 @@ TEST_F(AnimationTest, LoopFiresItsEventsInEveryCycle) {
   auto* l = go->AddComponent<Listener>();
   auto* a = go->AddComponent<Animation>();
   auto clip = std::make_shared<AnimationClip>();
-  clip->wrapMode = WrapMode::Loop;
+  clip->wrapMode = ClipWrapMode::Loop;
   clip->setLength(1);
   clip->AddEvent(0.75f, "Hit", 1);
   clip->AddEvent(0.25f, "Ping");

@@ -236,6 +236,77 @@ TEST_F(AnimatorTest, StateClipTurnsTheObjectAndADisabledAnimatorHoldsTheAngle) {
   EXPECT_FLOAT_EQ(a->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
 }
 
+// A state that gives its length reads its clip when it first plays; one
+// that takes the clip's length reads it with the controller.
+TEST_F(AnimatorTest, StateClipsWithAGivenLengthAreReadWhenTheStateFirstPlays) {
+  const std::string turn = R"({"curves": [{"property": "localEulerAngles.z", "keys": [[0, 0], [1, DEG]]}],
+    "events": [{"time": 0.25, "method": "EVENT"}]})";
+  auto clip = [&](int degrees, const char* event) {
+    std::string c = turn;
+    c.replace(c.find("DEG"), 3, std::to_string(degrees));
+    c.replace(c.find("EVENT"), 5, event);
+    return c;
+  };
+  Write("Animations/Wheel/Slow.json", clip(90, "Ping"));
+  Write("Animations/Wheel/Fast.json", clip(360, "Ping"));
+  Write("Animations/Wheel/Own.json", clip(180, "Ping"));
+  Animator* a = Make("Animators/Wheels", R"({
+    "parameters": [{"name": "n", "type": "int"}],
+    "states": [{"name": "Stoji", "length": 1},
+               {"name": "Sporo", "length": 1, "clip": "Animations/Wheel/Slow",
+                "events": [{"time": 0.25, "method": "Hit", "arg": 2}]},
+               {"name": "Brzo", "length": 1, "clip": "Animations/Wheel/Fast"},
+               {"name": "Svoje", "clip": "Animations/Wheel/Own"}],
+    "transitions": [
+      {"from": "Any State", "to": "Sporo", "conditions": [{"parameter": "n", "mode": "Equals", "value": 1}]},
+      {"from": "Any State", "to": "Brzo", "conditions": [{"parameter": "n", "mode": "Equals", "value": 2}]},
+      {"from": "Any State", "to": "Svoje", "conditions": [{"parameter": "n", "mode": "Equals", "value": 3}]}]})");
+  Frames(1, 0.125);
+  // After the load: what the files say when the states first play counts.
+  Write("Animations/Wheel/Slow.json", clip(45, "Ping"));
+  Write("Animations/Wheel/Own.json", clip(30, "Ping"));
+  Write("Animations/Wheel/Fast.json", "{\"curves\": 5}");
+  auto* l = a->GetComponent<Listener>();
+  a->SetInteger("n", 1);
+  Frames(4, 0.125);
+  EXPECT_NEAR(a->transform().localEulerAngles().z, 45 * 0.5, 1e-3);
+  // The clip's event and the state's own at the same time, the clip's first.
+  EXPECT_EQ(l->calls, (std::vector<std::string>{"Ping", "Hit 2"}));
+
+  Log::Clear();
+  a->SetInteger("n", 2);
+  Frames(4, 0.125);  // broken by now: the state plays without it, said once
+  EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).IsName("Brzo"), true);
+  EXPECT_TRUE(Log::Contains("Animations/Wheel/Fast"));
+  EXPECT_EQ(Log::Take().size(), 1u);
+
+  a->SetInteger("n", 3);
+  Frames(4, 0.125);
+  EXPECT_NEAR(a->transform().localEulerAngles().z, 180 * 0.5, 1e-3) << "read with the controller";
+}
+
+TEST_F(AnimatorTest, APosedStateTakesItsPoseFromAFloatParameterOverItsClip) {
+  Write("Animations/Cat/Talk.json", R"({"wrapMode": "Loop", "curves": [
+    {"property": "localScale.y", "keys": [[0, 1], [1, 1]]}, {"property": "localScale.x", "keys": [[0, 1], [1, 3]]}]})");
+  Write("Animations/Cat/Mouth.json", R"({"curves": [{"property": "localScale.y", "keys": [[0, 0.1], [1, 0.9]]}]})");
+  Animator* a = Make("Animators/Talker", R"({
+    "parameters": [{"name": "talk", "type": "bool"}, {"name": "mouth", "type": "float"}],
+    "states": [{"name": "Quiet"}, {"name": "Talk", "loop": true, "clip": "Animations/Cat/Talk",
+                "pose": {"clip": "Animations/Cat/Mouth", "parameter": "mouth"}}],
+    "transitions": [{"from": "Quiet", "to": "Talk", "conditions": [{"parameter": "talk"}]}]})");
+  Transform& cat = a->transform();
+  a->SetBool("talk", true);
+  a->SetFloat("mouth", 0.5f);
+  Frames(1, 0.25);
+  EXPECT_NEAR(cat.localScale().y, 0.5f, 1e-4);  // the pose wins over the clip
+  EXPECT_NEAR(cat.localScale().x, 1.5f, 1e-4);  // and the clip moves the rest
+  for (float mouth : {-3.0f, 7.0f}) {           // held to the pose clip
+    a->SetFloat("mouth", mouth);
+    Frames(1, 0.25);
+    EXPECT_NEAR(cat.localScale().y, mouth < 0 ? 0.1f : 0.9f, 1e-4);
+  }
+}
+
 // The driver's pattern: told the state's length on entry, it waits that
 // long and then moves the cat on.
 class ReportLength : public StateMachineBehaviour {
@@ -292,6 +363,11 @@ TEST_F(AnimatorTest, BadControllersAreReportedAndLeaveTheAnimatorIdle) {
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "Any State", "to": "A"}]})", "fire in every frame"},
       {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})", "fire in every frame"},
       {R"({"parameters": [{"name": "n", "type": "vector"}], "states": [{"name": "A"}]})", "type is int"},
+      {R"({"parameters": [{"name": "n", "type": "int"}], "states": [{"name": "A",
+          "pose": {"clip": "Animations/Cat/Mouth", "parameter": "n"}}]})", "pose parameter n is no float parameter"},
+      {R"({"states": [{"name": "A", "pose": {"clip": "Animations/Cat/Mouth"}}]})", "pose needs a \"clip\" and a \"parameter\""},
+      {R"({"parameters": [{"name": "f", "type": "float"}], "states": [{"name": "A",
+          "pose": {"clip": "Animations/Cat/None", "parameter": "f"}}]})", "Animations/Cat/None"},
   };
   int i = 0;
   for (const auto& c : cases) {

@@ -126,6 +126,33 @@ TEST(AudioVoice, OneShotsOverlapWithoutReplacingTheClip) {
   EXPECT_FALSE(v.isPlaying());
 }
 
+// Quiet voices keep no samples of their own; what they show is still the
+// last of what they played, then silence, and never an old sound again.
+TEST(AudioVoice, OutputDataAcrossQuietSpells) {
+  AudioVoice never("shelf");
+  Audio::Advance(0.5);
+  EXPECT_EQ(VoiceLevel(never), 0);
+
+  AudioVoice v("bell");
+  v.PlayOneShot(Level("ding", 0.5f, 0.1));
+  Audio::Advance(0.05);
+  EXPECT_NEAR(VoiceLevel(v), 0.5f, 1e-4);
+  Audio::Advance(0.1);
+  EXPECT_EQ(VoiceLevel(v), 0);  // ended: the newest samples are silence
+  std::vector<float> last(8192);
+  v.GetOutputData(last, 0);
+  EXPECT_NEAR(*std::max_element(last.begin(), last.end()), 0.5f, 1e-4);  // the ding is further back
+  Audio::Advance(2.0);  // longer than anything kept
+  std::vector<float> all(1 << 16);  // more than is kept: everything
+  v.GetOutputData(all, 0);
+  EXPECT_EQ(*std::max_element(all.begin(), all.end()), 0);
+  v.PlayOneShot(Level("dong", 0.25f, 0.1));
+  Audio::Advance(0.05);
+  EXPECT_NEAR(VoiceLevel(v), 0.25f, 1e-4);
+  v.GetOutputData(last, 0);
+  EXPECT_NEAR(*std::max_element(last.begin(), last.end()), 0.25f, 1e-4);
+}
+
 TEST(AudioVoice, VolumeMuteMixerGroupAndListenerVolume) {
   auto mixer = std::make_shared<AudioMixer>("Talk");
   mixer->Expose("PricanjeVolume", 0);

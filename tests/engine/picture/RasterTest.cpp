@@ -276,7 +276,7 @@ std::shared_ptr<Texture2D> NoiseTexture(Noise& n, int w, int h) {
 // Everything the rasteriser can do, over odd sizes, edges and clips.
 void DrawMix(RenderTarget& t, uint32_t seed) {
   Noise n{seed};
-  auto big = NoiseTexture(n, 9, 7), tiny = NoiseTexture(n, 1, 2);
+  auto big = NoiseTexture(n, 9, 7), tiny = NoiseTexture(n, 1, 2), wide = NoiseTexture(n, 23, 5);
   std::vector<uint8_t> cover(23 * 6);
   for (auto& c : cover) c = n.Next() % 3 == 0 ? 0 : n.Byte();
   for (int k = 0; k < 120; ++k) {
@@ -296,6 +296,13 @@ void DrawMix(RenderTarget& t, uint32_t seed) {
     if (k % 5 == 2) s.uvScale = {n.In(-3, 3), n.In(-2, 2)};
     Color32 c = k % 3 == 0 ? Color32(255, 255, 255, 255) : Color32(n.Byte(), n.Byte(), n.Byte(), n.Byte());
     float z = n.In(0, 1);
+    if (tex && k % 4 == 0) {  // a picture at its own size, at whole pixels or a fraction off
+      if (k % 8 == 4) s.texture = tex = wide.get();
+      float fx = k % 8 == 4 ? n.In(0, 1) : 0, fy = k % 16 == 4 ? n.In(0, 1) : 0;
+      Rect r{float(int(n.Next() % 24) - 5) + fx, float(int(n.Next() % 16) - 5) + fy, float(tex->width()), float(tex->height())};
+      Raster::DrawQuad(t, s, r, {0, 0, 1, 1}, c, z);
+      continue;
+    }
     switch (k % 4) {
       case 0:
       case 1: {  // magnified, minified and mirrored quads at fractional places
@@ -317,19 +324,24 @@ void DrawMix(RenderTarget& t, uint32_t seed) {
 
 }  // namespace
 
-TEST(Raster, FourAtATimeMatchesOneAtATime) {
-  for (auto [w, h] : {std::pair{19, 13}, {6, 5}, {1, 3}}) {
+TEST(Raster, EveryVectorLevelMatchesOneAtATime) {
+  std::vector<SimdLevel> levels;
+  for (SimdLevel l : {SimdLevel::SSE2, SimdLevel::SSE41, SimdLevel::AVX2})
+    if (l <= PixelBlend::MachineLevel()) levels.push_back(l);
+  for (auto [w, h] : {std::pair{19, 13}, {6, 5}, {1, 3}, {37, 9}}) {
     for (uint32_t seed : {1u, 2u, 3u}) {
-      SCOPED_TRACE(testing::Message() << w << "x" << h << " seed " << seed);
-      RenderTarget one(w, h, true), four(w, h, true);
-      for (RenderTarget* t : {&one, &four}) {
-        Raster::SetVectorPaths(t == &four);
-        t->Clear(Color32(40, 90, 140, 200), 0.5f);
-        DrawMix(*t, seed);
+      for (SimdLevel level : levels) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " seed " << seed << " level " << int(level));
+        RenderTarget one(w, h, true), wide(w, h, true);
+        for (RenderTarget* t : {&one, &wide}) {
+          Raster::SetVectorLevel(t == &wide ? level : SimdLevel::None);
+          t->Clear(Color32(40, 90, 140, 200), 0.5f);
+          DrawMix(*t, seed);
+        }
+        Raster::SetVectorPaths(true);
+        ASSERT_EQ(one.ReadAll(), wide.ReadAll());
+        ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + w * h), std::vector<float>(wide.depth(), wide.depth() + w * h));
       }
-      Raster::SetVectorPaths(true);
-      ASSERT_EQ(one.ReadAll(), four.ReadAll());
-      ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + w * h), std::vector<float>(four.depth(), four.depth() + w * h));
     }
   }
 }
@@ -372,6 +384,102 @@ TEST(Raster, ClearTexelsLeaveColourAndDepthAlone) {
     for (int x = 0; x < c.width; ++x) {
       bool drawn = std::find(c.drawn.begin(), c.drawn.end(), x) != c.drawn.end();
       EXPECT_EQ(u.GetPixel(x, 0).r != 0, drawn) << x;
+    }
+  }
+}
+
+TEST(Raster, WholePixelPicturesShowPixelsChangedSinceTheLastDraw) {
+  // The blit skips what was clear and copies what was opaque when last
+  // looked at; every way of changing pixels must be seen at the next draw.
+  const Color32 red{255, 0, 0, 255}, clear{0, 0, 0, 0};
+  struct Case {
+    const char* name;
+    void (*change)(Texture2D&);
+  };
+  const Case cases[] = {
+      {"SetPixel32", [](Texture2D& t) { t.SetPixel32(1, 0, {255, 0, 0, 255}); }},
+      {"SetPixel", [](Texture2D& t) { t.SetPixel(1, 0, Color(1, 0, 0, 1)); }},
+      {"SetPixels32", [](Texture2D& t) { t.SetPixels32(1, 0, 1, 1, std::vector<Color32>{{255, 0, 0, 255}}); }},
+      {"SetPixels", [](Texture2D& t) { t.SetPixels(1, 0, 1, 1, std::vector<Color>{Color(1, 0, 0, 1)}); }},
+      {"mutableData", [](Texture2D& t) { t.mutableData()[1] = {255, 0, 0, 255}; }},
+      {"LoadRawTextureData", [](Texture2D& t) {
+         std::vector<uint8_t> raw(16, 0);
+         raw[4] = raw[7] = 255;
+         t.LoadRawTextureData(raw);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Texture2D tex(4, 1);
+    RenderTarget t(4, 1, false);
+    t.Clear(kBlack);
+    RasterState s;
+    s.texture = &tex;
+    Raster::DrawQuad(t, s, {0, 0, 4, 1});
+    EXPECT_EQ(t.GetPixel(1, 0), kBlack);
+    c.change(tex);
+    Raster::DrawQuad(t, s, {0, 0, 4, 1});
+    EXPECT_EQ(t.GetPixel(1, 0), red);
+    // And back to clear: the opaque texel is not copied any more.
+    tex.SetPixel32(1, 0, clear);
+    t.Clear(kBlack);
+    Raster::DrawQuad(t, s, {0, 0, 4, 1});
+    EXPECT_EQ(t.GetPixel(1, 0), kBlack);
+  }
+}
+
+TEST(Raster, PicturesAtTheirOwnSizeMatchOneAtATimeAtEverySize) {
+  // Pictures at whole pixels take the wide blenders' one-texel-to-a-pixel
+  // path, which relies on every tap landing on a texel centre: held to the
+  // one-at-a-time sampling over sizes up to the largest it takes, both ways.
+  std::vector<int> sizes;
+  for (int s = 1; s <= 40; ++s) sizes.push_back(s);
+  for (int s : {127, 255, 1000, 2047, 4095, 4096}) sizes.push_back(s);
+  Noise n{11};
+  for (int size : sizes) {
+    for (bool across : {true, false}) {
+      const int w = across ? size : 3, h = across ? 3 : size;
+      auto tex = NoiseTexture(n, w, h);
+      for (int mode = 0; mode < 4; ++mode) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h << " mode " << mode);
+        tex->setFilterMode(mode % 2 ? FilterMode::Bilinear : FilterMode::Point);
+        tex->setWrapMode(mode / 2 ? WrapMode::Repeat : WrapMode::Clamp);
+        RasterState s;
+        s.texture = tex.get();
+        RenderTarget one(w + 3, h + 2, false), wide(w + 3, h + 2, false);
+        for (RenderTarget* t : {&one, &wide}) {
+          Raster::SetVectorLevel(t == &wide ? PixelBlend::MachineLevel() : SimdLevel::None);
+          t->Clear(Color32(40, 90, 140, 200));
+          Raster::DrawQuad(*t, s, {2, 1, float(w), float(h)});
+        }
+        Raster::SetVectorPaths(true);
+        ASSERT_EQ(one.ReadAll(), wide.ReadAll());
+      }
+    }
+  }
+}
+
+TEST(Raster, APictureOnTexelColumnsButBetweenRowsBlendsTheRows) {
+  // Whole pixels across, half a pixel up: every column meets a texel
+  // centre, every row falls between two texel rows and mixes them.
+  Texture2D tex(2, 2);
+  for (int x = 0; x < 2; ++x) {
+    tex.SetPixel32(x, 0, {0, 0, 255, 255});
+    tex.SetPixel32(x, 1, {255, 0, 0, 255});
+  }
+  tex.setWrapMode(WrapMode::Clamp);
+  for (bool wide : {false, true}) {
+    SCOPED_TRACE(wide);
+    Raster::SetVectorPaths(wide);
+    RenderTarget t(2, 2, false);
+    t.Clear(kBlack);
+    RasterState s;
+    s.texture = &tex;
+    Raster::DrawQuad(t, s, {0, 0.5f, 2, 2});  // pixel centres 0.5 and 1.5: texel rows 0, and 0 and 1
+    Raster::SetVectorPaths(true);
+    for (int x = 0; x < 2; ++x) {
+      EXPECT_EQ(t.GetPixel(x, 0), Color32(0, 0, 255, 255));
+      EXPECT_EQ(t.GetPixel(x, 1), Color32(127, 0, 127, 255));
     }
   }
 }

@@ -47,7 +47,7 @@ class ScreenRender : public RenderTest {
 TEST_F(ScreenRender, ImagesFillPartOfTheirRectangle) {
   // 10x10 in the middle of the 20x20 screen: pixels 5-14.
   auto* img = Make<Image>("bar", {10, 10});
-  img->type = Image::Type::Filled;
+  img->imageType = Image::Type::Filled;
   struct Case {
     const char* name;
     Image::FillMethod method;

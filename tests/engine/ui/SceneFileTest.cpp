@@ -7,6 +7,7 @@
 #include "engine/base/DataFolder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
@@ -107,6 +108,19 @@ TEST_F(SceneFile, BadCallEntriesFailTheLoadWithTheReason) {
   EXPECT_FALSE(SceneManager::LoadNow(2, &error));
   EXPECT_NE(error.find("bad3.json: B [Button]: field \"onClick\": call 0: unknown field argument"), std::string::npos)
       << error;
+}
+
+TEST_F(SceneFile, AnImageTakesItsKindAndFillFromTheSceneFile) {
+  // "type" names the component, so the image's own kind is "imageType".
+  WriteScene("meter", R"({"objects": [{"name": "Meter", "components": [{"type": "RectTransform"},
+      {"type": "Image", "imageType": 3, "fillMethod": 1, "fillOrigin": 0, "fillAmount": 0.25}]}]})");
+  SceneManager::SetBuildList({"meter"});
+  std::string error;
+  ASSERT_TRUE(SceneManager::LoadNow(0, &error)) << error;
+  auto* img = GameObject::Find("Meter")->GetComponent<Image>();
+  EXPECT_EQ(img->imageType, Image::Type::Filled);
+  EXPECT_EQ(img->fillMethod, Image::FillMethod::Vertical);
+  EXPECT_FLOAT_EQ(img->fillAmount(), 0.25f);
 }
 
 }  // namespace

@@ -1,0 +1,5 @@
+#include "progression/SharePonudeDijalogPosebanShop.h"
+
+#include "engine/core/ClassRegistry.h"
+
+ENGINE_CLASS(SharePonudeDijalogPosebanShop, SharePonudeBaza);

@@ -1,0 +1,60 @@
+#include "services/gameservices/GPlaySkripta.h"
+
+#include "core/Konstante.h"
+#include "engine/base/Log.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Ref.h"
+#include "mainscene/Komunikacija.h"
+#include "platform/GameServices.h"
+#include "platform/Settings.h"
+
+using engine::Log;
+
+namespace {
+// The game-services screens take the player out of the game for a while.
+void OnemoguciResume() {
+  if (Komunikacija::instance) Komunikacija::instance->OnemoguciResume();
+}
+}  // namespace
+
+void GPlaySkripta::Awake() {
+  if (LeaderBoardIds.empty()) LeaderBoardIds = platform::Settings::Current().leaderboardIds;
+}
+
+const std::string* GPlaySkripta::Leaderboard(int index) const {
+  if (index < 0 || index >= static_cast<int>(LeaderBoardIds.size())) {
+    Log::Warning("GPlaySkripta: no leaderboard " + std::to_string(index));
+    return nullptr;
+  }
+  return &LeaderBoardIds[static_cast<size_t>(index)];
+}
+
+void GPlaySkripta::PublishScore(int leaderBoardID, int Score) {
+  if (!Konstante::prijavljenNaGoogle) return;
+  if (const std::string* board = Leaderboard(leaderBoardID)) platform::GameServices().ReportScore(*board, Score, {});
+}
+
+void GPlaySkripta::ShowLeaderBoard(int leaderBoardID) {
+  OnemoguciResume();
+  const std::string* board = Leaderboard(leaderBoardID);
+  if (!board) return;
+  if (Konstante::prijavljenNaGoogle) {
+    platform::GameServices().ShowLeaderboard(*board);
+    return;
+  }
+  engine::Ref<GPlaySkripta> self(this);
+  platform::GameServices().Authenticate([self, id = *board](bool ok) {
+    if (!ok) {
+      Log::Debug("GPlaySkripta: sign-in failed, no leaderboard");
+      return;
+    }
+    Konstante::prijavljenNaGoogle = true;
+    if (self) self->Logovan = true;
+    OnemoguciResume();
+    platform::GameServices().ShowLeaderboard(id);
+  });
+}
+
+ENGINE_CLASS(GPlaySkripta, engine::Component)
+    .Field(ENGINE_FIELD(GPlaySkripta, LeaderBoardIds))
+    .Field(ENGINE_FIELD(GPlaySkripta, Logovan));

@@ -1,0 +1,31 @@
+#pragma once
+// The game's side of the platform's game services, on the object
+// "GooglePlay" that rides with the hub: scores to the mini-games'
+// leaderboards and the leaderboard screens. Every score and screen needs
+// the player signed in (Konstante::prijavljenNaGoogle).
+// STAND-IN, until the game services land: only what the hub asks of it;
+// the sign-in at start, achievements and the cloud snapshot come with them.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class GPlaySkripta : public engine::Component {
+ public:
+  // By index: 0 match-3, 1 draw-lines, 2 jumping game, 3 monkeys,
+  // 4 tap-the-colour. Empty: the settings' leaderboard ids.
+  std::vector<std::string> LeaderBoardIds;
+  // Signed in through this object.
+  bool Logovan = false;
+
+  void Awake() override;
+
+  // Nothing while the player is not signed in; an index without a
+  // leaderboard is logged and dropped.
+  void PublishScore(int leaderBoardID, int Score);
+  // Signs the player in first when needed, then shows the leaderboard.
+  void ShowLeaderBoard(int leaderBoardID);
+
+ private:
+  const std::string* Leaderboard(int index) const;
+};
