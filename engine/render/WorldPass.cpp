@@ -127,6 +127,8 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
     auto mat = SlotMaterial(r, sub);
     MaterialLook look = MaterialLook::Of(mat.get());
     if (look.transparent == opaquePass) continue;
+    // Blended at no opacity (a stain on a clean cat) it shows nothing.
+    if (!opaquePass && look.tint.a <= 0) continue;
     const std::vector<int>& tris = mesh.GetTriangles(sub);
     if (tris.empty()) continue;
     idx.resize(tris.size());
