@@ -102,18 +102,26 @@ void DrawList::Add(const RenderTarget& target, Call c) {
   callHash_ = kSeed;
 }
 
-void DrawList::Differences(const DrawList& a, const DrawList& b, std::vector<RowSpan>& out) {
+void DrawList::Differences(const DrawList& a, const DrawList& b, std::vector<Extent>& out) {
   if (!a.hashing_ || !b.hashing_) {
-    out.push_back(a.rows_);
-    out.push_back(b.rows_);
+    out.push_back({a.rows_, a.columns_});
+    out.push_back({b.rows_, b.columns_});
     return;
   }
   size_t na = a.calls_.size(), nb = b.calls_.size(), first = 0, last = 0;
   auto same = [](const Call& x, const Call& y) { return x.hash == y.hash; };
   while (first < na && first < nb && same(a.calls_[first], b.calls_[first])) ++first;
   while (last < na - first && last < nb - first && same(a.calls_[na - 1 - last], b.calls_[nb - 1 - last])) ++last;
-  for (size_t i = first; i < na - last; ++i) out.push_back(a.calls_[i].rows);
-  for (size_t i = first; i < nb - last; ++i) out.push_back(b.calls_[i].rows);
+  for (size_t i = first; i < na - last; ++i) out.push_back({a.calls_[i].rows, a.calls_[i].columns});
+  for (size_t i = first; i < nb - last; ++i) out.push_back({b.calls_[i].rows, b.calls_[i].columns});
+}
+
+RowSpan DrawList::ColumnsMeeting(RowSpan rows, RowSpan columns) const {
+  RowSpan out;
+  if (!rows_.Meets(rows) || !columns_.Meets(columns)) return out;
+  for (const Call& c : calls_)
+    if (c.kind != Kind::Clear && c.rows.Meets(rows) && c.columns.Meets(columns)) out = out.Union(c.columns);
+  return out;
 }
 
 void DrawList::Triangles(const RenderTarget& target, const RasterState& state, std::span<const RasterVertex> vertices,
@@ -210,10 +218,10 @@ void DrawList::Clear(const RenderTarget& target, PixelRect rect, std::optional<C
   Add(target, std::move(c));
 }
 
-void DrawList::Play(RenderTarget& target, RowSpan rows) const {
+void DrawList::Play(RenderTarget& target, RowSpan rows, RowSpan columns) const {
   for (const Call& c : calls_) {
     RowSpan r = c.rows.Intersect(rows);
-    if (r.empty()) continue;
+    if (r.empty() || !c.columns.Meets(columns)) continue;
     RasterState s = OnRows(target, c.state, r);
     switch (c.kind) {
       case Kind::Triangles:
@@ -227,7 +235,7 @@ void DrawList::Play(RenderTarget& target, RowSpan rows) const {
       case Kind::Line: Raster::DrawLine(target, s, c.from, c.to, c.z, c.colour, c.colour2); break;
       case Kind::Clear: {
         const PixelRect& p = *s.clip;
-        int x0 = std::max(0, p.x), x1 = std::min(target.width(), p.x + p.width);
+        int x0 = std::max({0, p.x, columns.y0}), x1 = std::min({target.width(), p.x + p.width, columns.y1});
         if (x0 >= x1) break;
         uint32_t word = px::Pack(c.colour);
         for (int y = p.y; y < p.y + p.height; ++y) {

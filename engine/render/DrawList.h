@@ -26,6 +26,12 @@ struct RowSpan {
   bool Meets(const RowSpan& o) const { return !empty() && !o.empty() && y0 < o.y1 && o.y0 < y1; }
   RowSpan Union(const RowSpan& o) const;
   RowSpan Intersect(const RowSpan& o) const;
+  static constexpr RowSpan All() { return {-(1 << 30), 1 << 30}; }
+};
+
+// Pixel rows and columns (the columns as [y0, y1)).
+struct Extent {
+  RowSpan rows, columns;
 };
 
 class DrawList {
@@ -41,8 +47,13 @@ class DrawList {
   // 1 when `depth`.
   void Clear(const RenderTarget& target, PixelRect rect, std::optional<Color32> colour, bool depth);
 
-  // Every call again, limited to `rows`.
-  void Play(RenderTarget& target, RowSpan rows) const;
+  // Every call that meets `rows` and `columns` again, limited to `rows`.
+  // Clears are limited to `columns` as well; the other calls are drawn
+  // whole across, so that each pixel comes out as in a full drawing.
+  void Play(RenderTarget& target, RowSpan rows, RowSpan columns = RowSpan::All()) const;
+  // The columns of the calls that meet `rows` and `columns`, clears aside
+  // (they keep to the columns they are played in).
+  RowSpan ColumnsMeeting(RowSpan rows, RowSpan columns) const;
 
   bool empty() const { return calls_.empty(); }
   // The rows any call may touch.
@@ -55,9 +66,9 @@ class DrawList {
   uint64_t hash() const { return hash_; }
   void clear();
 
-  // The rows where two recordings differ: those of the calls between
-  // their common first and last calls.
-  static void Differences(const DrawList& a, const DrawList& b, std::vector<RowSpan>& out);
+  // Where two recordings differ: the calls between their common first and
+  // last calls.
+  static void Differences(const DrawList& a, const DrawList& b, std::vector<Extent>& out);
 
  private:
   enum class Kind : uint8_t { Triangles, Quad, Mask, Line, Clear };

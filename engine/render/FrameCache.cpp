@@ -137,15 +137,10 @@ uint64_t ViewSig(const RenderView& v, const Camera* cam, const RenderTarget& t) 
 }
 
 // Rows as a sorted list of disjoint spans.
-class Damage {
+class Rows {
  public:
-  // Called at the first rows added.
-  std::function<void()> onFirst;
-
   void Add(RowSpan r) {
-    if (r.empty()) return;
-    if (spans_.empty() && onFirst) onFirst();
-    spans_.push_back(r);
+    if (!r.empty()) spans_.push_back(r);
   }
   // Merged, inside [0, height).
   std::vector<RowSpan> Spans(int height) {
@@ -164,19 +159,53 @@ class Damage {
   std::vector<RowSpan> spans_;
 };
 
-// `spans` shared out into `bands` runs of about equal rows.
-std::vector<std::vector<RowSpan>> Share(const std::vector<RowSpan>& spans, int bands) {
-  std::vector<std::vector<RowSpan>> out(size_t(std::max(1, bands)));
+// The parts of the screen to draw again, as areas of disjoint rows.
+class Damage {
+ public:
+  // Called at the first area added.
+  std::function<void()> onFirst;
+
+  void Add(Extent e) {
+    if (e.rows.empty() || e.columns.empty()) return;
+    if (areas_.empty() && onFirst) onFirst();
+    areas_.push_back(e);
+  }
+  void Add(const DrawList& l) { Add({l.rows(), l.columns()}); }
+  // Inside the screen, merged where their rows overlap.
+  std::vector<Extent> Areas(int width, int height) {
+    std::vector<Extent> out;
+    std::sort(areas_.begin(), areas_.end(), [](const Extent& a, const Extent& b) { return a.rows.y0 < b.rows.y0; });
+    for (Extent e : areas_) {
+      e.rows = e.rows.Intersect({0, height});
+      e.columns = e.columns.Intersect({0, width});
+      if (e.rows.empty() || e.columns.empty()) continue;
+      if (!out.empty() && e.rows.y0 < out.back().rows.y1) {
+        out.back().rows.y1 = std::max(out.back().rows.y1, e.rows.y1);
+        out.back().columns = out.back().columns.Union(e.columns);
+      } else {
+        out.push_back(e);
+      }
+    }
+    return out;
+  }
+
+ private:
+  std::vector<Extent> areas_;
+};
+
+// `areas` shared out into `bands` runs of about equal rows.
+std::vector<std::vector<Extent>> Share(const std::vector<Extent>& areas, int bands) {
+  std::vector<std::vector<Extent>> out(size_t(std::max(1, bands)));
   int total = 0;
-  for (RowSpan r : spans) total += r.y1 - r.y0;
+  for (const Extent& a : areas) total += a.rows.y1 - a.rows.y0;
   int per = std::max(1, (total + int(out.size()) - 1) / int(out.size()));
   size_t band = 0;
   int filled = 0;
-  for (RowSpan r : spans) {
-    while (!r.empty()) {
-      int take = std::min(r.y1 - r.y0, per - filled);
-      out[band].push_back({r.y0, r.y0 + take});
-      r.y0 += take;
+  for (Extent a : areas) {
+    while (!a.rows.empty()) {
+      int take = std::min(a.rows.y1 - a.rows.y0, per - filled);
+      out[band].push_back({{a.rows.y0, a.rows.y0 + take}, a.columns});
+      a.rows.y0 += take;
       filled += take;
       if (filled >= per && band + 1 < out.size()) ++band, filled = 0;
     }
@@ -184,16 +213,23 @@ std::vector<std::vector<RowSpan>> Share(const std::vector<RowSpan>& spans, int b
   return out;
 }
 
-void ForSpans(const std::vector<RowSpan>& spans, int bands, const std::function<void(RowSpan)>& draw) {
-  if (spans.empty()) return;
+void ForAreas(const std::vector<Extent>& areas, int bands, const std::function<void(const Extent&)>& draw) {
+  if (areas.empty()) return;
   if (bands <= 1) {
-    for (RowSpan r : spans) draw(r);
+    for (const Extent& a : areas) draw(a);
     return;
   }
-  auto shares = Share(spans, bands);
+  auto shares = Share(areas, bands);
   BandWorkers::Run(int(shares.size()), [&](int b) {
-    for (RowSpan r : shares[size_t(b)]) draw(r);
+    for (const Extent& a : shares[size_t(b)]) draw(a);
   });
+}
+
+// Whole rows.
+void ForSpans(const std::vector<RowSpan>& spans, int bands, const std::function<void(RowSpan)>& draw) {
+  std::vector<Extent> areas;
+  for (RowSpan r : spans) areas.push_back({r, RowSpan::All()});
+  ForAreas(areas, bands, [&](const Extent& a) { draw(a.rows); });
 }
 
 // Colour and depth of `from` into `to` over columns [x0, x1) of rows `r`.
@@ -229,24 +265,57 @@ bool AnyTie(const uint32_t* c, const uint32_t* pc, const float* d, const float* 
 // A mesh drawn over the picture that meets a picture's pixel at exactly
 // its depth wins it, as if drawn after it; drawn in order the later of
 // the two would. Such pixels show as the picture's depth under another
-// colour: their rows (within `rows`, where the meshes drawn over the
-// picture touch `columns`) are drawn again in full, the clear and the
-// first `opaque` entries in order.
+// colour: their rows (within `rows`, in `columns` of the viewport) are
+// drawn again whole, the clear and the first `opaque` entries in order,
+// and the pixels outside `columns` are put back as they were.
 void DrawTies(const PassState& ps, RenderTarget& target, RowSpan rows, RowSpan columns, size_t opaque) {
   RenderTarget& pic = *ps.picture;
-  int x0 = std::max({columns.y0, ps.pixels.x, 0});
-  int x1 = std::min({columns.y1, ps.pixels.x + ps.pixels.width, target.width()});
+  const int v0 = std::max(ps.pixels.x, 0), v1 = std::min(ps.pixels.x + ps.pixels.width, target.width());
+  const int x0 = std::max(columns.y0, v0), x1 = std::min(columns.y1, v1);
   if (x0 >= x1 || !target.hasDepth()) return;
-  Damage ties;
+  Rows ties;
   for (int y = rows.y0; y < rows.y1; ++y) {
     const uint32_t *c = target.row(y), *pc = pic.row(y);
     const float *d = target.depthRow(y), *pd = pic.depthRow(y);
     if (AnyTie(c, pc, d, pd, x0, x1)) ties.Add({y, y + 1});
   }
   for (RowSpan t : ties.Spans(target.height())) {
+    // Either side of the columns, as the last frame left them.
+    const size_t left = size_t(x0 - v0), right = size_t(v1 - x1), rowsN = size_t(t.y1 - t.y0);
+    std::vector<uint32_t> colour((left + right) * rowsN);
+    std::vector<float> depth(colour.size());
+    auto keep = [&](bool back) {
+      for (int y = t.y0; y < t.y1; ++y) {
+        size_t at = size_t(y - t.y0) * (left + right);
+        auto move = [&](auto* screen, auto* saved, int from, size_t n) {
+          if (back) std::memcpy(screen + from, saved, n * sizeof(*saved));
+          else std::memcpy(saved, screen + from, n * sizeof(*saved));
+        };
+        move(target.row(y), colour.data() + at, v0, left);
+        move(target.row(y), colour.data() + at + left, x1, right);
+        move(target.depthRow(y), depth.data() + at, v0, left);
+        move(target.depthRow(y), depth.data() + at + left, x1, right);
+      }
+    };
+    keep(false);
     ps.clear.Play(target, t);
     for (size_t i = 0; i < opaque; ++i)
       if (ps.drawn[i]->list.rows().Meets(t)) ps.drawn[i]->list.Play(target, t);
+    keep(true);
+  }
+}
+
+// The columns of `a` widened until every call that meets it, of the parts
+// drawn over the pictures and of the passes without one, lies inside them:
+// those are drawn whole across, and nothing outside the area changes.
+void Close(Extent& a, const std::vector<PassState>& passes) {
+  for (;;) {
+    RowSpan c = a.columns;
+    for (const PassState& ps : passes)
+      for (const Entry* e : ps.drawn)
+        if (!e->member && e->list.rows().Meets(a.rows)) c = c.Union(e->list.ColumnsMeeting(a.rows, c));
+    if (c.y0 == a.columns.y0 && c.y1 == a.columns.y1) return;
+    a.columns = c;
   }
 }
 
@@ -295,7 +364,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
   // Rows to draw again: the band workers get going while the rest is
   // recorded.
   if (bands > 1) damage.onFirst = [bands] { BandWorkers::Wake(bands); };
-  if (fresh || !s.known) damage.Add({0, height});
+  if (fresh || !s.known) damage.Add({{0, height}, {0, target.width()}});
   if (fresh) {
     s.passes.clear();
     s.passes.resize(passes.size());
@@ -312,8 +381,8 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     uint64_t viewSig = ViewSig(v, p.camera, target);
     if (viewSig != ps.viewSig || !p.drawn) {
       // Seen from elsewhere: nothing of the last draw holds.
-      for (auto& [key, e] : ps.entries) damage.Add(e.list.rows());
-      damage.Add(ps.clear.rows());
+      for (auto& [key, e] : ps.entries) damage.Add(e.list);
+      damage.Add(ps.clear);
       ps.entries.clear();
       ps.order.clear();
       ps.picture.reset();
@@ -329,8 +398,8 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     else if (p.camera && p.drawn) WorldPass::DrawClear(*p.camera, v);
     if (clear.hash() != ps.clear.hash() || clear.rows().y0 != ps.clear.rows().y0 ||
         clear.rows().y1 != ps.clear.rows().y1) {
-      damage.Add(clear.rows());
-      damage.Add(ps.clear.rows());
+      damage.Add(clear);
+      damage.Add(ps.clear);
     }
     ps.clear = std::move(clear);
     bool wasPictured = ps.pictured;
@@ -342,7 +411,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     // Each item: kept, or recorded again.
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<uint64_t> order;
-    Damage unpicture;  // rows of the picture to draw again
+    Rows unpicture;  // rows of the picture to draw again
     bool reordered = false;
     std::unordered_map<uint64_t, size_t> before;
     for (size_t i = 0; i < ps.order.size(); ++i) before[ps.order[i]] = i;
@@ -361,6 +430,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
         lastBefore = b->second;
       }
       RowSpan oldRows = e.list.rows();
+      Extent old_{oldRows, e.list.columns()};
       bool changed;
       bool mesh = it.renderer && IsMesh(it.renderer);
       DrawList oldList;
@@ -382,7 +452,9 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
         WorldPass::DrawItem(v, it);
         uint64_t sig = list.hash();
         RowSpan r = list.rows();
-        changed = !had || sig != e.sig || r.y0 != oldRows.y0 || r.y1 != oldRows.y1;
+        RowSpan cols = list.columns();
+        changed = !had || sig != e.sig || r.y0 != oldRows.y0 || r.y1 != oldRows.y1 || cols.y0 != old_.columns.y0 ||
+                  cols.y1 != old_.columns.y1;
         e.sig = sig;
         oldList = std::move(e.list);
         e.list = std::move(list);
@@ -390,12 +462,12 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       e.opaque = it.opaque;
       if (changed) {
         if (mesh) {
-          damage.Add(oldRows);
-          damage.Add(e.list.rows());
+          damage.Add(old_);
+          damage.Add(e.list);
         } else {
-          std::vector<RowSpan> rows;
-          DrawList::Differences(oldList, e.list, rows);
-          for (RowSpan r : rows) damage.Add(r);
+          std::vector<Extent> parts;
+          DrawList::Differences(oldList, e.list, parts);
+          for (const Extent& x : parts) damage.Add(x);
         }
         if (e.member) {
           unpicture.Add(oldRows);
@@ -412,11 +484,11 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     }
     // What went away.
     for (auto& [key, e] : ps.entries) {
-      damage.Add(e.list.rows());
+      damage.Add(e.list);
       if (e.member) unpicture.Add(e.list.rows());
     }
     if (reordered)
-      for (auto& [key, e] : entries) damage.Add(e.list.rows());
+      for (auto& [key, e] : entries) damage.Add(e.list);
     ps.entries = std::move(entries);
     ps.order = std::move(order);
     ps.drawn.clear();
@@ -431,7 +503,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     if (!ps.picture || ps.picture->width() != target.width() || ps.picture->height() != height) {
       ps.picture = std::make_unique<RenderTarget>(target.width(), height, true);
       for (Entry* e : ps.drawn) e->member = false;
-      unpicture = Damage{};
+      unpicture = Rows{};
       unpicture.Add(viewRows);
     }
     // Joining meshes are drawn with the others in their rows, in order:
@@ -453,30 +525,38 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     });
   }
 
-  // The damaged rows, every pass in order.
-  std::vector<RowSpan> spans = damage.Spans(height);
-  ForSpans(spans, bands, [&](RowSpan r) {
+  // The damaged areas, every pass in order: the pictures in the area's
+  // columns, and what is drawn over them (and in passes without one)
+  // whole across.
+  std::vector<Extent> areas = damage.Areas(target.width(), height);
+  for (Extent& a : areas) {
+    Close(a, s.passes);
+    a.columns = a.columns.Intersect({0, target.width()});
+  }
+  ForAreas(areas, bands, [&](const Extent& a) {
+    const RowSpan r = a.rows, cols = a.columns;
     for (PassState& ps : s.passes) {
       if (!ps.picture) {
-        ps.clear.Play(target, r);
+        ps.clear.Play(target, r, cols);
         for (const Entry* e : ps.drawn)
-          if (e->list.rows().Meets(r)) e->list.Play(target, r);
+          if (e->list.rows().Meets(r)) e->list.Play(target, r, cols);
         continue;
       }
       RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
-      if (!in.empty()) CopyRows(*ps.picture, target, ps.pixels.x, ps.pixels.x + ps.pixels.width, in);
+      RowSpan across = cols.Intersect({ps.pixels.x, ps.pixels.x + ps.pixels.width});
+      if (!in.empty() && !across.empty()) CopyRows(*ps.picture, target, across.y0, across.y1, in);
       // The opaque parts come first; those not in the picture go over it.
       size_t k = 0;
-      RowSpan columns;
+      bool over = false;
       for (; k < ps.drawn.size() && ps.drawn[k]->opaque; ++k) {
         const Entry* e = ps.drawn[k];
         if (e->member || !e->list.rows().Meets(r)) continue;
-        e->list.Play(target, r);
-        columns = columns.Union(e->list.columns());
+        e->list.Play(target, r, cols);
+        over = true;
       }
-      if (!in.empty() && !columns.empty()) DrawTies(ps, target, in, columns, k);
+      if (over && !in.empty()) DrawTies(ps, target, in, cols, k);
       for (; k < ps.drawn.size(); ++k)
-        if (!ps.drawn[k]->member && ps.drawn[k]->list.rows().Meets(r)) ps.drawn[k]->list.Play(target, r);
+        if (!ps.drawn[k]->member && ps.drawn[k]->list.rows().Meets(r)) ps.drawn[k]->list.Play(target, r, cols);
     }
   });
   s.known = true;

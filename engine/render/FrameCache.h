@@ -6,9 +6,12 @@
 // is kept as a DrawList with the rows it touches. A mesh's list is made
 // again only when its change stamps say so (renderer, transform and its
 // parents, mesh, materials, texture versions, the camera); everything else
-// is cheap to record and is compared by its list's hash. The rows where
-// something changed, appeared or went away are the frame's damage: only
-// those rows are drawn again, everything else stays from the last frame.
+// is cheap to record and is compared by its list's hash. Where something
+// changed, appeared or went away (rows and columns) is the frame's damage,
+// widened until every call drawn there lies inside it: only that is drawn
+// again, each call whole across and cut to the damaged rows only (rows
+// come out the same however a call is cut), and everything else stays
+// from the last frame.
 //
 // A camera that clears its whole viewport keeps the opaque meshes that
 // have stood still a while (longer each time one of them moved again) in

@@ -260,7 +260,8 @@ TEST_F(FrameCacheScreen, EveryChangeShowsAsInAFullDrawing) {
 // shows. Two cards in one plane are drawn in the order they were made, the
 // first over the second's left half; the second stands still and is kept
 // in the picture. The first moves over it, or settles after the second
-// was kept (the rows are drawn again as a badge below moves).
+// was kept (the rows are drawn again as a badge below moves). A blended
+// tag beside them keeps its pixels in those rows.
 TEST_F(FrameCacheScreen, MeshesMeetingAtOneDepthShowTheOneDrawnLater) {
   struct Case {
     const char* name;
@@ -281,6 +282,7 @@ TEST_F(FrameCacheScreen, MeshesMeetingAtOneDepthShowTheOneDrawnLater) {
       MeshRenderer* first = Mesh("first", MeshShapes::Quad(50, 40), {-20, 10, 5}, "Unlit/Color", {0.9f, 0.2f, 0.2f, 1});
       Mesh("second", MeshShapes::Quad(80, 80), {10, 0, 5}, "Unlit/Color", {0.2f, 0.6f, 0.3f, 1});
       MeshRenderer* badge = Mesh("badge", MeshShapes::Quad(6, 6), {-50, 0, 2}, "Unlit/Color", Color::white());
+      MakeSprite("tag", Solid(6, 60, {250, 250, 90, 160}), {55, 0, 1});  // blended, beside them
       std::vector<Shot> shots;
       for (int i = 0; i < 70; ++i) {
         first->transform().Translate(c.firstMoves(i));
