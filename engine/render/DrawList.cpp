@@ -13,10 +13,21 @@ namespace {
 
 // Rows whose pixel centres may lie within [lo, hi], one spare on each side.
 RowSpan RowsAround(float lo, float hi) {
-  if (!std::isfinite(lo) || !std::isfinite(hi)) return {-(1 << 30), 1 << 30};
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return RowSpan::All();
   lo = std::clamp(lo, -1e9f, 1e9f);
   hi = std::clamp(hi, -1e9f, 1e9f);
   return {int(std::floor(lo)) - 1, int(std::ceil(hi)) + 1};
+}
+
+// Rows (or columns) whose pixel centres lie within [lo, hi], for shapes
+// drawn from those corners as they are: snapping them moves them by far
+// less than the margin. Kept close, so that things side by side do not
+// seem to meet.
+RowSpan CentresWithin(float lo, float hi) {
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return RowSpan::All();
+  constexpr double kMargin = 1.0 / 64;
+  double l = std::clamp(double(lo), -1e9, 1e9), h = std::clamp(double(hi), -1e9, 1e9);
+  return {int(std::floor(l - 0.5 - kMargin)), int(std::floor(h - 0.5 + kMargin)) + 1};
 }
 
 PixelRect ClipOf(const RenderTarget& t, const RasterState& s) {
@@ -137,8 +148,8 @@ void DrawList::Triangles(const RenderTarget& target, const RasterState& state, s
   }
   if (!bad && lo > hi) return;
   Call c = Start(Kind::Triangles, state);
-  c.rows = bad ? RowsAround(NAN, NAN) : RowsAround(lo, hi);
-  c.columns = bad ? RowsAround(NAN, NAN) : RowsAround(left, right);
+  c.rows = bad ? RowSpan::All() : CentresWithin(lo, hi);
+  c.columns = bad ? RowSpan::All() : CentresWithin(left, right);
   c.first = uint32_t(vertices_.size());
   c.count = uint32_t(vertices.size());
   c.indexFirst = uint32_t(indices_.size());
@@ -153,8 +164,8 @@ void DrawList::Triangles(const RenderTarget& target, const RasterState& state, s
 void DrawList::Quad(const RenderTarget& target, const RasterState& state, Rect rect, Rect uv, Color32 colour,
                     float z) {
   Call c = Start(Kind::Quad, state);
-  c.rows = RowsAround(std::min(rect.y, rect.y + rect.height), std::max(rect.y, rect.y + rect.height));
-  c.columns = RowsAround(std::min(rect.x, rect.x + rect.width), std::max(rect.x, rect.x + rect.width));
+  c.rows = CentresWithin(std::min(rect.y, rect.y + rect.height), std::max(rect.y, rect.y + rect.height));
+  c.columns = CentresWithin(std::min(rect.x, rect.x + rect.width), std::max(rect.x, rect.x + rect.width));
   c.rect = rect;
   c.uv = uv;
   c.colour = colour;
