@@ -66,6 +66,7 @@ bool Host::Start(const Options& o, std::string& error) {
   if (o.seed) engine::Random::Seed(*o.seed);
   engine::Input::SetDevKeys(o.dev);
   engine::Screen::Set(o.width, o.height);
+  engine::SceneRenderer::SetThreads(o.threads > 0 ? o.threads : engine::SceneRenderer::DefaultThreads());
   if (!o.mic.empty() && !engine::Microphone::SetSourceFile(o.mic))
     engine::Log::Warning("microphone file " + o.mic + " cannot be read; capturing silence");
   auto& settings = platform::Settings::Current();

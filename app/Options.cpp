@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/formats/JsonFormat.h"
+#include "engine/render/SceneRenderer.h"
 #include "platform/WebOpener.h"
 
 namespace app {
@@ -90,8 +91,8 @@ bool CheckFiles(const Options& o, std::string& error) {
 std::string Usage() {
   return "usage: purrnova [--headless] [--script FILE] [--data DIR] [--assets DIR]\n"
          "                [--now ISO-8601] [--seed N] [--fps N] [--size WxH] [--dev]\n"
-         "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--age N] [--log]\n"
-         "                [--version-document FILE|URL]\n"
+         "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--age N]\n"
+         "                [--threads N] [--log] [--version-document FILE|URL]\n"
          "Without --headless the game opens its window.\n";
 }
 
@@ -136,6 +137,13 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!value(v)) return false;
       if (!ToInt(v, n) || n < 1 || n > 100000000) { error = "--frames takes a whole number from 1"; return false; }
       o.frames = static_cast<int>(n);
+    } else if (a == "--threads") {
+      if (!value(v)) return false;
+      if (!ToInt(v, n) || n < 1 || n > engine::SceneRenderer::kMaxThreads) {
+        error = "--threads takes 1 to " + std::to_string(engine::SceneRenderer::kMaxThreads);
+        return false;
+      }
+      o.threads = static_cast<int>(n);
     } else if (a == "--size") {
       if (!value(v)) return false;
       auto x = v.find('x');

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+Transform::Transform(GameObject* owner) : owner_(owner), stamp_(ChangeStamp::Next()) {}
 
 const std::string& Transform::name() const { return owner_->name(); }
 
@@ -16,9 +19,33 @@ void Transform::MarkDirty() {
   for (auto& c : children_) c->transform_.MarkDirty();
 }
 
-void Transform::setLocalPosition(Vector3 p) { localPosition_ = p; dirty_ = false; MarkDirty(); }
-void Transform::setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); dirty_ = false; MarkDirty(); }
-void Transform::setLocalScale(Vector3 s) { localScale_ = s; dirty_ = false; MarkDirty(); }
+// Setting what is there already changes nothing: animations write every
+// frame, and an unchanged object keeps its stamp.
+void Transform::setLocalPosition(Vector3 p) {
+  if (!(p == localPosition_)) stamp_ = ChangeStamp::Next();
+  localPosition_ = p;
+  dirty_ = false;
+  MarkDirty();
+}
+void Transform::setLocalRotation(Quaternion q) {
+  q = q.normalized();
+  if (!(q == localRotation_)) stamp_ = ChangeStamp::Next();
+  localRotation_ = q;
+  dirty_ = false;
+  MarkDirty();
+}
+void Transform::setLocalScale(Vector3 s) {
+  if (!(s == localScale_)) stamp_ = ChangeStamp::Next();
+  localScale_ = s;
+  dirty_ = false;
+  MarkDirty();
+}
+
+uint64_t Transform::changeStamp() const {
+  uint64_t s = stamp_;
+  for (GameObject* p = parent_; p; p = p->transform_.parent_) s = std::max(s, p->transform_.stamp_);
+  return s;
+}
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
   if (dirty_) {
@@ -146,6 +173,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Scene* scene = owner_->scene();
   auto held = w.Detach(owner_);
   if (!held) return;
+  stamp_ = ChangeStamp::Next();
   w.Attach(std::move(held), newParent, newParent ? nullptr : (scene && !scene->persistent ? scene : w.defaultScene()));
   if (worldPositionStays) {
     SetPositionAndRotation(pos, rot);

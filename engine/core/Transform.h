@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an object, and its place in the
 // hierarchy (parent and ordered children). Every object has exactly one.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject* owner) : owner_(owner) {}
+  explicit Transform(GameObject* owner);
 
   GameObject& gameObject() const { return *owner_; }
   const std::string& name() const;
@@ -71,6 +72,10 @@ class Transform {
   void SetParent(Transform* newParent, bool worldPositionStays = true);
   void DetachChildren();
 
+  // The ChangeStamp of the latest change to where this object is in the
+  // world: its own local values or parent, or those of a parent above it.
+  uint64_t changeStamp() const;
+
  private:
   friend class GameObject;
   friend class World;
@@ -84,6 +89,7 @@ class Transform {
   Vector3 localScale_{1, 1, 1};
   mutable bool dirty_ = true;
   mutable Matrix4x4 world_{};
+  uint64_t stamp_;
 };
 
 }  // namespace engine

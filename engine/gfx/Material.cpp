@@ -85,6 +85,7 @@ std::shared_ptr<Material> Material::Clone() const {
   auto m = std::make_shared<Material>(*this);
   m->resourcePath_.clear();
   m->name_ = name_ + " (Instance)";
+  m->Touch();
   return m;
 }
 
@@ -92,6 +93,7 @@ void Material::SetTexture(const std::string& name, std::shared_ptr<Texture2D> te
   auto& slot = textures_[name];
   slot.path = texture ? TextureResources::PathOf(texture.get()) : std::string();
   slot.texture = std::move(texture);
+  Touch();
 }
 
 std::shared_ptr<Texture2D> Material::GetTexture(const std::string& name) const {
@@ -103,6 +105,7 @@ bool Material::SetTextureFromResource(const std::string& name, const std::string
   auto& slot = textures_[name];
   slot.texture = TextureResources::Load(path);
   slot.path = path;
+  Touch();
   return slot.texture != nullptr;
 }
 
@@ -111,12 +114,18 @@ const TextureProperty* Material::GetTextureProperty(const std::string& name) con
   return it == textures_.end() ? nullptr : &it->second;
 }
 
-void Material::SetTextureScale(const std::string& name, Vector2 scale) { textures_[name].scale = scale; }
+void Material::SetTextureScale(const std::string& name, Vector2 scale) {
+  textures_[name].scale = scale;
+  Touch();
+}
 Vector2 Material::GetTextureScale(const std::string& name) const {
   auto* p = GetTextureProperty(name);
   return p ? p->scale : Vector2{1, 1};
 }
-void Material::SetTextureOffset(const std::string& name, Vector2 offset) { textures_[name].offset = offset; }
+void Material::SetTextureOffset(const std::string& name, Vector2 offset) {
+  textures_[name].offset = offset;
+  Touch();
+}
 Vector2 Material::GetTextureOffset(const std::string& name) const {
   auto* p = GetTextureProperty(name);
   return p ? p->offset : Vector2{};

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/FieldCodec.h"
 
 namespace engine {
@@ -66,9 +67,15 @@ class Material {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& shader() const { return shader_; }
-  void setShader(std::string s) { shader_ = std::move(s); }
+  void setShader(std::string s) {
+    shader_ = std::move(s);
+    Touch();
+  }
   int renderQueue() const { return renderQueue_; }
-  void setRenderQueue(int q) { renderQueue_ = q; }
+  void setRenderQueue(int q) {
+    renderQueue_ = q;
+    Touch();
+  }
 
   std::shared_ptr<Texture2D> mainTexture() const { return GetTexture(kMainTex); }
   void setMainTexture(std::shared_ptr<Texture2D> t) { SetTexture(kMainTex, std::move(t)); }
@@ -95,11 +102,20 @@ class Material {
   Vector2 GetTextureOffset(const std::string& name) const;
 
   // Unset properties read as 0, clear (0, 0, 0, 0) and the zero vector.
-  void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+  void SetFloat(const std::string& name, float v) {
+    floats_[name] = v;
+    Touch();
+  }
   float GetFloat(const std::string& name) const;
-  void SetColor(const std::string& name, Color c) { colors_[name] = c; }
+  void SetColor(const std::string& name, Color c) {
+    colors_[name] = c;
+    Touch();
+  }
   Color GetColor(const std::string& name) const;
-  void SetVector(const std::string& name, Vector4 v) { vectors_[name] = v; }
+  void SetVector(const std::string& name, Vector4 v) {
+    vectors_[name] = v;
+    Touch();
+  }
   Vector4 GetVector(const std::string& name) const;
   bool HasProperty(const std::string& name) const;
 
@@ -108,7 +124,13 @@ class Material {
   const std::map<std::string, Color>& colors() const { return colors_; }
   const std::map<std::string, Vector4>& vectors() const { return vectors_; }
 
+  // The ChangeStamp of the latest change through a setter; what the
+  // textures hold is kept by their own versions.
+  uint64_t changeStamp() const { return stamp_; }
+
  private:
+  void Touch() { stamp_ = ChangeStamp::Next(); }
+
   std::string name_;
   std::string shader_;
   std::string resourcePath_;
@@ -117,6 +139,7 @@ class Material {
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
   std::map<std::string, Vector4> vectors_;
+  uint64_t stamp_ = ChangeStamp::Next();
 };
 
 template <>

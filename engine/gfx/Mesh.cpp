@@ -104,7 +104,10 @@ std::shared_ptr<Mesh> Mesh::Clone() const {
   return m;
 }
 
-void Mesh::setSubMeshCount(int n) { subMeshes_.resize(std::max(1, std::min(n, 256))); }
+void Mesh::setSubMeshCount(int n) {
+  subMeshes_.resize(std::max(1, std::min(n, 256)));
+  MarkChanged();
+}
 
 std::vector<int> Mesh::triangles() const {
   std::vector<int> all;
@@ -114,6 +117,7 @@ std::vector<int> Mesh::triangles() const {
 
 void Mesh::setTriangles(std::vector<int> t) {
   subMeshes_.assign(1, std::move(t));
+  MarkChanged();
 }
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
@@ -129,6 +133,7 @@ void Mesh::SetTriangles(std::vector<int> t, int subMesh) {
   }
   if (subMesh >= subMeshCount()) subMeshes_.resize(subMesh + 1);
   subMeshes_[subMesh] = std::move(t);
+  MarkChanged();
 }
 
 std::string Mesh::GetBlendShapeName(int index) const {
@@ -152,6 +157,7 @@ bool Mesh::AddBlendShape(std::string shape, std::vector<Vector3> deltaVertices, 
     return false;
   }
   blendShapes.push_back({std::move(shape), std::move(deltaVertices), std::move(deltaNormals)});
+  MarkChanged();
   return true;
 }
 
@@ -208,6 +214,7 @@ void Mesh::RecalculateNormals() {
     }
   for (auto& v : acc) v = v.normalized();
   normals = std::move(acc);
+  MarkChanged();
 }
 
 void Mesh::Clear() {
@@ -218,6 +225,7 @@ void Mesh::Clear() {
   blendShapes.clear();
   subMeshes_.assign(1, {});
   bounds_ = {};
+  MarkChanged();
 }
 
 std::string Mesh::Validate() const {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/gfx/Bounds.h"
 
@@ -75,7 +76,10 @@ class Mesh {
   int GetBlendShapeIndex(const std::string& name) const;  // -1 when none
   // False (with a log line) when the offsets do not match the vertices.
   bool AddBlendShape(std::string name, std::vector<Vector3> deltaVertices, std::vector<Vector3> deltaNormals = {});
-  void ClearBlendShapes() { blendShapes.clear(); }
+  void ClearBlendShapes() {
+    blendShapes.clear();
+    MarkChanged();
+  }
   // Vertices (and normals) moved by the weights (0..100 per shape; missing
   // weights count as 0).
   std::vector<Vector3> BlendedVertices(const std::vector<float>& weights) const;
@@ -92,6 +96,12 @@ class Mesh {
   // triangles, blend shapes sized to the vertices); otherwise the fault.
   std::string Validate() const;
 
+  // The ChangeStamp of the latest edit. The methods here mark their own;
+  // whoever writes the public lists of a mesh that is on screen calls
+  // MarkChanged(), so that cached drawings of it are made again.
+  uint64_t changeStamp() const { return stamp_; }
+  void MarkChanged() { stamp_ = ChangeStamp::Next(); }
+
   // The shared mesh of a resource path, or nullptr with an error line;
   // from the build's binary form when it matches the file (MeshCache).
   static std::shared_ptr<Mesh> Load(const std::string& path);
@@ -107,6 +117,7 @@ class Mesh {
   std::vector<std::vector<int>> subMeshes_{{}};
   Bounds bounds_;
   std::string resourcePath_;
+  uint64_t stamp_ = ChangeStamp::Next();
 };
 
 template <>

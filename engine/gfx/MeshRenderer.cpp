@@ -13,7 +13,9 @@ std::shared_ptr<Mesh> MeshFilter::mesh() {
     mesh_ = shared ? shared->Clone() : Mesh::Create();
     own_ = true;
   }
-  return mesh_.get();
+  const std::shared_ptr<Mesh>& m = mesh_.get();
+  m->MarkChanged();  // handed out to be edited
+  return m;
 }
 
 Bounds MeshRenderer::bounds() const {

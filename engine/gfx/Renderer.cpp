@@ -18,11 +18,13 @@ void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
   }
   materials_[0] = std::move(m);
   instanced_[0] = false;
+  Touch();
 }
 
 void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> m) {
   materials_ = std::move(m);
   instanced_.assign(materials_.size(), false);
+  Touch();
 }
 
 std::shared_ptr<Material> Renderer::OwnCopy(size_t index) {
@@ -33,6 +35,7 @@ std::shared_ptr<Material> Renderer::OwnCopy(size_t index) {
   if (!instanced_[index]) {
     materials_[index] = materials_[index] ? materials_[index]->Clone() : Material::Create();
     instanced_[index] = true;
+    Touch();
   }
   return materials_[index];
 }
@@ -61,6 +64,7 @@ void Renderer::setSortingLayerName(const std::string& name) {
     Log::Debug("sorting layer \"" + name + "\" does not exist; using Default");
     id = 0;
   }
+  if (id != sortingLayer_) Touch();
   sortingLayer_ = id;
 }
 
@@ -69,6 +73,7 @@ void Renderer::setSortingLayerID(int id) {
     Log::Debug("sorting layer " + std::to_string(id) + " does not exist; using Default");
     id = 0;
   }
+  if (id != sortingLayer_) Touch();
   sortingLayer_ = id;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/gfx/Bounds.h"
 #include "engine/gfx/Material.h"
@@ -47,8 +48,15 @@ class Renderer : public Component {
   // object's position when there is nothing to draw).
   virtual Bounds bounds() const;
 
+  // The ChangeStamp of the latest change made through this renderer's
+  // setters (materials, sorting layer, and what subclasses add: the mesh,
+  // blend-shape weights, the sprite). What the materials themselves and
+  // the transform say is kept by them.
+  uint64_t changeStamp() const { return stamp_; }
+
  protected:
   Renderer() = default;
+  void Touch() { stamp_ = ChangeStamp::Next(); }
 
  private:
   std::shared_ptr<Material> OwnCopy(size_t index);
@@ -56,6 +64,7 @@ class Renderer : public Component {
   std::vector<std::shared_ptr<Material>> materials_;
   std::vector<bool> instanced_;
   int sortingLayer_ = 0;
+  uint64_t stamp_ = ChangeStamp::Next();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/gfx/SkinnedMeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -19,7 +20,9 @@ bool SkinnedMeshRenderer::ValidIndex(int index, const char* what) const {
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
   if (!ValidIndex(index, "SetBlendShapeWeight")) return;
   if (static_cast<size_t>(index) >= weights_.size()) weights_.resize(index + 1, 0.0f);
-  weights_[index] = std::isfinite(weight) ? Clamp(weight, 0.0f, Mesh::kFullWeight) : 0.0f;
+  float w = std::isfinite(weight) ? Clamp(weight, 0.0f, Mesh::kFullWeight) : 0.0f;
+  if (weights_[index] != w) Touch();
+  weights_[index] = w;
 }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
@@ -44,6 +47,7 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(const std::string& name) const {
 void SkinnedMeshRenderer::setBlendShapeWeights(std::vector<float> w) {
   if (w.size() > 1024) w.resize(1024);
   for (auto& x : w) x = std::isfinite(x) ? Clamp(x, 0.0f, Mesh::kFullWeight) : 0.0f;
+  if (w != weights_) Touch();
   weights_ = std::move(w);
 }
 
@@ -61,13 +65,34 @@ void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
   out.RecalculateBounds();
 }
 
+void SkinnedMeshRenderer::Pose() const {
+  const std::shared_ptr<Mesh>& mesh = mesh_.get();
+  uint64_t stamp = std::max(changeStamp(), mesh ? mesh->changeStamp() : 0);
+  if (posedFor_ == mesh.get() && posedStamp_ == stamp && mesh) return;
+  posedFor_ = mesh.get();
+  posedStamp_ = stamp;
+  bool posed = false;
+  for (float w : weights_) posed = posed || w != 0;
+  Mesh m;
+  if (mesh) m.vertices = posed && mesh->blendShapeCount() > 0 ? mesh->BlendedVertices(weights_) : mesh->vertices;
+  m.RecalculateBounds();
+  posed_ = std::move(m.vertices);
+  posedBounds_ = m.bounds();
+}
+
+const std::vector<Vector3>& SkinnedMeshRenderer::posedVertices() const {
+  Pose();
+  return posed_;
+}
+
+const Bounds& SkinnedMeshRenderer::posedBounds() const {
+  Pose();
+  return posedBounds_;
+}
+
 Bounds SkinnedMeshRenderer::bounds() const {
-  const auto& mesh = mesh_.get();
-  if (!mesh) return Renderer::bounds();
-  Mesh posed;
-  posed.vertices = mesh->BlendedVertices(weights_);
-  posed.RecalculateBounds();
-  return posed.bounds().Transformed(transform().localToWorldMatrix());
+  if (!mesh_.get()) return Renderer::bounds();
+  return posedBounds().Transformed(transform().localToWorldMatrix());
 }
 
 namespace {

@@ -16,9 +16,12 @@ class SkinnedMeshRenderer : public Renderer {
  public:
   // Read on first use when the scene named it by path.
   std::shared_ptr<Mesh> sharedMesh() const { return mesh_.get(); }
-  void setSharedMesh(std::shared_ptr<Mesh> m) { mesh_ = std::move(m); }
+  void setSharedMesh(std::shared_ptr<Mesh> m) { setSharedMeshAsset(std::move(m)); }
   const MeshAsset& sharedMeshAsset() const { return mesh_; }
-  void setSharedMeshAsset(MeshAsset m) { mesh_ = std::move(m); }
+  void setSharedMeshAsset(MeshAsset m) {
+    mesh_ = std::move(m);
+    Touch();
+  }
 
   // Weights are kept per index whatever mesh is shown; a weight is clamped
   // to 0..100. An index outside the mesh's blend shapes is refused with an
@@ -39,12 +42,25 @@ class SkinnedMeshRenderer : public Renderer {
   // blend shapes. An empty mesh when there is no mesh.
   void BakeMesh(Mesh& out) const;
 
+  // The mesh's vertices as the weights move them (its own vertices when
+  // no weight is set), and their local box; worked out once per change
+  // of the mesh or the weights.
+  const std::vector<Vector3>& posedVertices() const;
+  const Bounds& posedBounds() const;
+
   Bounds bounds() const override;
 
  private:
   bool ValidIndex(int index, const char* what) const;
+  void Pose() const;
+
   MeshAsset mesh_;
   std::vector<float> weights_;
+  // posed_ holds the pose of posedFor_ at posedStamp_ (renderer and mesh).
+  mutable std::vector<Vector3> posed_;
+  mutable Bounds posedBounds_;
+  mutable const Mesh* posedFor_ = nullptr;
+  mutable uint64_t posedStamp_ = 0;
 };
 
 }  // namespace engine

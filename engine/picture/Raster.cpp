@@ -242,7 +242,7 @@ struct Span {
   // from uq/q, vq/q every kPerspectiveRun pixels.
   int64_t U, V, dU, dV;
   float uq, vq, q, duq, dvq, dq;
-  float r, dr, g, dg, b, db, a, da;
+  float rgba[4], drgba[4];  // vertex colour channels and their steps
   uint32_t colour;   // the constant colour when it does not vary
   bool modulate;     // constant colour is not white
   bool depthTest, depthWrite, perspective, repeat, bilinear;
@@ -300,7 +300,7 @@ void PerspectiveRun(Span& s, int m, int64_t& U, int64_t& V, int64_t& dU, int64_t
 #ifdef __SSE2__
 struct Ramp {
   __m128 v, d;
-  explicit Ramp(const Span& s) : v(_mm_setr_ps(s.r, s.g, s.b, s.a)), d(_mm_setr_ps(s.dr, s.dg, s.db, s.da)) {}
+  explicit Ramp(const Span& s) : v(_mm_loadu_ps(s.rgba)), d(_mm_loadu_ps(s.drgba)) {}
   // Truncated and clamped to 0..255, as PackChannels.
   __m128i Ints() const { return _mm_cvttps_epi32(v); }
   uint32_t Pack() const {
@@ -320,7 +320,9 @@ inline uint32_t PackChannels(float r, float g, float b, float a) {
 
 struct Ramp {
   float r, g, b, a, dr, dg, db, da;
-  explicit Ramp(const Span& s) : r(s.r), g(s.g), b(s.b), a(s.a), dr(s.dr), dg(s.dg), db(s.db), da(s.da) {}
+  explicit Ramp(const Span& s)
+      : r(s.rgba[0]), g(s.rgba[1]), b(s.rgba[2]), a(s.rgba[3]),
+        dr(s.drgba[0]), dg(s.drgba[1]), db(s.drgba[2]), da(s.drgba[3]) {}
   uint32_t Pack() const { return PackChannels(r, g, b, a); }
   void Step() { r += dr, g += dg, b += db, a += da; }
 };
@@ -573,6 +575,7 @@ struct Setup {
   const RasterState* state;
   bool depth;   // the depth buffer takes part
   bool vector;  // four pixels at a time
+  bool tinted;  // the tint is not white
   const PixelBlend* wide;  // wider blends, where the machine has them
 };
 
@@ -583,6 +586,7 @@ bool MakeSetup(RenderTarget& t, const RasterState& s, Setup& out) {
   out.vector = UseVector();
   out.wide = WideBlend();
   out.depth = (s.depthTest || s.depthWrite) && t.hasDepth();
+  out.tinted = s.tint != Color::white();
   if (s.texture) {
     TextureSampler smp(*s.texture);
     if (!smp.valid()) return false;  // a destroyed texture draws nothing
@@ -607,12 +611,22 @@ inline bool Usable(const RasterVertex& v) {
          std::isfinite(v.v) && std::isfinite(v.w);
 }
 
+// A vertex in sub-pixel steps, worked out once for all its triangles.
+struct Snapped {
+  int64_t x, y;
+  bool usable;
+};
+inline Snapped SnapVertex(const RasterVertex& v) {
+  if (!Usable(v)) return {0, 0, false};
+  return {Snap(v.x), Snap(v.y), true};
+}
+
 void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const RasterVertex* vb,
-               const RasterVertex* vc) {
-  if (!Usable(*va) || !Usable(*vb) || !Usable(*vc)) return;
+               const RasterVertex* vc, const Snapped& sa, const Snapped& sb, const Snapped& sc) {
+  if (!sa.usable || !sb.usable || !sc.usable) return;
   const RasterState& s = *st.state;
-  int64_t X[3] = {Snap(va->x), Snap(vb->x), Snap(vc->x)};
-  int64_t Y[3] = {Snap(va->y), Snap(vb->y), Snap(vc->y)};
+  int64_t X[3] = {sa.x, sb.x, sc.x};
+  int64_t Y[3] = {sa.y, sb.y, sc.y};
   int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
   if (area == 0) return;
   const RasterVertex* v[3] = {va, vb, vc};
@@ -660,12 +674,23 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
     return p;
   };
 
-  Color32 cols[3];
-  for (int k = 0; k < 3; ++k) cols[k] = px::Unpack(Tinted(v[k]->color, s.tint));
+  // Packed words: small triangles are many, and byte stores read back as
+  // words stall.
+  uint32_t cols[3];
+  for (int k = 0; k < 3; ++k) cols[k] = st.tinted ? Tinted(v[k]->color, s.tint) : px::Pack(v[k]->color);
   bool vary = !(cols[0] == cols[1] && cols[1] == cols[2]);
+  auto channel = [&](int k, int c) { return float((cols[k] >> (8 * c)) & 0xFF) + 0.5f; };
 
-  Span sp{};
-  sp.colour = px::Pack(cols[0]);
+  // Filled field by field: clearing the whole span at once costs more than
+  // the rest of a small triangle's set-up.
+  Span sp;
+  sp.U = sp.V = 0;
+  sp.uq = sp.vq = sp.q = 0;
+  for (float& c : sp.rgba) c = 0;
+  sp.tp = nullptr;
+  sp.tw = sp.th = 0;
+  sp.repeat = sp.bilinear = false;
+  sp.colour = cols[0];
   sp.modulate = sp.colour != kWhite;
   sp.depthTest = s.depthTest;
   sp.depthWrite = s.depthWrite;
@@ -703,10 +728,10 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   }
   if (vary) {
     // +0.5 so that truncation rounds.
-    pr = plane(cols[0].r + 0.5f, cols[1].r + 0.5f, cols[2].r + 0.5f);
-    pg = plane(cols[0].g + 0.5f, cols[1].g + 0.5f, cols[2].g + 0.5f);
-    pb = plane(cols[0].b + 0.5f, cols[1].b + 0.5f, cols[2].b + 0.5f);
-    pa = plane(cols[0].a + 0.5f, cols[1].a + 0.5f, cols[2].a + 0.5f);
+    pr = plane(channel(0, 0), channel(1, 0), channel(2, 0));
+    pg = plane(channel(0, 1), channel(1, 1), channel(2, 1));
+    pb = plane(channel(0, 2), channel(1, 2), channel(2, 2));
+    pa = plane(channel(0, 3), channel(1, 3), channel(2, 3));
   }
   sp.dz = pz.dx;
   sp.duq = pu.dx;
@@ -714,10 +739,15 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   sp.dq = pq.dx;
   sp.dU = Fx(pu.dx);
   sp.dV = Fx(pv.dx);
-  sp.dr = pr.dx;
-  sp.dg = pg.dx;
-  sp.db = pb.dx;
-  sp.da = pa.dx;
+  sp.drgba[0] = pr.dx;
+  sp.drgba[1] = pg.dx;
+  sp.drgba[2] = pb.dx;
+  sp.drgba[3] = pa.dx;
+#ifdef __SSE2__
+  // The four channel planes side by side: the same sums per lane.
+  const __m128 cBase = _mm_setr_ps(pr.base, pg.base, pb.base, pa.base);
+  const __m128 cDx = _mm_loadu_ps(sp.drgba), cDy = _mm_setr_ps(pr.dy, pg.dy, pb.dy, pa.dy);
+#endif
   float half = sp.bilinear ? 0.5f : 0.0f;
 
   // Span ends per row, exact on the integer edge functions without a
@@ -725,48 +755,58 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   // a right edge's last one floor(c / -a) step by a whole part and a
   // remainder as c grows by B * kSub a row.
   struct Edge {
-    int side;          // 1 left (a > 0), -1 right, 0 level (inside while c >= 0)
     int64_t q, r, a;   // pixel, remainder 0 <= r < |a|, |a|
     int64_t m, e;      // per row: q moves by m (and one more when r passes |a|)
-    int64_t c, dc;     // level edges: the edge function and its step
-  } edges[3];
+  };
+  // Left edges (a > 0) raise the first pixel, right ones lower the last;
+  // a level edge keeps rows while its edge function c stays >= 0.
+  Edge left[3], right[3];
+  int64_t levelC[3], levelDc[3];
+  int lefts = 0, rights = 0, levels = 0;
   for (int k = 0; k < 3; ++k) {
-    Edge& E = edges[k];
     int64_t a = A[k] * kSub, c = K[k], dc = B[k] * kSub;
-    E = {0, 0, 0, 0, 0, 0, c, dc};
-    if (a == 0) continue;
-    E.side = a > 0 ? 1 : -1;
+    if (a == 0) {
+      levelC[levels] = c;
+      levelDc[levels++] = dc;
+      continue;
+    }
+    Edge& E = a > 0 ? left[lefts++] : right[rights++];
     E.a = a > 0 ? a : -a;
     E.q = a > 0 ? CeilDiv(-c, E.a) : FloorDiv(c, E.a);
     E.r = a > 0 ? E.a * E.q + c : c - E.a * E.q;
     E.m = FloorDiv(dc, E.a);
     E.e = dc - E.a * E.m;
   }
+  auto step = [](Edge& E) {
+    E.r += E.e;
+    int64_t carry = E.r >= E.a;
+    E.r -= E.a & -carry;
+    return carry;
+  };
   for (int64_t py = py0; py <= py1; ++py) {
     int64_t lo = px0, hi = px1;
     bool empty = false;
-    for (Edge& E : edges) {
-      if (E.side == 0) {
-        empty |= E.c < 0;
-        E.c += E.dc;
-        continue;
-      }
-      if (E.side > 0) {
-        lo = std::max(lo, E.q);
-      } else {
-        hi = std::min(hi, E.q);
-      }
-      E.r += E.e;
-      int64_t carry = E.r >= E.a;
-      E.r -= carry * E.a;
-      E.q += E.side > 0 ? -E.m - carry : E.m + carry;
+    for (int k = 0; k < levels; ++k) {
+      empty |= levelC[k] < 0;
+      levelC[k] += levelDc[k];
+    }
+    for (int k = 0; k < lefts; ++k) {
+      Edge& E = left[k];
+      lo = std::max(lo, E.q);
+      E.q -= E.m + step(E);
+    }
+    for (int k = 0; k < rights; ++k) {
+      Edge& E = right[k];
+      hi = std::min(hi, E.q);
+      E.q += E.m + step(E);
     }
     if (empty || lo > hi) continue;
     int x = int(lo), y = int(py);
     sp.n = int(hi - lo + 1);
     sp.dst = t.row(y) + x;
     sp.depth = st.depth ? t.depthRow(y) + x : nullptr;
-    if (py < py1) {
+    // Short spans of small triangles find the next row close at hand.
+    if (py < py1 && sp.n >= 16) {
       PrefetchRow(t.row(y + 1) + x, sp.n);
       if (st.depth) PrefetchRow(t.depthRow(y + 1) + x, sp.n);
     }
@@ -780,13 +820,23 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
       sp.V = Fx(pv.At(x, y) - half);
     }
     if (vary) {
-      sp.r = pr.At(x, y);
-      sp.g = pg.At(x, y);
-      sp.b = pb.At(x, y);
-      sp.a = pa.At(x, y);
+#ifdef __SSE2__
+      __m128 fx = _mm_set1_ps(float(x)), fy = _mm_set1_ps(float(y));
+      _mm_storeu_ps(sp.rgba, _mm_add_ps(_mm_add_ps(cBase, _mm_mul_ps(cDx, fx)), _mm_mul_ps(cDy, fy)));
+#else
+      sp.rgba[0] = pr.At(x, y);
+      sp.rgba[1] = pg.At(x, y);
+      sp.rgba[2] = pb.At(x, y);
+      sp.rgba[3] = pa.At(x, y);
+#endif
     }
     fn(sp);
   }
+}
+
+void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const RasterVertex* vb,
+               const RasterVertex* vc) {
+  Rasterise(t, st, va, vb, vc, SnapVertex(*va), SnapVertex(*vb), SnapVertex(*vc));
 }
 
 // ---- quads ----
@@ -956,6 +1006,11 @@ __attribute__((noinline)) QuadScratch& Scratch() {
   return s;
 }
 
+__attribute__((noinline)) std::vector<Snapped>& SnapScratch() {
+  thread_local std::vector<Snapped> s;
+  return s;
+}
+
 // A picture one texel to a pixel: the whole texture at its own size, at
 // whole pixels. Every pixel centre then meets a texel centre whatever the
 // filter and wrap: the four roundings on the way move a tap by at most
@@ -1050,11 +1105,21 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
       Rasterise(target, st, &vertices[i], &vertices[i + 1], &vertices[i + 2]);
     return;
   }
+  // Each vertex of a mesh serves several triangles: checked and snapped once.
   size_t n = vertices.size();
+  std::vector<Snapped>& snapped = SnapScratch();
+  snapped.resize(n);
+  for (size_t i = 0; i < n; ++i) snapped[i] = SnapVertex(vertices[i]);
+  // Triangles wholly above or below the rows drawn (another band's) are
+  // passed over before any set-up.
+  const int64_t rowLo = st.bounds.y0, rowHi = st.bounds.y1 - 1;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a >= n || b >= n || c >= n) continue;
-    Rasterise(target, st, &vertices[a], &vertices[b], &vertices[c]);
+    const Snapped &sa = snapped[a], &sb = snapped[b], &sc = snapped[c];
+    int64_t minY = std::min({sa.y, sb.y, sc.y}), maxY = std::max({sa.y, sb.y, sc.y});
+    if (CeilDiv(minY - kSub / 2, kSub) > rowHi || FloorDiv(maxY - kSub / 2, kSub) < rowLo) continue;
+    Rasterise(target, st, &vertices[a], &vertices[b], &vertices[c], sa, sb, sc);
   }
 }
 

@@ -52,10 +52,17 @@ class Texture2D {
   int mipmapCount() const { return 1; }
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
+  // Changing how the texture is sampled counts as a change of version().
   FilterMode filterMode() const { return filter_; }
-  void setFilterMode(FilterMode f) { filter_ = f; }
+  void setFilterMode(FilterMode f) {
+    if (f != filter_) ++version_;
+    filter_ = f;
+  }
   WrapMode wrapMode() const { return wrap_; }
-  void setWrapMode(WrapMode w) { wrap_ = w; }
+  void setWrapMode(WrapMode w) {
+    if (w != wrap_) ++version_;
+    wrap_ = w;
+  }
 
   // Out-of-range reads answer clear black; out-of-range writes are ignored.
   Color GetPixel(int x, int y) const;

@@ -35,7 +35,7 @@ const std::shared_ptr<Texture2D>& Placeholders::Texture(const std::string& name)
   return c.emplace(name, std::move(t)).first->second;
 }
 
-void Placeholders::Label(RenderTarget& target, const RasterState& state, const std::string& name, Rect box) {
+void Placeholders::Label(const RenderView& view, const RasterState& state, const std::string& name, Rect box) {
   if (name.empty() || box.width < 40 || box.height < 12) return;
   auto font = Font::Load("Fonts/Standard");
   if (!font) return;
@@ -59,7 +59,7 @@ void Placeholders::Label(RenderTarget& target, const RasterState& state, const s
   s.tint = Color::white();
   PixelRect inside = RenderView::PixelBox(box);
   s.clip = s.clip ? RenderView::Intersect(*s.clip, inside) : inside;
-  TextPainter::DrawPixels(target, s, *font, shown, size, pen, {0, 0, 0, 200});
+  TextPainter::DrawPixels(view, s, *font, shown, size, pen, {0, 0, 0, 200});
 }
 
 }  // namespace engine

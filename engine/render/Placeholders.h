@@ -11,13 +11,15 @@
 
 namespace engine {
 
+class RenderView;
+
 class Placeholders {
  public:
   // Shared per name (point-sampled, repeating).
   static const std::shared_ptr<Texture2D>& Texture(const std::string& name);
-  // Writes `name` centred in `box` (target pixels) when the box is large
+  // Writes `name` centred in `box` (the view's pixels) when the box is large
   // enough; the last part of a path when the whole does not fit.
-  static void Label(RenderTarget& target, const RasterState& state, const std::string& name, Rect box);
+  static void Label(const RenderView& view, const RasterState& state, const std::string& name, Rect box);
 
   static constexpr int kSize = 64;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/physics/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/picture/TextureSampler.h"
 
 namespace engine {
@@ -63,6 +64,18 @@ int ClipPolygon(ClipVertex* poly, int n, unsigned code) {
     std::copy(tmp, tmp + n, poly);
   }
   return n;
+}
+
+// Fetched once per call: in a shared library each touch of a thread_local
+// is a call.
+struct Scratch {
+  std::vector<RasterVertex> rv;
+  std::vector<unsigned> codes;
+  std::vector<uint32_t> idx;
+};
+__attribute__((noinline)) Scratch& TriangleScratch() {
+  thread_local Scratch s;
+  return s;
 }
 
 }  // namespace
@@ -210,7 +223,7 @@ void RenderView::DrawQuad(RasterState state, const std::array<Vector3, 4>& corne
       if (std::fabs(bl.x - tl.x) < e && std::fabs(br.x - tr.x) < e && std::fabs(bl.y - br.y) < e &&
           std::fabs(tl.y - tr.y) < e) {
         state.perspective = false;
-        Raster::DrawQuad(*target, state, {bl.x, bl.y, tr.x - bl.x, tr.y - bl.y}, uv, colour, bl.z);
+        Quad(state, {bl.x, bl.y, tr.x - bl.x, tr.y - bl.y}, uv, colour, bl.z);
         return;
       }
     }
@@ -226,13 +239,16 @@ void RenderView::DrawQuad(RasterState state, const std::array<Vector3, 4>& corne
 
 void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> vertices,
                                std::span<const uint32_t> indices, bool cullBack, bool mirrored) const {
-  thread_local std::vector<RasterVertex> rv;
-  thread_local std::vector<unsigned> codes;
-  thread_local std::vector<uint32_t> idx;
+  Scratch& scratch = TriangleScratch();
+  std::vector<RasterVertex>& rv = scratch.rv;
+  std::vector<unsigned>& codes = scratch.codes;
+  std::vector<uint32_t>& idx = scratch.idx;
   size_t n = vertices.size();
   rv.resize(n);
   codes.resize(n);
-  idx.clear();
+  // Written in place: most meshes keep most of their triangles.
+  idx.resize(indices.size());
+  size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
     codes[i] = Outcode(vertices[i].clip);
     if (codes[i] == 0) rv[i] = ToRaster(vertices[i]);
@@ -248,7 +264,8 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
         float area = (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
         if ((area > 0) != mirrored) continue;
       }
-      idx.insert(idx.end(), {a, b, c});
+      idx[kept] = a, idx[kept + 1] = b, idx[kept + 2] = c;
+      kept += 3;
       continue;
     }
     if ((ca | cb | cc) & 0x80u) continue;  // a non-finite vertex
@@ -265,9 +282,51 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
         continue;
       }
     }
-    for (int k = 1; k + 1 < m; ++k) idx.insert(idx.end(), {base, base + uint32_t(k), base + uint32_t(k + 1)});
+    if (idx.size() < kept + 3 * size_t(m - 2)) idx.resize(kept + 3 * size_t(m - 2) + indices.size() - i);
+    for (int k = 1; k + 1 < m; ++k) {
+      idx[kept] = base, idx[kept + 1] = base + uint32_t(k), idx[kept + 2] = base + uint32_t(k + 1);
+      kept += 3;
+    }
   }
-  if (!idx.empty()) Raster::DrawTriangles(*target, state, rv, idx);
+  if (kept > 0) Triangles(state, rv, std::span<const uint32_t>(idx.data(), kept));
+}
+
+void RenderView::Triangles(const RasterState& s, std::span<const RasterVertex> vertices,
+                           std::span<const uint32_t> indices) const {
+  if (list) list->Triangles(*target, s, vertices, indices);
+  else Raster::DrawTriangles(*target, s, vertices, indices);
+}
+
+void RenderView::Quad(const RasterState& s, Rect rect, Rect uv, Color32 colour, float z) const {
+  if (list) list->Quad(*target, s, rect, uv, colour, z);
+  else Raster::DrawQuad(*target, s, rect, uv, colour, z);
+}
+
+void RenderView::Mask(const RasterState& s, const CoverageMask& mask, int x, int y, Color32 colour) const {
+  if (list) list->Mask(*target, s, mask, x, y, colour);
+  else Raster::DrawMask(*target, s, mask, x, y, colour);
+}
+
+void RenderView::Line(const RasterState& s, Vector3 from, Vector3 to, float width, Color32 fromColour,
+                      Color32 toColour) const {
+  if (list) list->Line(*target, s, from, to, width, fromColour, toColour);
+  else Raster::DrawLine(*target, s, from, to, width, fromColour, toColour);
+}
+
+void RenderView::Clear(PixelRect rect, std::optional<Color32> colour, bool depth) const {
+  if (list) return list->Clear(*target, rect, colour, depth);
+  RenderTarget& t = *target;
+  if (rect.x == 0 && rect.y == 0 && rect.width == t.width() && rect.height == t.height()) {
+    if (colour) t.Clear(*colour);
+    else if (depth) t.ClearDepth();
+    return;
+  }
+  rect = Intersect(rect, {0, 0, t.width(), t.height()});
+  uint32_t word = colour ? px::Pack(*colour) : 0;
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    if (colour) std::fill(t.row(y) + rect.x, t.row(y) + rect.x + rect.width, word);
+    if (depth && t.hasDepth()) std::fill(t.depthRow(y) + rect.x, t.depthRow(y) + rect.x + rect.width, 1.0f);
+  }
 }
 
 }  // namespace engine

@@ -4,7 +4,10 @@
 // ways everything reaches the rasteriser: flat quads from their world
 // corners and triangles in clip space, cut at the near plane and at a wide
 // guard band so that nothing the rasteriser refuses is handed to it.
+// Everything drawn reaches the rasteriser through the calls at the end,
+// which record into a DrawList instead when the pass has one.
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/base/Math.h"
@@ -14,6 +17,7 @@
 namespace engine {
 
 class Camera;
+class DrawList;
 
 struct ClipVertex {
   Vector4 clip;
@@ -32,6 +36,7 @@ class RenderView {
   Vector3 up{0, 1, 0};
   bool depthDrawn = false;  // opaque geometry wrote depth in this pass
   Rect depthArea;           // pixels around everything opaque drawn so far
+  DrawList* list = nullptr;  // set: draws are recorded, the target is left alone
 
   // `cam` drawn into `into` (its viewport rect taken against that size).
   static RenderView ForCamera(const Camera& cam, RenderTarget& into);
@@ -69,6 +74,14 @@ class RenderView {
   // swaps front and back for transforms that mirror.
   void DrawTriangles(RasterState state, std::span<const ClipVertex> vertices, std::span<const uint32_t> indices,
                      bool cullBack = false, bool mirrored = false) const;
+  // The rasteriser's calls, into the target or the list.
+  void Triangles(const RasterState& s, std::span<const RasterVertex> vertices, std::span<const uint32_t> indices) const;
+  void Quad(const RasterState& s, Rect rect, Rect uv, Color32 colour, float z) const;
+  void Mask(const RasterState& s, const CoverageMask& mask, int x, int y, Color32 colour) const;
+  void Line(const RasterState& s, Vector3 from, Vector3 to, float width, Color32 fromColour, Color32 toColour) const;
+  // `rect` of the target to `colour` when given, its depth to 1 when `depth`.
+  void Clear(PixelRect rect, std::optional<Color32> colour, bool depth) const;
+
   // Whether a pixel box may meet what the opaque pass drew (transparent
   // draws elsewhere skip the depth test).
   bool MeetsDepth(const Rect& box) const {

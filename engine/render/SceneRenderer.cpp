@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "engine/base/Commands.h"
 #include "engine/base/DataFolder.h"
@@ -21,6 +22,7 @@
 #include "engine/picture/RenderTarget.h"
 #include "engine/picture/Texture2D.h"
 #include "engine/render/CanvasPainter.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/RenderView.h"
 #include "engine/render/WorldPass.h"
 #include "engine/store/Files.h"
@@ -33,6 +35,8 @@ namespace fs = std::filesystem;
 
 struct State {
   bool presenting = false;
+  bool cache = true;
+  int threads = 1;
   std::shared_ptr<RenderTarget> screen;
   long screenFrame = -1;  // frame the screen was last drawn in
   std::shared_ptr<RenderTarget> active;
@@ -60,21 +64,39 @@ RenderTarget& ScreenTarget() {
   return *s.screen;
 }
 
+// Bands for a target: large screens only, where the rows are many.
+int Bands(const RenderTarget& t) {
+  int n = S().threads;
+  if (n <= 1 || int64_t(t.width()) * t.height() < SceneRenderer::kBandedPixels) return 1;
+  return n;
+}
+
 void DrawScreen(const WorldPass::Scene& scene) {
   RenderTarget& t = ScreenTarget();
-  std::vector<Camera*> cams = CamerasByDepth(false);
+  FrameCache::Screen screen;
+  screen.cameras = CamerasByDepth(false);
+  const std::vector<Camera*>& cams = screen.cameras;
   // Black where no camera clears; skipped when the first one clears it all.
   bool covered = !cams.empty() && cams[0]->rect == Rect{0, 0, 1, 1} &&
                  (cams[0]->clearFlags == CameraClearFlags::SolidColor || cams[0]->clearFlags == CameraClearFlags::Skybox);
-  if (!covered) t.Clear(Color32{0, 0, 0, 255});
-  for (Camera* c : cams) WorldPass::Draw(*c, t, scene);
-  RenderView overlay = RenderView::ForPixels(t);
+  screen.clearFirst = !covered;
   for (Canvas* c : scene.canvases) {
     bool over = c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ||
                 (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && !c->camera());
-    if (over) CanvasPainter::Draw(overlay, *c);
+    if (over) screen.overlays.push_back(c);
   }
-  S().screenFrame = Time::frameCount();
+  State& s = S();
+  int bands = Bands(t);
+  if (s.cache || bands > 1) {
+    FrameCache::Draw(t, scene, screen, s.cache, bands);
+  } else {
+    FrameCache::Forget();
+    if (screen.clearFirst) t.Clear(Color32{0, 0, 0, 255});
+    for (Camera* c : cams) WorldPass::Draw(*c, t, scene);
+    RenderView overlay = RenderView::ForPixels(t);
+    for (Canvas* c : screen.overlays) CanvasPainter::Draw(overlay, *c);
+  }
+  s.screenFrame = Time::frameCount();
 }
 
 void DrawTargets(const WorldPass::Scene& scene) {
@@ -172,6 +194,11 @@ void WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes
 
 void SceneRenderer::SetPresenting(bool on) { S().presenting = on; }
 bool SceneRenderer::presenting() { return S().presenting; }
+void SceneRenderer::SetFrameCache(bool on) { S().cache = on; }
+bool SceneRenderer::frameCache() { return S().cache; }
+void SceneRenderer::SetThreads(int n) { S().threads = std::clamp(n, 1, kMaxThreads); }
+int SceneRenderer::threads() { return S().threads; }
+int SceneRenderer::DefaultThreads() { return std::clamp(int(std::thread::hardware_concurrency()), 1, 4); }
 std::shared_ptr<RenderTarget> SceneRenderer::Screen() { return S().screen; }
 
 void SceneRenderer::RenderFrame() {
@@ -191,6 +218,7 @@ void SceneRenderer::RenderCamera(Camera& camera) {
   Canvas::ForceUpdateCanvases();
   WorldPass::Scene scene = WorldPass::Gather();
   RenderTarget& into = camera.targetTexture ? *camera.targetTexture : ScreenTarget();
+  if (!camera.targetTexture) FrameCache::Forget();
   WorldPass::Draw(camera, into, scene);
 }
 

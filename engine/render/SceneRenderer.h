@@ -8,6 +8,7 @@
 // The screen is wanted while a window presents it (SetPresenting), when a
 // screenshot is pending, and on demand when it is read (ReadPixels with
 // the screen active, the driver's "screenshot FILE").
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,21 @@ class SceneRenderer {
   // The window host turns this on while it shows every frame.
   static void SetPresenting(bool on);
   static bool presenting();
+
+  // The screen drawn from the last one where nothing changed (FrameCache);
+  // on unless turned off (the plain drawing, for comparison).
+  static void SetFrameCache(bool on);
+  static bool frameCache();
+  // Threads that draw screens of kBandedPixels and more, each a band of
+  // rows (1 to kMaxThreads; 1, the default, draws on the calling thread).
+  // The pixels are the same whatever the number.
+  static constexpr int64_t kBandedPixels = int64_t(1080) * 1920;
+  static constexpr int kMaxThreads = 16;
+  static void SetThreads(int n);
+  static int threads();
+  // The machine's hardware threads, at most 4: more share the memory
+  // bandwidth a band spends most of its time on.
+  static int DefaultThreads();
 
   // The screen as last drawn (null before the first draw), the size of
   // engine::Screen; the window presents it after each frame.

@@ -76,7 +76,7 @@ float TextPainter::ShapedWidth(Font& font, std::string_view utf8, int pixelSize)
   return w;
 }
 
-void TextPainter::DrawPixels(RenderTarget& target, const RasterState& state, Font& font, std::string_view utf8,
+void TextPainter::DrawPixels(const RenderView& view, const RasterState& state, Font& font, std::string_view utf8,
                              int pixelSize, Vector2 pen, Color32 colour, float stretchX) {
   if (pixelSize < 1 || pixelSize > Font::kMaxPixelSize || colour.a == 0) return;
   if (!std::isfinite(pen.x) || !std::isfinite(pen.y) || std::fabs(pen.x) > 1e6f || std::fabs(pen.y) > 1e6f) return;
@@ -86,7 +86,7 @@ void TextPainter::DrawPixels(RenderTarget& target, const RasterState& state, Fon
     CoverageMask mask{bm.width, bm.height, bm.width, bm.coverage.data()};
     int x = int(std::lround(pen.x + g.x * stretchX + float(bm.left)));
     int y = int(std::lround(pen.y + g.y + float(bm.top - bm.height)));
-    Raster::DrawMask(target, state, mask, x, y, colour);
+    view.Mask(state, mask, x, y, colour);
   }
 }
 
@@ -107,7 +107,7 @@ void TextPainter::DrawLine(const RenderView& view, const RasterState& state, Fon
     float pxSize = size * sy;
     if (pxSize < 1.0f) return;  // too small to read
     int s = int(std::lround(std::min(pxSize, float(Font::kMaxPixelSize))));
-    DrawPixels(*view.target, state, font, utf8, s, {p0.x, p0.y}, colour, size * sx / float(s));
+    DrawPixels(view, state, font, utf8, s, {p0.x, p0.y}, colour, size * sx / float(s));
     return;
   }
   // Turned or in perspective: glyph pictures on quads in the plane.

@@ -20,9 +20,9 @@ class TextPainter {
   // line's start on its baseline.
   static void DrawLine(const RenderView& view, const RasterState& state, Font& font, std::string_view utf8,
                        float size, const Matrix4x4& plane, Vector2 origin, Color32 colour);
-  // One line straight onto the target at `pixelSize`, pen at `pen`
+  // One line straight onto the view's target at `pixelSize`, pen at `pen`
   // (target pixels, on the baseline).
-  static void DrawPixels(RenderTarget& target, const RasterState& state, Font& font, std::string_view utf8,
+  static void DrawPixels(const RenderView& view, const RasterState& state, Font& font, std::string_view utf8,
                          int pixelSize, Vector2 pen, Color32 colour, float stretchX = 1);
   // Advance of the shaped line in pixels at `pixelSize`.
   static float ShapedWidth(Font& font, std::string_view utf8, int pixelSize);

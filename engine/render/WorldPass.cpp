@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/ProcessState.h"
@@ -66,6 +67,35 @@ std::shared_ptr<Material> SlotMaterial(const Renderer& r, int index) {
 
 // ---- meshes ----
 
+// Per thread, fetched once per mesh: in a shared library each touch of a
+// thread_local is a call. Mesh colours are kept as bytes per mesh and
+// change stamp, worked out once rather than every time the mesh is drawn.
+struct MeshScratch {
+  std::vector<ClipVertex> plain, lit;
+  std::vector<uint32_t> idx;
+  struct Colours {
+    uint64_t stamp = 0;
+    std::vector<Color32> bytes;
+  };
+  std::unordered_map<const Mesh*, Colours> colours;
+};
+__attribute__((noinline)) MeshScratch& Scratch() {
+  thread_local MeshScratch s;
+  return s;
+}
+
+const std::vector<Color32>& ColoursOf(MeshScratch& s, const Mesh& mesh) {
+  auto it = s.colours.find(&mesh);
+  if (it != s.colours.end() && it->second.stamp == mesh.changeStamp() && it->second.bytes.size() == mesh.colors.size())
+    return it->second.bytes;
+  if (it == s.colours.end() && s.colours.size() >= 1024) s.colours.clear();
+  MeshScratch::Colours& c = s.colours[&mesh];
+  c.stamp = mesh.changeStamp();
+  c.bytes.resize(mesh.colors.size());
+  for (size_t i = 0; i < mesh.colors.size(); ++i) c.bytes[i] = ToC32(mesh.colors[i]);
+  return c.bytes;
+}
+
 void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const std::vector<Vector3>& verts,
               bool opaquePass) {
   size_t n = verts.size();
@@ -74,10 +104,13 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
   Matrix4x4 mvp = v.worldToClip * model;
   Vector3 ax = model.MultiplyVector({1, 0, 0}), ay = model.MultiplyVector({0, 1, 0}), az = model.MultiplyVector({0, 0, 1});
   bool mirrored = Vector3::Dot(Vector3::Cross(ax, ay), az) < 0;
-  thread_local std::vector<ClipVertex> plain, lit;
-  thread_local std::vector<uint32_t> idx;
+  MeshScratch& scratch = Scratch();
+  std::vector<ClipVertex>& plain = scratch.plain;
+  std::vector<ClipVertex>& lit = scratch.lit;
+  std::vector<uint32_t>& idx = scratch.idx;
   plain.resize(n);
   bool hasUv = mesh.uv.size() == n, hasColours = mesh.colors.size() == n;
+  const Color32* colours = hasColours ? ColoursOf(scratch, mesh).data() : nullptr;
   for (size_t i = 0; i < n; ++i) {
     const Vector3& p = verts[i];
     ClipVertex& c = plain[i];
@@ -87,18 +120,19 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
               mvp.at(3, 0) * p.x + mvp.at(3, 1) * p.y + mvp.at(3, 2) * p.z + mvp.at(3, 3)};
     if (hasUv) c.u = mesh.uv[i].x, c.v = mesh.uv[i].y;
     else c.u = c.v = 0;
-    c.color = hasColours ? ToC32(mesh.colors[i]) : Color32{255, 255, 255, 255};
+    c.color = colours ? colours[i] : Color32{255, 255, 255, 255};
   }
   bool litReady = false;
   for (int sub = 0; sub < std::max(1, mesh.subMeshCount()); ++sub) {
     auto mat = SlotMaterial(r, sub);
     MaterialLook look = MaterialLook::Of(mat.get());
     if (look.transparent == opaquePass) continue;
+    // Blended at no opacity (a stain on a clean cat) it shows nothing.
+    if (!opaquePass && look.tint.a <= 0) continue;
     const std::vector<int>& tris = mesh.GetTriangles(sub);
     if (tris.empty()) continue;
-    idx.clear();
-    idx.reserve(tris.size());
-    for (int t : tris) idx.push_back(t < 0 ? uint32_t(n) : uint32_t(t));  // out of range: skipped
+    idx.resize(tris.size());
+    for (size_t i = 0; i < tris.size(); ++i) idx[i] = tris[i] < 0 ? uint32_t(n) : uint32_t(tris[i]);  // out of range: skipped
     const std::vector<ClipVertex>* vs = &plain;
     if (look.lit && mesh.normals.size() == n) {
       if (!litReady) {
@@ -132,15 +166,7 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
 void DrawMeshRenderer(const RenderView& v, Renderer& r, bool opaquePass) {
   if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
     auto mesh = skinned->sharedMesh();
-    if (!mesh) return;
-    bool posed = false;
-    for (float w : skinned->blendShapeWeights()) posed = posed || w != 0;
-    if (posed && mesh->blendShapeCount() > 0) {
-      std::vector<Vector3> moved = mesh->BlendedVertices(skinned->blendShapeWeights());
-      DrawMesh(v, r, *mesh, moved, opaquePass);
-    } else {
-      DrawMesh(v, r, *mesh, mesh->vertices, opaquePass);
-    }
+    if (mesh) DrawMesh(v, r, *mesh, skinned->posedVertices(), opaquePass);
     return;
   }
   auto* filter = r.gameObject().GetComponent<MeshFilter>();
@@ -172,7 +198,7 @@ void Corners(const Matrix4x4& m, float x0, float y0, float x1, float y1, std::ar
 void LabelQuad(const RenderView& v, const RasterState& s, const std::array<Vector3, 4>& corners,
                const std::string& name) {
   Rect box;
-  if (v.ScreenBox(corners, box)) Placeholders::Label(*v.target, s, name, box);
+  if (v.ScreenBox(corners, box)) Placeholders::Label(v, s, name, box);
 }
 
 void DrawSprite(const RenderView& v, SpriteRenderer& r) {
@@ -256,7 +282,7 @@ void DrawLineRenderer(const RenderView& v, LineRenderer& r) {
     if (!v.ToPixels(pts[i], a) || !v.ToPixels(pts[i + 1], b)) continue;
     float t0 = float(i) / last, t1 = float(i + 1) / last;
     float width = (r.WidthAt(t0) + r.WidthAt(t1)) * 0.5f * v.PixelsPerUnitAt((pts[i] + pts[i + 1]) * 0.5f);
-    Raster::DrawLine(*v.target, s, a, b, std::max(width, 1.0f), ToC32(r.ColorAt(t0)), ToC32(r.ColorAt(t1)));
+    v.Line(s, a, b, std::max(width, 1.0f), ToC32(r.ColorAt(t0)), ToC32(r.ColorAt(t1)));
   }
 }
 
@@ -280,7 +306,7 @@ void DrawParticles(const RenderView& v, ParticleSystem& ps) {
       int tile = std::clamp(p.tile, 0, tx * ty - 1);
       uv = {float(tile % tx) / float(tx), 1 - float(tile / tx + 1) / float(ty), 1 / float(tx), 1 / float(ty)};
     }
-    Raster::DrawQuad(*v.target, s, {c.x - half, c.y - half, 2 * half, 2 * half}, uv, ToC32(p.color), c.z);
+    v.Quad(s, {c.x - half, c.y - half, 2 * half, 2 * half}, uv, ToC32(p.color), c.z);
   }
 }
 
@@ -312,24 +338,6 @@ void DrawTextMesh(const RenderView& v, TextMesh& t) {
 
 // ---- the pass ----
 
-void ClearView(RenderTarget& t, const RenderView& v, const Camera& cam) {
-  if (cam.clearFlags == CameraClearFlags::Nothing) return;
-  bool colour = cam.clearFlags != CameraClearFlags::Depth;
-  Color32 bg = ToC32(cam.backgroundColor);
-  PixelRect p = v.pixels;
-  if (p.x == 0 && p.y == 0 && p.width == t.width() && p.height == t.height()) {
-    if (colour) t.Clear(bg);
-    else t.ClearDepth();
-    return;
-  }
-  p = RenderView::Intersect(p, {0, 0, t.width(), t.height()});
-  uint32_t word = uint32_t(bg.r) | uint32_t(bg.g) << 8 | uint32_t(bg.b) << 16 | uint32_t(bg.a) << 24;
-  for (int y = p.y; y < p.y + p.height; ++y) {
-    if (colour) std::fill(t.row(y) + p.x, t.row(y) + p.x + p.width, word);
-    if (t.hasDepth()) std::fill(t.depthRow(y) + p.x, t.depthRow(y) + p.x + p.width, 1.0f);
-  }
-}
-
 // Pixels around a world box; the whole view when part of it is behind the camera.
 Rect BoxOnView(const RenderView& v, const Bounds& b) {
   Vector3 lo = b.min(), hi = b.max();
@@ -344,15 +352,6 @@ Rect Union(const Rect& a, const Rect& b) {
   float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   return {x0, y0, std::max(a.xMax(), b.xMax()) - x0, std::max(a.yMax(), b.yMax()) - y0};
 }
-
-struct Item {
-  Renderer* renderer = nullptr;
-  Rect box;  // pixels it may cover
-  Canvas* canvas = nullptr;
-  int layer = 0, order = 0;
-  float distance = 0;
-  size_t seq = 0;
-};
 
 int CanvasLayer(const Canvas& c) { return std::max(0, SortingLayers::IdOf(c.sortingLayerName)); }
 
@@ -369,10 +368,11 @@ WorldPass::Scene WorldPass::Gather() {
   return s;
 }
 
-void WorldPass::Draw(const Camera& cam, RenderTarget& into, const Scene& scene) {
-  RenderView v = RenderView::ForCamera(cam, into);
-  if (v.pixels.width <= 0 || v.pixels.height <= 0) return;
-  ClearView(into, v, cam);
+bool WorldPass::Prepare(const Camera& cam, RenderTarget& into, const Scene& scene, Pass& out) {
+  out.view = RenderView::ForCamera(cam, into);
+  out.items.clear();
+  RenderView& v = out.view;
+  if (v.pixels.width <= 0 || v.pixels.height <= 0) return false;
 
   std::vector<Item> opaque, blended;
   size_t seq = 0;
@@ -381,8 +381,11 @@ void WorldPass::Draw(const Camera& cam, RenderTarget& into, const Scene& scene) 
     if (!LayerMask::Contains(cam.cullingMask, r->gameObject().layer())) continue;
     Bounds b = r->bounds();
     if (!v.Visible(b)) continue;
-    Item it{r, BoxOnView(v, b), nullptr, r->sortingLayerID(), r->sortingOrder, v.Distance(b.center), seq};
-    if (HasOpaquePart(*r)) opaque.push_back(it);
+    Item it{r, nullptr, BoxOnView(v, b), r->sortingLayerID(), r->sortingOrder, v.Distance(b.center), seq};
+    if (HasOpaquePart(*r)) {
+      opaque.push_back(it);
+      opaque.back().opaque = true;
+    }
     bool mesh = dynamic_cast<MeshRenderer*>(r) || dynamic_cast<SkinnedMeshRenderer*>(r);
     if (!mesh || HasTransparentPart(*r)) blended.push_back(it);
   }
@@ -392,19 +395,16 @@ void WorldPass::Draw(const Camera& cam, RenderTarget& into, const Scene& scene) 
     Camera* shownBy = c->camera();
     if (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera) {
       if (shownBy != &cam) continue;  // without its camera it shows over the screen
-      blended.push_back({nullptr, v.viewport, c, CanvasLayer(*c), c->sortingOrder, c->planeDistance, seq});
+      blended.push_back({nullptr, c, v.viewport, CanvasLayer(*c), c->sortingOrder, c->planeDistance, seq});
     } else if (LayerMask::Contains(cam.cullingMask, c->gameObject().layer())) {
       blended.push_back(
-          {nullptr, v.viewport, c, CanvasLayer(*c), c->sortingOrder, v.Distance(c->transform().position()), seq});
+          {nullptr, c, v.viewport, CanvasLayer(*c), c->sortingOrder, v.Distance(c->transform().position()), seq});
     }
   }
 
   std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-  for (const Item& it : opaque) {
-    DrawMeshRenderer(v, *it.renderer, true);
-    v.depthArea = &it == &opaque.front() ? it.box : Union(v.depthArea, it.box);
-  }
-  bool depth = !opaque.empty() && into.hasDepth();
+  for (const Item& it : opaque) v.depthArea = &it == &opaque.front() ? it.box : Union(v.depthArea, it.box);
+  v.depthDrawn = !opaque.empty() && into.hasDepth();
 
   std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
@@ -412,20 +412,46 @@ void WorldPass::Draw(const Camera& cam, RenderTarget& into, const Scene& scene) 
     if (a.distance != b.distance) return a.distance > b.distance;
     return a.seq < b.seq;
   });
-  for (const Item& it : blended) {
-    v.depthDrawn = depth;
-    v.depthDrawn = v.MeetsDepth(it.box);
-    if (it.canvas) {
-      CanvasPainter::Draw(v, *it.canvas);
-      continue;
-    }
-    Renderer* r = it.renderer;
-    if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(v, *sr);
-    else if (auto* lr = dynamic_cast<LineRenderer*>(r)) DrawLineRenderer(v, *lr);
-    else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) DrawParticles(v, *ps);
-    else if (auto* tm = dynamic_cast<TextMesh*>(r)) DrawTextMesh(v, *tm);
-    else DrawMeshRenderer(v, *r, false);
+  for (Item& it : blended) it.depthTest = v.MeetsDepth(it.box);
+  v.depthDrawn = false;
+  out.items = std::move(opaque);
+  out.items.insert(out.items.end(), blended.begin(), blended.end());
+  return true;
+}
+
+void WorldPass::DrawClear(const Camera& cam, const RenderView& v) {
+  if (cam.clearFlags == CameraClearFlags::Nothing) return;
+  bool colour = cam.clearFlags != CameraClearFlags::Depth;
+  PixelRect p = v.pixels;
+  const RenderTarget& t = *v.target;
+  if (!(p.x == 0 && p.y == 0 && p.width == t.width() && p.height == t.height()))
+    p = RenderView::Intersect(p, {0, 0, t.width(), t.height()});
+  v.Clear(p, colour ? std::optional<Color32>(ToC32(cam.backgroundColor)) : std::nullopt, true);
+}
+
+void WorldPass::DrawItem(RenderView& v, const Item& it) {
+  if (it.opaque) {
+    DrawMeshRenderer(v, *it.renderer, true);
+    return;
   }
+  v.depthDrawn = it.depthTest;
+  if (it.canvas) {
+    CanvasPainter::Draw(v, *it.canvas);
+    return;
+  }
+  Renderer* r = it.renderer;
+  if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(v, *sr);
+  else if (auto* lr = dynamic_cast<LineRenderer*>(r)) DrawLineRenderer(v, *lr);
+  else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) DrawParticles(v, *ps);
+  else if (auto* tm = dynamic_cast<TextMesh*>(r)) DrawTextMesh(v, *tm);
+  else DrawMeshRenderer(v, *r, false);
+}
+
+void WorldPass::Draw(const Camera& cam, RenderTarget& into, const Scene& scene) {
+  Pass pass;
+  if (!Prepare(cam, into, scene, pass)) return;
+  DrawClear(cam, pass.view);
+  for (const Item& it : pass.items) DrawItem(pass.view, it);
 }
 
 }  // namespace engine

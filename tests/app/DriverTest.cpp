@@ -117,6 +117,8 @@ TEST_F(Driver, BadCommandLineIsRefused) {
       {"--now 2026-12-26T24:00:00Z", "--now takes", 2},
       {"--now 2026-12-26T10:00:00+1:00", "--now takes", 2},
       {"--size 10", "--size takes WxH", 2},
+      {"--threads 0", "--threads takes 1 to 16", 2},
+      {"--threads many", "--threads takes 1 to 16", 2},
       {"--frobnicate", "unknown option --frobnicate", 2},
       {"--script " + d + "folder", "--script " + d + "folder: not a readable file", 2},
       {"--script " + d + "missing.txt", "not a readable file", 2},

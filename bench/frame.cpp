@@ -1,0 +1,222 @@
+// The main scene's frame (logic and drawing) in each care room with the
+// cat, at phone sizes: median and worst of 600 frames, with the frame
+// cache on and off, drawn on one thread and on four.
+//
+//   bench_frame [--frames N] [--repeat N] [--sizes 540x960,1080x1920] [--rooms 0,1,2,3]
+//               [--threads 1,4] [--cache on,off]
+//
+// One-thread columns run with the process held on the first CPU it may use
+// (run it under `taskset -c A-B` to choose the cores), the others on all of
+// them; screens smaller than the banded size draw on one thread whatever
+// is asked, so their other columns are left out. On a machine shared with
+// other work, --repeat runs each cell again and keeps the lowest median
+// and the lowest worst frame of the runs; the load average is printed
+// before and after.
+#include <sched.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/base/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Screen.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/store/Store.h"
+#include "engine/values/WallClock.h"
+#include "mainscene/KontrolaProtokaKrozEkrane.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const char* kRooms[] = {"living room", "kitchen", "bathroom", "bedroom"};
+
+// The tree's assets, seen from the working folder or from the executable.
+void FindAssets() {
+  if (fs::exists(engine::AssetsFolder::Path() / "scenes")) return;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  for (const fs::path& from : {fs::current_path(), exe})
+    for (const char* p : {"assets", "../assets", "../../assets", "../../../assets"})
+      if (fs::exists(from / p / "scenes")) return engine::AssetsFolder::Set(fs::absolute(from / p));
+}
+
+std::vector<std::string> Split(const std::string& s) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  while (at <= s.size()) {
+    size_t comma = s.find(',', at);
+    if (comma == std::string::npos) comma = s.size();
+    if (comma > at) out.push_back(s.substr(at, comma - at));
+    at = comma + 1;
+  }
+  return out;
+}
+
+struct Config {
+  int width, height, room, threads;
+  bool cache;
+};
+
+struct Result {
+  double median, worst;
+};
+
+// A fresh launch straight into the main scene, in `room`, settled.
+bool OpenMainScene(const fs::path& data, const Config& c) {
+  int width = c.width, height = c.height, room = c.room;
+  engine::ProcessState::ResetAll();
+  engine::Log::SetEcho(false);
+  FindAssets();
+  fs::remove_all(data);
+  fs::create_directories(data);
+  engine::DataFolder::Set(data);
+  engine::WallClock::Set(1798700400LL * 1000000);  // 2027-01-01, the same day each run
+  engine::Random::Seed(11);
+  engine::Screen::Set(width, height);
+  engine::SceneRenderer::SetFrameCache(c.cache);
+  engine::SceneRenderer::SetThreads(c.threads);
+  engine::Store::Open(engine::Store::DefaultFile());
+  std::string error;
+  if (!engine::SceneManager::LoadNow(2, &error)) {
+    std::fprintf(stderr, "the main scene did not load: %s\n", error.c_str());
+    return false;
+  }
+  engine::SceneRenderer::SetPresenting(true);
+  for (int i = 0; i < 5; ++i) engine::Runtime::Step(1.0 / 60);
+  auto* nav = KontrolaProtokaKrozEkrane::instance.get();
+  if (!nav) return false;
+  switch (room) {
+    case 1: nav->UpaliSobuKuhinju(); break;
+    case 2: nav->UpaliSobuKupatilo(); break;
+    case 3: nav->UpaliSobuSpavacu(); break;
+    default: nav->UpaliSobuDnevnu(); break;
+  }
+  for (int i = 0; i < 120; ++i) engine::Runtime::Step(1.0 / 60);
+  return true;
+}
+
+void Pin(const cpu_set_t& all, bool one) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (!one) {
+    set = all;
+  } else {
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &all)) {
+        CPU_SET(c, &set);
+        break;
+      }
+  }
+  sched_setaffinity(0, sizeof set, &set);
+}
+
+std::string Load() {
+  char buf[128] = {};
+  FILE* f = std::fopen("/proc/loadavg", "r");
+  if (f) {
+    if (!std::fgets(buf, sizeof buf, f)) buf[0] = 0;
+    std::fclose(f);
+  }
+  std::string s = buf;
+  return s.substr(0, s.find(' ', s.find(' ', s.find(' ') + 1) + 1));
+}
+
+Result Run(const Config& c, int frames, const fs::path& data) {
+  if (!OpenMainScene(data, c)) std::exit(1);
+  std::vector<double> ms;
+  ms.reserve(size_t(frames));
+  for (int i = 0; i < frames; ++i) {
+    auto t0 = Clock::now();
+    engine::Runtime::Step(1.0 / 60);
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+  }
+  engine::Runtime::ApplicationQuit();
+  engine::SceneManager::UnloadAll();
+  engine::Store::Close();
+  std::sort(ms.begin(), ms.end());
+  return {ms[ms.size() / 2], ms.back()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 600, repeat = 1;
+  std::vector<std::string> sizes = {"540x960", "1080x1920"}, rooms = {"0", "1", "2", "3"}, threads = {"1", "4"},
+                           caches = {"on", "off"};
+  if (argc % 2 == 0) {
+    std::fprintf(stderr, "%s has no value\n", argv[argc - 1]);
+    return 2;
+  }
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string k = argv[i], v = argv[i + 1];
+    if (k == "--frames") frames = std::max(1, std::atoi(v.c_str()));
+    else if (k == "--repeat") repeat = std::max(1, std::atoi(v.c_str()));
+    else if (k == "--sizes") sizes = Split(v);
+    else if (k == "--rooms") rooms = Split(v);
+    else if (k == "--threads") threads = Split(v);
+    else if (k == "--cache") caches = Split(v);
+    else {
+      std::fprintf(stderr, "unknown option %s\n", k.c_str());
+      return 2;
+    }
+  }
+  cpu_set_t all;
+  sched_getaffinity(0, sizeof all, &all);
+  char tmpl[] = "/tmp/purr-bench-frame-XXXXXX";
+  if (!mkdtemp(tmpl)) return 1;
+  fs::path data = fs::path(tmpl) / "data";
+
+  std::printf("%d frames each, the best of %d runs, milliseconds a frame (logic and drawing); load %s\n\n",
+              frames, repeat, Load().c_str());
+  std::printf("%-11s %-11s", "size", "room");
+  for (auto& t : threads)
+    for (auto& c : caches) std::printf("  %16s", ("t" + t + " cache " + c).c_str());
+  std::printf("\n%-11s %-11s", "", "");
+  for (size_t i = 0; i < threads.size() * caches.size(); ++i) std::printf("  %7s %8s", "median", "worst");
+  std::printf("\n");
+  for (auto& size : sizes) {
+    int w = 0, h = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2) return 2;
+    for (auto& room : rooms) {
+      int r = std::clamp(std::atoi(room.c_str()), 0, 3);
+      std::printf("%-11s %-11s", size.c_str(), kRooms[r]);
+      std::fflush(stdout);
+      for (auto& t : threads) {
+        int n = std::max(1, std::atoi(t.c_str()));
+        Pin(all, n == 1);
+        for (auto& c : caches) {
+          if (n > 1 && int64_t(w) * h < engine::SceneRenderer::kBandedPixels) {
+            std::printf("  %7s %8s", "-", "-");
+            continue;
+          }
+          Result res = Run({w, h, r, n, c == "on"}, frames, data);
+          for (int k = 1; k < repeat; ++k) {
+            Result again = Run({w, h, r, n, c == "on"}, frames, data);
+            res.median = std::min(res.median, again.median);
+            res.worst = std::min(res.worst, again.worst);
+          }
+          std::printf("  %7.3f %8.3f", res.median, res.worst);
+          std::fflush(stdout);
+        }
+      }
+      std::printf("\n");
+    }
+  }
+  Pin(all, false);
+  std::printf("\nload %s\n", Load().c_str());
+  engine::ProcessState::ResetAll();
+  fs::remove_all(tmpl);
+  return 0;
+}

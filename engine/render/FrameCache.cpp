@@ -1,0 +1,566 @@
+#include "engine/render/FrameCache.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/base/ProcessState.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/RenderSettings.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
+#include "engine/physics/Camera.h"
+#include "engine/picture/RenderTarget.h"
+#include "engine/picture/Texture2D.h"
+#include "engine/render/BandWorkers.h"
+#include "engine/render/CanvasPainter.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Placeholders.h"
+#include "engine/ui/Canvas.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+// Draws a mesh must stand still before it joins its camera's picture. One
+// that has moved since it came on screen (the cat, a tweened prop) is
+// likely to move again, and a member that moves costs a new picture in its
+// rows: it waits far longer, twice as long again for each later move.
+constexpr int kStillDraws = 30;
+constexpr int kMoverDraws = 600;
+constexpr int kSettleDraws = 10;  // changes before this many draws are its arrival
+constexpr int kMaxDoublings = 12;
+// Meshes that join in one draw, so that a room that has just settled is
+// taken into the picture over a few frames rather than one.
+constexpr int kJoinsPerDraw = 1;
+
+struct Hash {
+  uint64_t h = 1469598103934665603ull;
+  template <class T>
+  Hash& operator<<(const T& v) {
+    unsigned char b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    for (unsigned char c : b) h = (h ^ c) * 1099511628211ull;
+    return *this;
+  }
+};
+
+struct Entry {
+  uint64_t sig = 0;
+  DrawList list;
+  int age = 0;         // draws it has been on screen
+  int still = 0;       // draws in a row without a change
+  int moves = 0;       // times it started moving after it settled
+  bool member = false;  // drawn in the pass's picture, not over it
+  bool opaque = false;
+  std::vector<std::shared_ptr<Texture2D>> keep;  // pictures its list points at
+};
+
+struct PassState {
+  uint64_t key = 0;
+  uint64_t viewSig = 0;
+  PixelRect pixels;
+  std::unordered_map<uint64_t, Entry> entries;
+  std::vector<uint64_t> order;  // entry keys in drawing order
+  std::vector<Entry*> drawn;    // the entries in that order
+  DrawList clear;
+  bool pictured = false;  // keeps the picture below
+  std::unique_ptr<RenderTarget> picture;
+};
+
+struct State {
+  const RenderTarget* target = nullptr;
+  int width = 0, height = 0;
+  bool known = false;  // the target holds what the last Draw left there
+  std::vector<PassState> passes;
+};
+State& S() {
+  static State s;
+  return s;
+}
+const bool kReset = ProcessState::Register([] { S() = State{}; });
+
+bool IsMesh(const Renderer* r) { return dynamic_cast<const MeshRenderer*>(r) || dynamic_cast<const SkinnedMeshRenderer*>(r); }
+
+uint64_t ItemKey(const WorldPass::Item& it) {
+  long id = it.canvas ? it.canvas->instanceId() : it.renderer->instanceId();
+  return uint64_t(id) * 2 + (it.opaque ? 1 : 0);
+}
+
+void MixTexture(Hash& h, const Texture2D* t) {
+  h << t;
+  if (t) h << t->version() << t->width() << t->height() << t->filterMode() << t->wrapMode() << t->destroyed();
+}
+
+// Everything a mesh's drawing reads that its list cannot show: change
+// stamps of the renderer, its transform chain, its mesh and materials, and
+// the versions of the materials' pictures. The pictures are kept alive
+// while the list points at them.
+uint64_t MeshSig(const WorldPass::Item& it, uint64_t viewSig, std::vector<std::shared_ptr<Texture2D>>& keep) {
+  const Renderer& r = *it.renderer;
+  Hash h;
+  h << viewSig << it.opaque << it.depthTest << &r << r.changeStamp() << r.transform().changeStamp();
+  const Mesh* mesh = nullptr;
+  if (auto* s = dynamic_cast<const SkinnedMeshRenderer*>(&r)) {
+    mesh = s->sharedMesh().get();
+  } else if (auto* f = r.gameObject().GetComponent<MeshFilter>()) {
+    h << f;
+    mesh = f->sharedMesh().get();
+  }
+  h << mesh << (mesh ? mesh->changeStamp() : 0);
+  keep.clear();
+  for (const auto& m : r.sharedMaterials()) {
+    h << m.get() << (m ? m->changeStamp() : 0);
+    const TextureProperty* p = m ? m->GetTextureProperty(Material::kMainTex) : nullptr;
+    if (!p) continue;
+    std::shared_ptr<Texture2D> t = p->texture;
+    if (!t && !p->path.empty()) t = Placeholders::Texture(p->path);
+    MixTexture(h, t.get());
+    if (t) keep.push_back(std::move(t));
+  }
+  return h.h;
+}
+
+uint64_t ViewSig(const RenderView& v, const Camera* cam, const RenderTarget& t) {
+  Hash h;
+  h << t.width() << t.height() << v.worldToClip << v.viewport << v.pixels << v.orthographic << v.eye << v.forward
+    << v.up << RenderSettings::ambientLight;
+  if (cam) h << cam->clearFlags << cam->backgroundColor;
+  return h.h;
+}
+
+// Rows as a sorted list of disjoint spans.
+class Rows {
+ public:
+  void Add(RowSpan r) {
+    if (!r.empty()) spans_.push_back(r);
+  }
+  // Merged, inside [0, height).
+  std::vector<RowSpan> Spans(int height) {
+    std::vector<RowSpan> out;
+    std::sort(spans_.begin(), spans_.end(), [](RowSpan a, RowSpan b) { return a.y0 < b.y0; });
+    for (RowSpan r : spans_) {
+      r = r.Intersect({0, height});
+      if (r.empty()) continue;
+      if (!out.empty() && r.y0 <= out.back().y1) out.back().y1 = std::max(out.back().y1, r.y1);
+      else out.push_back(r);
+    }
+    return out;
+  }
+
+ private:
+  std::vector<RowSpan> spans_;
+};
+
+// The parts of the screen to draw again, as areas of disjoint rows.
+class Damage {
+ public:
+  // Called at the first area added.
+  std::function<void()> onFirst;
+
+  void Add(Extent e) {
+    if (e.rows.empty() || e.columns.empty()) return;
+    if (areas_.empty() && onFirst) onFirst();
+    areas_.push_back(e);
+  }
+  void Add(const DrawList& l) { Add({l.rows(), l.columns()}); }
+  // Inside the screen, merged where their rows overlap.
+  std::vector<Extent> Areas(int width, int height) {
+    std::vector<Extent> out;
+    std::sort(areas_.begin(), areas_.end(), [](const Extent& a, const Extent& b) { return a.rows.y0 < b.rows.y0; });
+    for (Extent e : areas_) {
+      e.rows = e.rows.Intersect({0, height});
+      e.columns = e.columns.Intersect({0, width});
+      if (e.rows.empty() || e.columns.empty()) continue;
+      if (!out.empty() && e.rows.y0 < out.back().rows.y1) {
+        out.back().rows.y1 = std::max(out.back().rows.y1, e.rows.y1);
+        out.back().columns = out.back().columns.Union(e.columns);
+      } else {
+        out.push_back(e);
+      }
+    }
+    return out;
+  }
+
+ private:
+  std::vector<Extent> areas_;
+};
+
+// `areas` shared out into `bands` runs of about equal rows.
+std::vector<std::vector<Extent>> Share(const std::vector<Extent>& areas, int bands) {
+  std::vector<std::vector<Extent>> out(size_t(std::max(1, bands)));
+  int total = 0;
+  for (const Extent& a : areas) total += a.rows.y1 - a.rows.y0;
+  int per = std::max(1, (total + int(out.size()) - 1) / int(out.size()));
+  size_t band = 0;
+  int filled = 0;
+  for (Extent a : areas) {
+    while (!a.rows.empty()) {
+      int take = std::min(a.rows.y1 - a.rows.y0, per - filled);
+      out[band].push_back({{a.rows.y0, a.rows.y0 + take}, a.columns});
+      a.rows.y0 += take;
+      filled += take;
+      if (filled >= per && band + 1 < out.size()) ++band, filled = 0;
+    }
+  }
+  return out;
+}
+
+void ForAreas(const std::vector<Extent>& areas, int bands, const std::function<void(const Extent&)>& draw) {
+  if (areas.empty()) return;
+  if (bands <= 1) {
+    for (const Extent& a : areas) draw(a);
+    return;
+  }
+  auto shares = Share(areas, bands);
+  BandWorkers::Run(int(shares.size()), [&](int b) {
+    for (const Extent& a : shares[size_t(b)]) draw(a);
+  });
+}
+
+// Whole rows.
+void ForSpans(const std::vector<RowSpan>& spans, int bands, const std::function<void(RowSpan)>& draw) {
+  std::vector<Extent> areas;
+  for (RowSpan r : spans) areas.push_back({r, RowSpan::All()});
+  ForAreas(areas, bands, [&](const Extent& a) { draw(a.rows); });
+}
+
+// Colour and depth of `from` into `to` over columns [x0, x1) of rows `r`.
+void CopyRows(const RenderTarget& from, RenderTarget& to, int x0, int x1, RowSpan r) {
+  x0 = std::max(0, x0), x1 = std::min(to.width(), x1);
+  if (x0 >= x1) return;
+  size_t n = size_t(x1 - x0);
+  auto& src = const_cast<RenderTarget&>(from);
+  for (int y = r.y0; y < r.y1; ++y) {
+    std::memcpy(to.row(y) + x0, src.row(y) + x0, n * 4);
+    if (to.hasDepth() && src.hasDepth()) std::memcpy(to.depthRow(y) + x0, src.depthRow(y) + x0, n * 4);
+  }
+}
+
+// Whether any pixel in [x0, x1) has the picture's depth under another colour.
+bool AnyTie(const uint32_t* c, const uint32_t* pc, const float* d, const float* pd, int x0, int x1) {
+  int x = x0;
+#ifdef __SSE2__
+  __m128i any = _mm_setzero_si128();
+  for (; x + 4 <= x1; x += 4) {
+    __m128i sameDepth = _mm_castps_si128(_mm_cmpeq_ps(_mm_loadu_ps(d + x), _mm_loadu_ps(pd + x)));
+    __m128i sameColour = _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(c + x)),
+                                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(pc + x)));
+    any = _mm_or_si128(any, _mm_andnot_si128(sameColour, sameDepth));
+  }
+  if (_mm_movemask_epi8(any) != 0) return true;
+#endif
+  bool tie = false;
+  for (; x < x1; ++x) tie |= (d[x] == pd[x]) & (c[x] != pc[x]);
+  return tie;
+}
+
+// A mesh drawn over the picture that meets a picture's pixel at exactly
+// its depth wins it, as if drawn after it; drawn in order the later of
+// the two would. Such pixels show as the picture's depth under another
+// colour: their rows (within `rows`, in `columns` of the viewport) are
+// drawn again whole, the clear and the first `opaque` entries in order,
+// and the pixels outside `columns` are put back as they were.
+void DrawTies(const PassState& ps, RenderTarget& target, RowSpan rows, RowSpan columns, size_t opaque) {
+  RenderTarget& pic = *ps.picture;
+  const int v0 = std::max(ps.pixels.x, 0), v1 = std::min(ps.pixels.x + ps.pixels.width, target.width());
+  const int x0 = std::max(columns.y0, v0), x1 = std::min(columns.y1, v1);
+  if (x0 >= x1 || !target.hasDepth()) return;
+  Rows ties;
+  for (int y = rows.y0; y < rows.y1; ++y) {
+    const uint32_t *c = target.row(y), *pc = pic.row(y);
+    const float *d = target.depthRow(y), *pd = pic.depthRow(y);
+    if (AnyTie(c, pc, d, pd, x0, x1)) ties.Add({y, y + 1});
+  }
+  for (RowSpan t : ties.Spans(target.height())) {
+    // Either side of the columns, as the last frame left them.
+    const size_t left = size_t(x0 - v0), right = size_t(v1 - x1), rowsN = size_t(t.y1 - t.y0);
+    std::vector<uint32_t> colour((left + right) * rowsN);
+    std::vector<float> depth(colour.size());
+    auto keep = [&](bool back) {
+      for (int y = t.y0; y < t.y1; ++y) {
+        size_t at = size_t(y - t.y0) * (left + right);
+        auto move = [&](auto* screen, auto* saved, int from, size_t n) {
+          if (back) std::memcpy(screen + from, saved, n * sizeof(*saved));
+          else std::memcpy(saved, screen + from, n * sizeof(*saved));
+        };
+        move(target.row(y), colour.data() + at, v0, left);
+        move(target.row(y), colour.data() + at + left, x1, right);
+        move(target.depthRow(y), depth.data() + at, v0, left);
+        move(target.depthRow(y), depth.data() + at + left, x1, right);
+      }
+    };
+    keep(false);
+    ps.clear.Play(target, t);
+    for (size_t i = 0; i < opaque; ++i)
+      if (ps.drawn[i]->list.rows().Meets(t)) ps.drawn[i]->list.Play(target, t);
+    keep(true);
+  }
+}
+
+// The columns of `a` widened until every call that meets it, of the parts
+// drawn over the pictures and of the passes without one, lies inside them:
+// those are drawn whole across, and nothing outside the area changes.
+void Close(Extent& a, const std::vector<PassState>& passes) {
+  for (;;) {
+    RowSpan c = a.columns;
+    for (const PassState& ps : passes)
+      for (const Entry* e : ps.drawn)
+        if (!e->member && e->list.rows().Meets(a.rows)) c = c.Union(e->list.ColumnsMeeting(a.rows, c));
+    if (c.y0 == a.columns.y0 && c.y1 == a.columns.y1) return;
+    a.columns = c;
+  }
+}
+
+// One pass as this draw sees it.
+struct Pass {
+  explicit Pass(uint64_t k, const Camera* c = nullptr) : key(k), camera(c) {}
+  uint64_t key = 0;
+  const Camera* camera = nullptr;  // null: the black clear or the overlays
+  WorldPass::Pass plan;
+  bool drawn = false;  // the camera's viewport has pixels
+};
+
+}  // namespace
+
+void FrameCache::Forget() { S().known = false; }
+
+void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const Screen& screen, bool reuse,
+                      int bands) {
+  State& s = S();
+  const int height = target.height();
+
+  // The passes of this draw.
+  std::vector<Pass> passes;
+  if (screen.clearFirst) {
+    passes.emplace_back(1);
+    passes.back().plan.view = RenderView::ForPixels(target);
+    passes.back().drawn = true;
+  }
+  for (Camera* c : screen.cameras) {
+    Pass p(uint64_t(c->instanceId()) * 4 + 2, c);
+    p.drawn = WorldPass::Prepare(*c, target, scene, p.plan);
+    passes.push_back(std::move(p));
+  }
+  {
+    Pass p(3);
+    p.plan.view = RenderView::ForPixels(target);
+    for (Canvas* c : screen.overlays) p.plan.items.push_back({nullptr, c, p.plan.view.viewport});
+    p.drawn = true;
+    passes.push_back(std::move(p));
+  }
+
+  bool fresh = !reuse || s.target != &target || s.width != target.width() || s.height != height ||
+               s.passes.size() != passes.size();
+  for (size_t i = 0; !fresh && i < passes.size(); ++i) fresh = s.passes[i].key != passes[i].key;
+  Damage damage;
+  // Rows to draw again: the band workers get going while the rest is
+  // recorded.
+  if (bands > 1) damage.onFirst = [bands] { BandWorkers::Wake(bands); };
+  if (fresh || !s.known) damage.Add({{0, height}, {0, target.width()}});
+  if (fresh) {
+    s.passes.clear();
+    s.passes.resize(passes.size());
+    for (size_t i = 0; i < passes.size(); ++i) s.passes[i].key = passes[i].key;
+  }
+  s.target = &target;
+  s.width = target.width();
+  s.height = height;
+
+  for (size_t pi = 0; pi < passes.size(); ++pi) {
+    Pass& p = passes[pi];
+    PassState& ps = s.passes[pi];
+    RenderView& v = p.plan.view;
+    uint64_t viewSig = ViewSig(v, p.camera, target);
+    if (viewSig != ps.viewSig || !p.drawn) {
+      // Seen from elsewhere: nothing of the last draw holds.
+      for (auto& [key, e] : ps.entries) damage.Add(e.list);
+      damage.Add(ps.clear);
+      ps.entries.clear();
+      ps.order.clear();
+      ps.picture.reset();
+      ps.viewSig = viewSig;
+    }
+    ps.pixels = v.pixels;
+    RowSpan viewRows{v.pixels.y, v.pixels.y + v.pixels.height};
+
+    // The clear.
+    DrawList clear;
+    v.list = &clear;
+    if (!p.camera && p.key == 1) v.Clear({0, 0, target.width(), height}, Color32{0, 0, 0, 255}, true);
+    else if (p.camera && p.drawn) WorldPass::DrawClear(*p.camera, v);
+    if (clear.hash() != ps.clear.hash() || clear.rows().y0 != ps.clear.rows().y0 ||
+        clear.rows().y1 != ps.clear.rows().y1) {
+      damage.Add(clear);
+      damage.Add(ps.clear);
+    }
+    ps.clear = std::move(clear);
+    bool wasPictured = ps.pictured;
+    ps.pictured = reuse && p.camera && p.drawn &&
+                  (p.camera->clearFlags == CameraClearFlags::SolidColor ||
+                   p.camera->clearFlags == CameraClearFlags::Skybox);
+    if (!ps.pictured || !wasPictured) ps.picture.reset();
+
+    // Each item: kept, or recorded again.
+    std::unordered_map<uint64_t, Entry> entries;
+    std::vector<uint64_t> order;
+    Rows unpicture;  // rows of the picture to draw again
+    bool reordered = false;
+    std::unordered_map<uint64_t, size_t> before;
+    for (size_t i = 0; i < ps.order.size(); ++i) before[ps.order[i]] = i;
+    size_t lastBefore = 0;
+    for (const WorldPass::Item& it : p.plan.items) {
+      uint64_t key = ItemKey(it);
+      auto old = ps.entries.find(key);
+      bool had = old != ps.entries.end();
+      Entry e;
+      if (had) e = std::move(old->second);
+      if (had) ps.entries.erase(old);
+      // Opaque parts meet on the depth buffer in any order; blended ones
+      // show in theirs.
+      if (auto b = before.find(key); b != before.end() && !it.opaque) {
+        if (b->second < lastBefore) reordered = true;
+        lastBefore = b->second;
+      }
+      RowSpan oldRows = e.list.rows();
+      Extent old_{oldRows, e.list.columns()};
+      bool changed;
+      bool mesh = it.renderer && IsMesh(it.renderer);
+      DrawList oldList;
+      if (mesh) {
+        std::vector<std::shared_ptr<Texture2D>> keep;
+        uint64_t sig = MeshSig(it, viewSig, keep);
+        changed = !had || sig != e.sig;
+        if (changed) {
+          e.sig = sig;
+          e.keep = std::move(keep);
+          e.list.clear();
+          e.list.setHashing(false);
+          v.list = &e.list;
+          WorldPass::DrawItem(v, it);
+        }
+      } else {
+        DrawList list;
+        v.list = &list;
+        WorldPass::DrawItem(v, it);
+        uint64_t sig = list.hash();
+        RowSpan r = list.rows();
+        RowSpan cols = list.columns();
+        changed = !had || sig != e.sig || r.y0 != oldRows.y0 || r.y1 != oldRows.y1 || cols.y0 != old_.columns.y0 ||
+                  cols.y1 != old_.columns.y1;
+        e.sig = sig;
+        oldList = std::move(e.list);
+        e.list = std::move(list);
+      }
+      e.opaque = it.opaque;
+      if (changed) {
+        if (mesh) {
+          damage.Add(old_);
+          damage.Add(e.list);
+        } else {
+          std::vector<Extent> parts;
+          DrawList::Differences(oldList, e.list, parts);
+          for (const Extent& x : parts) damage.Add(x);
+        }
+        if (e.member) {
+          unpicture.Add(oldRows);
+          e.member = false;
+        }
+        if (had && e.age >= kSettleDraws && (e.still > 0 || e.moves == 0)) e.moves = std::min(e.moves + 1, kMaxDoublings + 1);
+        e.still = 0;
+      } else {
+        e.still = std::min(e.still + 1, 1 << 30);
+      }
+      e.age = std::min(e.age + 1, 1 << 30);
+      order.push_back(key);
+      entries.emplace(key, std::move(e));
+    }
+    // What went away.
+    for (auto& [key, e] : ps.entries) {
+      damage.Add(e.list);
+      if (e.member) unpicture.Add(e.list.rows());
+    }
+    if (reordered)
+      for (auto& [key, e] : entries) damage.Add(e.list);
+    ps.entries = std::move(entries);
+    ps.order = std::move(order);
+    ps.drawn.clear();
+    for (uint64_t key : ps.order) ps.drawn.push_back(&ps.entries.at(key));
+    v.list = nullptr;
+
+    if (!ps.pictured) {
+      for (Entry* e : ps.drawn) e->member = false;
+      continue;
+    }
+    // The picture: the clear and the meshes that stand still.
+    if (!ps.picture || ps.picture->width() != target.width() || ps.picture->height() != height) {
+      ps.picture = std::make_unique<RenderTarget>(target.width(), height, true);
+      for (Entry* e : ps.drawn) e->member = false;
+      unpicture = Rows{};
+      unpicture.Add(viewRows);
+    }
+    // Joining meshes are drawn with the others in their rows, in order:
+    // where two meet at one depth the later one shows.
+    int joins = 0;
+    for (Entry* e : ps.drawn) {
+      int wait = e->moves == 0 ? kStillDraws : kMoverDraws << std::min(e->moves - 1, kMaxDoublings);
+      if (e->opaque && !e->member && e->still >= wait && joins < kJoinsPerDraw) {
+        e->member = true;
+        unpicture.Add(e->list.rows());
+        ++joins;
+      }
+    }
+    RenderTarget& pic = *ps.picture;
+    ForSpans(unpicture.Spans(height), bands, [&](RowSpan r) {
+      ps.clear.Play(pic, r);
+      for (const Entry* e : ps.drawn)
+        if (e->member && e->list.rows().Meets(r)) e->list.Play(pic, r);
+    });
+  }
+
+  // The damaged areas, every pass in order: the pictures in the area's
+  // columns, and what is drawn over them (and in passes without one)
+  // whole across.
+  std::vector<Extent> areas = damage.Areas(target.width(), height);
+  for (Extent& a : areas) {
+    Close(a, s.passes);
+    a.columns = a.columns.Intersect({0, target.width()});
+  }
+  ForAreas(areas, bands, [&](const Extent& a) {
+    const RowSpan r = a.rows, cols = a.columns;
+    for (PassState& ps : s.passes) {
+      if (!ps.picture) {
+        ps.clear.Play(target, r, cols);
+        for (const Entry* e : ps.drawn)
+          if (e->list.rows().Meets(r)) e->list.Play(target, r, cols);
+        continue;
+      }
+      RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
+      RowSpan across = cols.Intersect({ps.pixels.x, ps.pixels.x + ps.pixels.width});
+      if (!in.empty() && !across.empty()) CopyRows(*ps.picture, target, across.y0, across.y1, in);
+      // The opaque parts come first; those not in the picture go over it.
+      size_t k = 0;
+      bool over = false;
+      for (; k < ps.drawn.size() && ps.drawn[k]->opaque; ++k) {
+        const Entry* e = ps.drawn[k];
+        if (e->member || !e->list.rows().Meets(r)) continue;
+        e->list.Play(target, r, cols);
+        over = true;
+      }
+      if (over && !in.empty()) DrawTies(ps, target, in, cols, k);
+      for (; k < ps.drawn.size(); ++k)
+        if (!ps.drawn[k]->member && ps.drawn[k]->list.rows().Meets(r)) ps.drawn[k]->list.Play(target, r, cols);
+    }
+  });
+  s.known = true;
+  if (!reuse) s = State{};
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Draws the screen from what it showed the last time, the same pixels as
+// drawing it all again.
+//
+// Everything a pass draws (each renderer's part, each canvas, the clears)
+// is kept as a DrawList with the rows it touches. A mesh's list is made
+// again only when its change stamps say so (renderer, transform and its
+// parents, mesh, materials, texture versions, the camera); everything else
+// is cheap to record and is compared by its list's hash. Where something
+// changed, appeared or went away (rows and columns) is the frame's damage,
+// widened until every call drawn there lies inside it: only that is drawn
+// again, each call whole across and cut to the damaged rows only (rows
+// come out the same however a call is cut), and everything else stays
+// from the last frame.
+//
+// A camera that clears its whole viewport keeps the opaque meshes that
+// have stood still a while (longer each time one of them moved again) in
+// a picture of its own, colour and depth: in damaged rows the pass starts
+// from that picture, and the meshes that move are drawn over it, depth
+// tested against it, before the blended parts. A change to one of those
+// meshes draws that picture again in its rows. Where a mesh drawn over the
+// picture meets it at exactly the same depth, the rows are drawn again in
+// order, so that the mesh drawn later shows, as it does in a full drawing.
+//
+// Rows can be drawn on several threads, each taking its share of the
+// damaged rows through every pass.
+#include <vector>
+
+#include "engine/render/WorldPass.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class RenderTarget;
+
+class FrameCache {
+ public:
+  struct Screen {
+    bool clearFirst = false;          // black first: the cameras leave some of it
+    std::vector<Camera*> cameras;     // by depth
+    std::vector<Canvas*> overlays;    // over everything, back to front
+  };
+  // With `reuse` off nothing is kept: every row is drawn from new lists
+  // (the banded form of the plain drawing). `bands` threads share the rows.
+  static void Draw(RenderTarget& target, const WorldPass::Scene& scene, const Screen& screen, bool reuse, int bands);
+  // Something else drew into the screen: the next Draw draws every row.
+  static void Forget();
+};
+
+}  // namespace engine
