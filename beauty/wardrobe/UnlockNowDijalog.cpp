@@ -11,7 +11,7 @@
 using K = Konstante;
 
 void UnlockNowDijalog::OnEnable() {
-  DijalogSkelet::OnEnable();
+  DijalogSkelet::OnEnable();  // NOLINT(bugprone-parent-virtual-call): the exchange dialog fills texts this one does not show
   engine::Log::Debug("Broj koina koji fale do cene: " + std::to_string(K::brojDijamanataZaUnlockNow));
   if (lockedText && xmlParser) lockedText->text = Zameni(xmlParser->VratiMiTekstInterfejs(355), "[X]", "X", kojiLevel);
   if (diamondsText) diamondsText->text = std::to_string(K::brojDijamanataZaUnlockNow);
