@@ -88,7 +88,9 @@ bool Host::Start(const Options& o, std::string& error) {
   // Last: a kill loses at most the frame it cuts short.
   engine::Runtime::AddHook(engine::FramePhase::End, [](double) { engine::Store::Commit(); });
 
-  if (!engine::SceneManager::LoadNow(0, &error)) return false;
+  // A player who answered the age screen before (the roads' --age).
+  if (o.age) engine::Store::SetInt("userAgePrefsKey", *o.age);
+  if (!engine::SceneManager::LoadNow(engine::SceneManager::LaunchIndex(), &error)) return false;
   return true;
 }
 

@@ -91,8 +91,8 @@ bool CheckFiles(const Options& o, std::string& error) {
 std::string Usage() {
   return "usage: purrnova [--headless] [--script FILE] [--data DIR] [--assets DIR]\n"
          "                [--now ISO-8601] [--seed N] [--fps N] [--size WxH] [--dev]\n"
-         "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--threads N]\n"
-         "                [--log] [--version-document FILE|URL]\n"
+         "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--age N]\n"
+         "                [--threads N] [--log] [--version-document FILE|URL]\n"
          "Without --headless the game opens its window.\n";
 }
 
@@ -129,6 +129,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!value(v)) return false;
       if (!ToInt(v, n) || n < 1 || n > 1000) { error = "--fps takes 1 to 1000"; return false; }
       o.fps = static_cast<int>(n);
+    } else if (a == "--age") {
+      if (!value(v)) return false;
+      if (!ToInt(v, n) || n < 0 || n > 150) { error = "--age takes 0 to 150"; return false; }
+      o.age = static_cast<int>(n);
     } else if (a == "--frames") {
       if (!value(v)) return false;
       if (!ToInt(v, n) || n < 1 || n > 100000000) { error = "--frames takes a whole number from 1"; return false; }

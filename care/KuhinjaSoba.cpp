@@ -1,5 +1,7 @@
 #include "care/KuhinjaSoba.h"
 
+#include "decor/DecorKuhinja.h"
+
 #include <cmath>
 
 #include "care/FrizideriSvi.h"
@@ -43,7 +45,10 @@ std::string KuhinjaSoba::KljucZdranjaDanas() {
   return "zdranje_" + std::to_string(engine::DateTime::Today().ToBinary());
 }
 
-void KuhinjaSoba::Start() { Sirina = static_cast<float>(engine::Screen::width()); }
+void KuhinjaSoba::Start() {
+  Sirina = static_cast<float>(engine::Screen::width());
+  if (logicKuhinja) logicKuhinja->GetActiveData();
+}
 
 void KuhinjaSoba::OnEnable() {
   engine::RenderSettings::ambientLight = engine::Color(1, 1, 1, 1);
@@ -171,7 +176,7 @@ void KuhinjaSoba::Update() {
       if (pusten2d == pritisnut) KlikNa2DObjekat(pritisnut->name());
     } else if (!K::animacijaLevelUpUToku) {
       if (PoceoGlava) Glava();
-      else if (rez3dKamera && pusten3d == rez3dKamera) KlikNa3DObjekat(rez3dKamera->name());
+      else if (rez3dKamera && pusten3d == rez3dKamera.get()) KlikNa3DObjekat(rez3dKamera->name());
     }
     if (pritisnut) ButtonAnimationHelper::AnimacijaDugmeta(pritisnut, true);
     rez2dKamera = nullptr;
@@ -391,6 +396,7 @@ void KuhinjaSoba::KlikNa2DObjekat(const std::string& ime) {
 }
 
 ENGINE_CLASS(KuhinjaSoba, engine::Component)
+    .Field(ENGINE_FIELD(KuhinjaSoba, logicKuhinja))
     .Field(ENGINE_FIELD(KuhinjaSoba, podModela))
     .Field(ENGINE_FIELD(KuhinjaSoba, stanjeDugmeta))
     .Field(ENGINE_FIELD(KuhinjaSoba, HudCamera))

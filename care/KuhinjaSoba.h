@@ -12,6 +12,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
+class DecorKuhinja;
+
 namespace engine {
 class Animator;
 class Camera;
@@ -24,6 +26,7 @@ class PodesavanjeModela;
 
 class KuhinjaSoba : public engine::Component {
  public:
+  engine::Ref<DecorKuhinja> logicKuhinja;  // shows the stored kitchen theme at start
   static constexpr float kDometUsta = 0.95f;
 
   engine::Ref<PodesavanjeModela> podModela;

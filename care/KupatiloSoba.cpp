@@ -6,6 +6,7 @@
 #include "core/Konstante.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "decor/DecorKupatilo.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -91,7 +92,12 @@ KontrolaEnergija* KupatiloSoba::Energije() const {
 engine::GameObject* KupatiloSoba::RaycastFunct2DCamera(Vector3 tacka) const { return Zrak(HudCamera, tacka); }
 engine::GameObject* KupatiloSoba::RaycastFunct3DCamera(Vector3 tacka) const { return Zrak(MainCamera, tacka); }
 
+void KupatiloSoba::Start() {
+  if (logicKupatilo) logicKupatilo->GetActiveData();
+}
+
 void KupatiloSoba::OnEnable() {
+  if (logicKupatilo) logicKupatilo->SetNewElementsBadgeMainInterface();
   Prikazi(nativeAdButton, false);
   if (KontrolaEnergija* e = Energije()) e->ProveriEnergijuKupatilo();
   Prikazi(kutijaVideoReklame, true);
@@ -319,6 +325,7 @@ void KupatiloSoba::KlikNa2DObjekat(const std::string& ime) {
 }
 
 ENGINE_CLASS(KupatiloSoba, engine::Component)
+    .Field(ENGINE_FIELD(KupatiloSoba, logicKupatilo))
     .Field(ENGINE_FIELD(KupatiloSoba, podModela))
     .Field(ENGINE_FIELD(KupatiloSoba, vrednostiPozicijeUsta))
     .Field(ENGINE_FIELD(KupatiloSoba, pozicijaUsta))

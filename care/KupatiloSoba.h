@@ -17,6 +17,7 @@ namespace engine {
 class Animator;
 class Camera;
 }  // namespace engine
+class DecorKupatilo;
 class DugmeSoba;
 class KontrolaAnimacija;
 class KontrolaEnergija;
@@ -26,6 +27,8 @@ class PodesavanjeModela;
 class KupatiloSoba : public engine::Component {
  public:
   engine::Ref<PodesavanjeModela> podModela;
+  // The room's decoration catalogue: its new-items badge on the decorate button.
+  engine::Ref<DecorKupatilo> logicKupatilo;
   // The mouth marker's local height for belly sizes 1 to 6.
   std::vector<float> vrednostiPozicijeUsta;
   engine::Ref<engine::GameObject> pozicijaUsta;
@@ -51,6 +54,8 @@ class KupatiloSoba : public engine::Component {
   engine::Ref<engine::Animator> animacijaWCZnak;
   bool uvekNekaPisa = false;  // the toilet opens even when she needs nothing
 
+  // Shows the stored bathroom theme.
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -5,7 +5,7 @@
 
 void PodesiPozadinePranjeZuba::OnEnable() {
   if (!sredinaOgledalo) return;
-  float x = static_cast<float>(engine::Screen::width()) / engine::Screen::height() * 27.712765f - 12.984574f + 0.05f;
+  float x = static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height()) * 27.712765f - 12.984574f + 0.05f;
   sredinaOgledalo->transform().setLocalScale({x, 1, 1});
 }
 

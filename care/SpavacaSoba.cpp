@@ -7,6 +7,7 @@
 #include "core/PermissionsController.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "decor/DecorSpavaca.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
@@ -101,9 +102,13 @@ void SpavacaSoba::Zvezdice(bool on) { Prikazi(zvezdiceSpavanje, on); }
 
 // --- Opening and closing ---------------------------------------------------------
 
-void SpavacaSoba::Start() { Sirina = static_cast<float>(engine::Screen::width()); }
+void SpavacaSoba::Start() {
+  Sirina = static_cast<float>(engine::Screen::width());
+  if (logicSpavaca) logicSpavaca->GetActiveData();
+}
 
 void SpavacaSoba::OnEnable() {
+  if (logicSpavaca) logicSpavaca->SetNewElementsBadgeMainInterface();
   AktivirajDugmeKutijuVideoReklame(true);
   if (stanjeDugmeta) stanjeDugmeta->PodesiStanjeDugmeta(true);
   PodesiModel();
@@ -381,6 +386,7 @@ void SpavacaSoba::KlikNa3DObjekat(const std::string& imeObjekta) {
 }
 
 ENGINE_CLASS(SpavacaSoba, engine::Component)
+    .Field(ENGINE_FIELD(SpavacaSoba, logicSpavaca))
     .Field(ENGINE_FIELD(SpavacaSoba, podModel))
     .Field(ENGINE_FIELD(SpavacaSoba, animacije))
     .Field(ENGINE_FIELD(SpavacaSoba, HudCamera))

@@ -22,6 +22,7 @@
 namespace engine {
 class Camera;
 }
+class DecorSpavaca;
 class DugmeSoba;
 class KontrolaAnimacija;
 class KontrolaEnergija;
@@ -35,6 +36,8 @@ class SpavacaSoba : public engine::Component {
   static constexpr engine::Color kSvetlo{1, 1, 1, 1};
 
   engine::Ref<PodesavanjeModela> podModel;
+  // The room's decoration catalogue: its new-items badge on the decorate button.
+  engine::Ref<DecorSpavaca> logicSpavaca;
   engine::Ref<KontrolaAnimacija> animacije;
   engine::Ref<engine::Camera> HudCamera;
   engine::Ref<engine::Camera> MainCamera;

@@ -1,5 +1,7 @@
 #include "care/TusiranjeSoba.h"
 
+#include "decor/DecorKupatilo.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +68,7 @@ engine::GameObject* TusiranjeSoba::RaycastFunct3DCamera(Vector3 tacka) const {
 }
 
 void TusiranjeSoba::OnEnable() {
+  if (logicKupatilo) logicKupatilo->GetActiveData();
   Prikazi(novcicEfekat, false);
   washed = false;
   DeactivateHands();
@@ -400,6 +403,7 @@ void TusiranjeSoba::UpaliKupatiloSobu() {
 }
 
 ENGINE_CLASS(TusiranjeSoba, engine::Component)
+    .Field(ENGINE_FIELD(TusiranjeSoba, logicKupatilo))
     .Field(ENGINE_FIELD(TusiranjeSoba, velikoKuceTusiranje))
     .Field(ENGINE_FIELD(TusiranjeSoba, maxVisinaPena))
     .Field(ENGINE_FIELD(TusiranjeSoba, minVisinaPena))

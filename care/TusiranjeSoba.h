@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+class DecorKupatilo;
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -27,6 +29,7 @@ class PodesavanjeModela;
 
 class TusiranjeSoba : public engine::Component {
  public:
+  engine::Ref<DecorKupatilo> logicKupatilo;  // the bathroom theme, shown again when the shower opens
   bool velikoKuceTusiranje = false;  // the bigger tub: more foam for the soap coins
   float maxVisinaPena = -3.5f;       // the foam area's height limits (soap y)
   float minVisinaPena = -22;

@@ -19,7 +19,7 @@
 
 namespace engine {
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 }  // namespace engine
 class CoinsKontroler;

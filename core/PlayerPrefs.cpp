@@ -1,5 +1,6 @@
 #include "core/PlayerPrefs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>

@@ -9,7 +9,7 @@ void xmlParserManikir::Start() { PromeniJezik(); }
 
 void xmlParserManikir::PromeniJezik() {
   std::string jezik = Lokalizacija::TrenutniJezik(Lokalizacija::kEngleski);
-  Lokalizacija::Citac citac(Lokalizacija::kFolderInterfejs, jezik);
+  Lokalizacija::Citac citac(folder_, jezik);
   aset = citac.putanja();
 
   auto klasa = Lokalizacija::ProveriJezikZaFont(jezik);

@@ -1,6 +1,6 @@
 #pragma once
 // Fills a fixed list of 3D texts once, the first time its object is active:
-// text object i gets the "Interfejs" text whose index is entry i of
+// text object i gets the "Interfejs" (or a subclass's folder) text whose index is entry i of
 // brojkeZaTekstove, with its scale, and every text the font and material
 // of the language's font class. It never refreshes. Empty slots are skipped.
 #include <memory>
@@ -36,8 +36,10 @@ class xmlParserManikir : public engine::Component {
 
  protected:
   // `svakiMora`: every slot is meant to be set; an empty one is a scene fault.
-  xmlParserManikir(std::vector<int> brojke, bool svakiMora) : brojkeZaTekstove(std::move(brojke)), svakiMora_(svakiMora) {}
+  xmlParserManikir(std::vector<int> brojke, bool svakiMora, std::string folder = Lokalizacija::kFolderInterfejs)
+      : brojkeZaTekstove(std::move(brojke)), svakiMora_(svakiMora), folder_(std::move(folder)) {}
 
  private:
   bool svakiMora_;
+  std::string folder_;
 };

@@ -1,19 +1,21 @@
 #pragma once
-// The living room's decoration catalogue.
-// STAND-IN, until room decoration lands: there is no catalogue yet, so no
-// element is stored to apply and none is new; the room's new-item badge on
-// the interface stays hidden.
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
+// The living room's decoration catalogue, its stored state and how it shows.
+#include <memory>
 
-class DecorDnevna : public engine::Component {
+#include "decor/DecorKatalog.h"
+#include "decor/DecorSobe.h"
+
+class DecorDnevna : public DecorKatalog<DecorSobaDnevna> {
  public:
-  // The badge on the room's decoration button.
-  engine::Ref<engine::GameObject> notifikacija;
+  using Mat = std::shared_ptr<engine::Material>;
+  // The room's shared materials.
+  Mat ZidoviMat, PodMat, TepihMat;
+  // Living room: each walls element carries its own fence.
+  void UpaliOdgovarajucuOgradu(int catIndex, int elemIndex);
 
-  // Applies the stored decoration, then refreshes the badge.
-  void GetActiveData();
-  // Shows the badge with the count of unseen elements, hides it at 0.
-  void SetNewElementsBadgeMainInterface();
+  void ChangeMaterialForCategory(int categoryIndex, int elementIndex) override;
+  void ColorElementToWhite(int categoryIndex, int elementIndex) override;
+
+ protected:
+  void PrikaziPoVrsti(int c, int e) override;
 };

@@ -16,7 +16,7 @@ namespace {
 const bool kReset = engine::ProcessState::Register([] { ForcedUpdateHelper::verzijaIgreIzJsona = -1; });
 
 // The document holds two numbers; anything much bigger is not it.
-constexpr size_t kNajvisePodataka = 64 * 1024;
+constexpr size_t kNajvisePodataka = size_t{64} * 1024;
 }  // namespace
 
 void ForcedUpdateHelper::Awake() {

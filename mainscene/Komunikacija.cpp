@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 
+#include "beauty/wardrobe/DressUpSoba.h"
 #include "care/FrizideriSvi.h"
 
 #include "core/AndroidNativeVolumeService.h"
@@ -34,6 +35,7 @@
 #include "engine/values/Text.h"
 #include "mainscene/ForcedUpdateHelper.h"
 #include "mainscene/KomunikacijaPrvaScenaHelper.h"
+#include "minigames/arcade/MiniIgreScene.h"
 #include "platform/Device.h"
 #include "platform/HostActivity.h"
 #include "platform/Notifications.h"
@@ -55,6 +57,7 @@ namespace {
 const bool kReset = engine::ProcessState::Register([] {
   Komunikacija::inicijalnoProsao = false;
   Komunikacija::inicijalnoProsao2 = false;
+  Komunikacija::miniGamesRewardedVideoWatched = false;
 });
 
 constexpr const char* kPrvaScena = "0.PrvaScena";
@@ -300,6 +303,11 @@ void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) {
 }
 
 void Komunikacija::PustiVideoReklame(const std::string& placement) {
+  if (placement == "dressup") Konstante::pustenVideoZaDressUp = true;
+  if (placement.find("minigames") != std::string::npos) {
+    Konstante::pustenVideoIzMiniIgrica = true;
+    LogEvent(MiniIgreScene::VideoPocetak(placement.back() - '0'));
+  }
   if (!AdsManager::Instance) return;
   engine::Ref<Komunikacija> self(this);
   AdsManager::Instance->PrikaziNagradniVideo([self, placement] {
@@ -309,12 +317,36 @@ void Komunikacija::PustiVideoReklame(const std::string& placement) {
 
 void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
   Log::Debug("Odgledao video: " + placement);
+  if (Konstante::pustenVideoZaDressUp) {
+    Konstante::pustenVideoZaDressUp = false;
+    // Also after the player left the room: the element tapped is still hers.
+    if (auto* soba = DressUpSoba::instance.get()) soba->OdgledaoVideoZaItem();
+    return;
+  }
   if (placement == "skipSleep") {
     if (engine::GameObject* dijalog = engine::GameObject::Find("5.SleepTajmerDijalogNormal"))
       dijalog->SendMessage("OdgledaoVideoSkipSleep");
   } else if (placement == "food") {
     if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
+  } else if (placement.find("minigames") != std::string::npos) {
+    miniGamesRewardedVideoWatched = true;
+    int scena = engine::SceneManager::activeBuildIndex();
+    auto primalac = MiniIgreScene::PrimalacVidea(scena);
+    if (!primalac.objekat.empty()) {
+      if (engine::GameObject* o = engine::GameObject::Find(primalac.objekat)) o->SendMessage(primalac.poruka);
+      LogEvent(MiniIgreScene::VideoKraj(scena));
+    }
   }
+}
+
+void Komunikacija::Reklame(const std::string& mesto) {
+  double sada = engine::Time::unscaledTime();
+  if (sada - vremePoslednjeReklame < 30) return;
+  vremePoslednjeReklame = sada;
+  int scena = engine::SceneManager::activeBuildIndex();
+  mestoPoslednjeReklame = MiniIgreScene::JeMiniIgra(scena) ? MiniIgreScene::ImeReklame(scena) : mesto;
+  // STAND-IN, until the interstitials land: the place is only logged.
+  Log::Debug("Reklame: " + mestoPoslednjeReklame);
 }
 
 bool Komunikacija::CheckMicPermision() {
@@ -681,6 +713,7 @@ ENGINE_CLASS(Komunikacija, engine::Component)
     .Method(ENGINE_METHOD(Komunikacija, PustiVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, OdgledaoVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, UpaliZvukZaVideoReklame))
+    .Method(ENGINE_METHOD(Komunikacija, Reklame))
     .Method(ENGINE_METHOD(Komunikacija, IsAppInstalled))
     .Method(ENGINE_METHOD(Komunikacija, FaceShareSlike))
     .Method(ENGINE_METHOD(Komunikacija, TwitterShareSlike))
@@ -742,4 +775,5 @@ ENGINE_CLASS(Komunikacija, engine::Component)
     .Method(ENGINE_METHOD(Komunikacija, PodesiRatePodesavanja))
     .Method(ENGINE_METHOD(Komunikacija, ProveriBrojSnimljenihFajlova))
     .Static("inicijalnoProsao", &Komunikacija::inicijalnoProsao)
-    .Static("inicijalnoProsao2", &Komunikacija::inicijalnoProsao2);
+    .Static("inicijalnoProsao2", &Komunikacija::inicijalnoProsao2)
+    .Static("miniGamesRewardedVideoWatched", &Komunikacija::miniGamesRewardedVideoWatched);

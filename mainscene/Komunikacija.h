@@ -36,6 +36,9 @@ class Komunikacija : public engine::Component {
   // this process have been seen.
   static inline bool inicijalnoProsao = false;
   static inline bool inicijalnoProsao2 = false;
+  // A mini-game's rewarded video paid in this run: its end screen asks
+  // for no interstitial.
+  static inline bool miniGamesRewardedVideoWatched = false;
 
   // The loader was switched on or the language was set; the delayed
   // fallback then does nothing.
@@ -87,8 +90,15 @@ class Komunikacija : public engine::Component {
   // placement's owner is paid (OdgledaoVideoReklame).
   void PustiVideoReklame(const std::string& placement);
   // The payout: "skipSleep" wakes her through the sleep dialog, "food"
-  // delivers the fridge's food.
+  // delivers the fridge's food, "minigames" + build index goes to the
+  // game's handler object.
   void OdgledaoVideoReklame(const std::string& placement);
+  // An interstitial at a named place (in a mini-game scene, the game's ad
+  // name), at most one per 30 s of real time.
+  void Reklame(const std::string& mesto);
+  // Real time of the last interstitial asked for, and its place.
+  double vremePoslednjeReklame = -1e9;
+  std::string mestoPoslednjeReklame;
   // Sound back on as after a video ad; the argument is ignored.
   void UpaliZvukZaVideoReklame(const std::string& arg);
 

@@ -25,6 +25,10 @@
 #include "mainscene/KontrolaFullScreenEkrana.h"
 #include "mainscene/PodesavanjeModela.h"
 #include "mainscene/ZvukGlavneScene.h"
+#include "minigames/board/PodesiNaPocetkuTapTheColor.h"
+#include "progression/KontrolaDnevnihNagrada.h"
+#include "progression/KontrolaZadataka.h"
+#include "progression/MisijeGlavnaKontrola.h"
 #include "services/analytics/EventLogManager.h"
 
 using engine::Log;
@@ -62,12 +66,12 @@ void KontrolaProtokaKrozEkrane::OnDisable() { instance.Clear(this); }
 void KontrolaProtokaKrozEkrane::Start() {
   engine::Time::setTimeScale(1);
   engine::Screen::SetSleepTimeout(engine::Screen::kNeverSleep);
-  // STAND-IN, until tap-the-colour lands: its tutorial-shown flag is cleared here.
+  PodesiNaPocetkuTapTheColor::prikazaoTut = false;
   K::RasteSad = false;
   K::toTiredIzMiniGames = false;
   K::prethodnaSoba = 0;
   double daniOdsustva = StoredTime::Since(PlayerPrefs::GetString("StaroVremeIzlaz", StoredTime::Now())).TotalDays();
-  // STAND-IN, until the daily rewards land: they prepare themselves here.
+  if (auto* dnevne = KontrolaDnevnihNagrada::instance.get()) dnevne->PodesiDnevneNagrade();
 
   if (K::izMiniIgrica) {
     // Back from a mini-game: its menu, even when she was left asleep.
@@ -91,12 +95,14 @@ void KontrolaProtokaKrozEkrane::Start() {
     K::prviputMainScene = false;
   }
 
-  // STAND-IN, until the missions land: they set up their active list here.
+  if (KontrolaZadataka::kontrolaMisija) KontrolaZadataka::kontrolaMisija->PodesiMisije();
   if (K::omoguciLevelUpPosleTutorijala) {
     K::omoguciLevelUpPosleTutorijala = false;
     if (lvlKontroler) lvlKontroler->PovecavaLevelPosleTutoriala();
+  } else if (MisijeGlavnaKontrola::kontrolaMisija) {
+    // The level-up dialog credits the tutorial when it closes.
+    MisijeGlavnaKontrola::kontrolaMisija->IspunjenZadatak(MisijeGlavnaKontrola::Mission0_Go_through_the_tutorial, 1, 0);
   }
-  // STAND-IN, until the missions land: any other start credits the tutorial's mission here.
   ProveriFacebookLogIn();
   OsveziBrojStikera();
 }

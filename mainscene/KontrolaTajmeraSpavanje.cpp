@@ -49,8 +49,10 @@ void KontrolaTajmeraSpavanje::UpisiCenu(int cena) {
 
 void KontrolaTajmeraSpavanje::UpisiVreme() {
   long long s = static_cast<long long>(std::ceil(std::max(vremePunjenjaSec, 0.0f)));
-  hour = static_cast<float>(s / 3600);
-  min = static_cast<float>(s / 60 - (s / 3600) * 60);
+  const long long sati = s / 3600;
+  const long long minuti = s / 60 - sati * 60;  // whole minutes past the hour
+  hour = static_cast<float>(sati);
+  min = static_cast<float>(minuti);
   sec = static_cast<float>(s % 60);
   std::string tekst = TekstVremena(vremePunjenjaSec);
   Upisi(tajmer, tekst);

@@ -1,5 +1,6 @@
 #include "mainscene/PrivremeniPanel.h"
 
+#include "core/Konstante.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
 #include "mainscene/ZvukGlavneScene.h"
@@ -12,8 +13,15 @@ void PrivremeniPanel::KlikNa2DObjekat(const std::string& ime) {
 void PrivremeniPanel::Zatvori() {
   auto* n = kontrolaProtoka ? kontrolaProtoka.get() : KontrolaProtokaKrozEkrane::instance;
   if (!n) return;
-  if (dijalog) n->UgasiSveDijaloge();
-  else n->UpaliPrethodnuSobu();
+  if (dijalog) {
+    n->UgasiSveDijaloge();
+  } else if (Konstante::shopIzDressUp) {
+    // A shop opened from the dress-up room goes back there.
+    Konstante::shopIzDressUp = false;
+    n->UpaliDressUpSobu();
+  } else {
+    n->UpaliPrethodnuSobu();
+  }
 }
 
 ENGINE_CLASS(PrivremeniPanel, DijalogSkelet)

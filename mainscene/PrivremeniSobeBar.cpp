@@ -31,6 +31,8 @@ const std::map<std::string, Otvarac>& Dugmici() {
       {"FreeShopDugme", {&Nav::UpaliShopZaDijamante, -1}},
       {"PremiumShopDugme", {&Nav::UpaliShopZaPremium, -1}},
       {"PranjeZubaDugme", {&Nav::PranjeZubaSoba, -1}},
+      {"MisijeDugme", {&Nav::UpaliMisijeEkran, -1}},
+      {"MisijeNotifikacija", {&Nav::UpaliMisijeEkran, -1}},
   };
   return dugmici;
 }

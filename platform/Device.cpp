@@ -105,6 +105,25 @@ std::string OfflineDevice::LanguageName() {
   return "Engleski";
 }
 
+std::string OfflineDevice::LocaleCode() {
+  if (!language_.empty()) {
+    // A language name set on the phone stands for its language's locale.
+    static const std::map<std::string, std::string> codes = {
+        {"Engleski", "en"}, {"Francuski", "fr"}, {"Spanski", "es"}, {"Ruski", "ru"}, {"Portugalski", "pt"},
+        {"Nemacki", "de"}, {"Arapski", "ar"}, {"Holandski", "nl"}, {"Turski", "tr"}, {"Danski", "da"},
+        {"Italijanski", "it"}, {"Vijetnamski", "vi"}, {"Malezijski", "ms"}, {"Indonezanski", "in"},
+        {"Tajlandski", "th"}, {"Poljski", "pl"}, {"Srpski", "sr"}, {"Hrvatski", "hr"}, {"Kineski", "zh"},
+        {"Norveski", "nb"}, {"Svedski", "sv"}, {"Japanski", "ja"}, {"Ceski", "cs"}, {"Koreanski", "ko"},
+        {"Madjarski", "hu"}, {"Rumunski", "ro"}, {"Finski", "fi"}};
+    for (auto& [name, code] : codes)
+      if (Lower(name) == Lower(language_)) return code;
+    return language_;
+  }
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const char* v = std::getenv(var); v && *v) return v;
+  return "en";
+}
+
 void OfflineDevice::OpenSettings(SettingsPage page) {
   settingsOpened_.push_back(page);
   engine::Log::Debug(std::string("device: settings page ") + PageName(page));

@@ -21,6 +21,8 @@ class DeviceService {
   virtual bool IsNetworkAvailable() = 0;
   // One of the game's 27 language names ("Engleski", "Nemacki", ...).
   virtual std::string LanguageName() = 0;
+  // The system locale as the phone reports it ("pt_BR", "he", "nb").
+  virtual std::string LocaleCode() = 0;
   virtual int VolumeLevel() = 0;
   virtual void OpenSettings(SettingsPage page) = 0;
   virtual void Toast(const std::string& message) = 0;
@@ -57,6 +59,7 @@ class OfflineDevice : public DeviceService {
   int SdkLevel() override { return sdk_; }
   std::string Model() override;
   bool IsNetworkAvailable() override { return online_; }
+  std::string LocaleCode() override;
   std::string LanguageName() override;
   int VolumeLevel() override { return volume_; }
   void OpenSettings(SettingsPage page) override;

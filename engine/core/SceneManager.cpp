@@ -14,6 +14,7 @@ namespace {
 struct State {
   bool listLoaded = false;
   std::vector<std::string> names;
+  std::string launch;
   std::string folder = "scenes";
   int pendingIndex = -1;  // a synchronous load asked for in this frame
   bool loading = false;   // inside Load: the steps of the old and new scene run
@@ -41,6 +42,7 @@ const std::vector<std::string>& Names() {
       return s.names;
     }
     for (auto& n : doc["scenes"]) s.names.push_back(n.is_string() ? n.get<std::string>() : std::string());
+    if (doc.contains("launch") && doc["launch"].is_string()) s.launch = doc["launch"].get<std::string>();
   }
   return s.names;
 }
@@ -131,6 +133,13 @@ std::string SceneManager::activeName() {
 Event<int>& SceneManager::sceneLoaded() { return S().loaded; }
 
 bool SceneManager::LoadNow(int buildIndex, std::string* error) { return Load(buildIndex, error); }
+
+int SceneManager::LaunchIndex() {
+  Names();
+  if (S().launch.empty()) return 0;
+  int i = BuildIndexOf(S().launch);
+  return i < 0 ? 0 : i;
+}
 
 void SceneManager::LoadScene(int buildIndex) {
   // A load asked for by a step of a load (an Awake of the new scene, an

@@ -45,6 +45,8 @@ class SceneManager {
   // Loads now (the host's first scene, tests); false with `error` when the
   // file is missing or malformed, and nothing changes.
   static bool LoadNow(int buildIndex, std::string* error = nullptr);
+  // The scene a launch opens: build.json's "launch" name, else index 0.
+  static int LaunchIndex();
   // Application quit: every loaded scene in load order, then the persistent
   // objects, take their disable and destroy steps as an unload runs them
   // (each root's tree: disable steps, then destroy steps). A load asked for

@@ -302,6 +302,7 @@ void DrawTies(const PassState& ps, RenderTarget& target, RowSpan rows, RowSpan c
       for (int y = t.y0; y < t.y1; ++y) {
         size_t at = size_t(y - t.y0) * (left + right);
         auto move = [&](auto* screen, auto* saved, int from, size_t n) {
+          if (n == 0) return;  // nothing either side: the saved buffer may be empty
           if (back) std::memcpy(screen + from, saved, n * sizeof(*saved));
           else std::memcpy(saved, screen + from, n * sizeof(*saved));
         };

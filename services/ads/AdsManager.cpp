@@ -1,5 +1,6 @@
 #include "services/ads/AdsManager.h"
 
+#include "core/Konstante.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/core/ClassRegistry.h"
@@ -19,12 +20,14 @@ void AdsManager::LoadAd(const GameAdInfo* gameAdInfo) {
                                      return;
                                    }
                                    me->ads_[id] = std::move(ad);
+                                   if (id == GameAds::RewardedVideo().adUnitId) Konstante::imaVideoReklame = true;
                                  });
 }
 
 bool AdsManager::PrikaziNagradniVideo(std::function<void()> nagrada) {
   auto it = ads_.find(GameAds::RewardedVideo().adUnitId);
   if (it == ads_.end() || !it->second || !it->second->CanShow()) return false;
+  Konstante::imaVideoReklame = false;
   // The service rewards on its own thread.
   it->second->Show([nagrada = std::move(nagrada)](const platform::AdReward&) { engine::MainThread::Post(nagrada); });
   return true;

@@ -15,6 +15,8 @@ class AdsManager : public engine::Component {
  public:
   static inline engine::InstanceSlot<AdsManager> Instance;
 
+  // Konstante::imaVideoReklame follows the rewarded video: set when it has
+  // loaded, cleared when it is shown.
   // Makes the ad object of the descriptor's unit on first use (one per unit
   // id) and asks it to load; a null descriptor does nothing.
   void LoadAd(const GameAdInfo* gameAdInfo);

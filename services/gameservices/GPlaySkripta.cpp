@@ -34,6 +34,16 @@ void GPlaySkripta::PublishScore(int leaderBoardID, int Score) {
   if (const std::string* board = Leaderboard(leaderBoardID)) platform::GameServices().ReportScore(*board, Score, {});
 }
 
+void GPlaySkripta::PodesiProgress(int steps, int index) {
+  if (!Konstante::prijavljenNaGoogle) return;
+  const auto& ids = platform::Settings::Current().achievementIds;
+  if (index < 0 || index >= static_cast<int>(ids.size())) {
+    Log::Warning("GPlaySkripta: no achievement " + std::to_string(index));
+    return;
+  }
+  platform::GameServices().IncrementAchievement(ids[static_cast<size_t>(index)], steps, {});
+}
+
 void GPlaySkripta::ShowLeaderBoard(int leaderBoardID) {
   OnemoguciResume();
   const std::string* board = Leaderboard(leaderBoardID);

@@ -1,10 +1,11 @@
 #pragma once
 // The game's side of the platform's game services, on the object
 // "GooglePlay" that rides with the hub: scores to the mini-games'
-// leaderboards and the leaderboard screens. Every score and screen needs
+// leaderboards, the leaderboard screens and the missions' achievement
+// steps. Every score and screen needs
 // the player signed in (Konstante::prijavljenNaGoogle).
 // STAND-IN, until the game services land: only what the hub asks of it;
-// the sign-in at start, achievements and the cloud snapshot come with them.
+// the sign-in at start and the cloud snapshot come with them.
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class GPlaySkripta : public engine::Component {
   void PublishScore(int leaderBoardID, int Score);
   // Signs the player in first when needed, then shows the leaderboard.
   void ShowLeaderBoard(int leaderBoardID);
+  // Moves the achievement with that index (of the settings' list) by the
+  // steps; nothing while the player is not signed in.
+  void PodesiProgress(int steps, int index);
 
  private:
   const std::string* Leaderboard(int index) const;

@@ -149,6 +149,11 @@ class Launches : public ::testing::Test {
     engine::Store::SetInt(key, value);
     engine::Store::Close();
   }
+  void StoreString(const std::string& key, const std::string& value) {
+    engine::Store::Open(Data() / "prefs.db");
+    engine::Store::SetString(key, value);
+    engine::Store::Close();
+  }
 };
 
 // Every stored key is listed once in the stored registry, with its type.
@@ -183,7 +188,10 @@ TEST_F(Launches, FirstLaunchStoresItsKeysAndTheCounterRunsAcrossLaunches) {
   ExpectRegistryComplete(first);
 
   // The fourth launch asks for a rating in the living room, which moves the
-  // counter on from 4.
+  // counter on from 4. The launches run on the real clock, so the daily
+  // rewards, due a few seconds after a first launch, are marked ended: their
+  // screen would otherwise take the rating's turn on a slow machine.
+  StoreString("ZavrsioSaNagradama", "sss");
   for (int expected : {2, 3, 5}) {
     ASSERT_EQ(Run("wait 1\n"), 0);  // end of input quits
     EXPECT_EQ(Stored()["Sesija"].i, expected);

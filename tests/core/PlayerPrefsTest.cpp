@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/PlayerPrefs.h"
+#include "core/PlayerPrefsX.h"
 #include "engine/base/Log.h"
 #include "engine/store/Store.h"
 #include "tests/core/StoreFixture.h"
@@ -151,6 +152,28 @@ TEST_F(Prefs, PrintsTheRegistryToTheLog) {
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"PocetakListe", "Lista: brojKoina ---- 2", "Lista: jezik ---- 3",
                                              "KrajListe"}));
+}
+
+TEST_F(Prefs, ArraysAreTextKeysAndReadBackByTheirRules) {
+  PlayerPrefsX::SetBoolArray("flags", {true, false, true});
+  PlayerPrefsX::SetIntArray("numbers", {4, -2, 0});
+  PlayerPrefsX::SetBoolArray("none", {});
+  EXPECT_EQ(Registry(), (std::vector<std::pair<std::string, int>>{{"flags", 3}, {"numbers", 3}, {"none", 3}}));
+  struct BoolCase { const char* key; bool value; int size; std::vector<bool> read; };
+  const BoolCase bools[] = {
+      {"flags", false, 3, {true, false, true}},
+      {"flags", true, 5, {true, false, true, true, true}},  // padded with the default
+      {"flags", false, 2, {true, false}},                   // cut
+      {"missing", true, 2, {true, true}},
+      {"none", false, 2, {false, false}},
+  };
+  for (const BoolCase& c : bools)
+    EXPECT_EQ(PlayerPrefsX::GetBoolArray(c.key, c.value, c.size), c.read) << c.key << " " << c.size;
+  // Int arrays come back as stored, whatever the size asked.
+  EXPECT_EQ(PlayerPrefsX::GetStoredIntArray("numbers", 7), (std::vector<int>{4, -2, 0}));
+  EXPECT_EQ(PlayerPrefsX::GetIntArray("missing", 7, 2), (std::vector<int>{7, 7}));
+  PlayerPrefsX::SetIntArray("numbers", {});
+  EXPECT_EQ(PlayerPrefsX::GetStoredIntArray("numbers", 7), (std::vector<int>{}));
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(LivingRoom, ButtonsOpenWhatTheyNameAndHerBodyPartsPlayTheirReactions) {
       {"SpavacaSobaDugme", "SobeHUD/HUDSpavacaSoba", 3},
       {"DnevnaSobaDugme", "SobeHUD/HUDDnevnaSoba", 0},
       {"DecorDugme", "SobeHUD/HUDDecorDnevna", 0},
-      {"DressUpDugme", "SobeHUD/HUDDressUpSoba", 0},
+      {"DressUpDugme", "SobeHUD/10ChangeDressUp", 0},
       {"MiniGamesDugme", "FullScreenEkrani/MiniGamesEkran", 0},
       {"PremiumShopDugme", "FullScreenEkrani/ShopEkran", 0},
       {"FreeShopDugme", "FullScreenEkrani/ShopEkran", 0},

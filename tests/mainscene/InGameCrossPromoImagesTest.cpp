@@ -7,12 +7,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Camera.h"
 #include "mainscene/InGameCrossPromoImages.h"
 #include "mainscene/Komunikacija.h"
 #include "platform/HostActivity.h"
 #include "platform/Settings.h"
 #include "platform/WebOpener.h"
 #include "tests/core/StoreFixture.h"
+#include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
 using engine::GameObject;
@@ -78,6 +82,34 @@ TEST_F(CrossPromo, OpeningLaunchesAnInstalledAppElseItsStorePage) {
   EXPECT_EQ(platform::OfflineHost()->Launched(), std::vector<std::string>{paketi[2]});
   EXPECT_EQ(platform::OfflineWebOrNull()->Opened(),
             std::vector<std::string>{platform::Settings::Current().storeAppPage + paketi[4]});
+}
+
+class CrossPromoInTheLivingRoom : public GlavnaScenaFixture {};
+
+TEST_F(CrossPromoInTheLivingRoom, TheFrameShowsOneSisterAppsPictureAndATapOpensItsStorePage) {
+  const std::string okvir = "SobeHUD/HUDDnevnaSoba/CrossPromo";
+  ASSERT_TRUE(Shown(okvir));
+  auto* promo = At(okvir)->GetComponent<InGameCrossPromoImages>();
+  ASSERT_NE(promo, nullptr);
+  ASSERT_EQ(promo->transform().childCount(), 6);
+  int prikazanih = 0;
+  for (int i = 0; i < 6; ++i) {
+    GameObject& slika = promo->transform().GetChild(i)->gameObject();
+    EXPECT_NE(slika.GetComponent<engine::SpriteRenderer>()->sprite(), nullptr) << i;
+    prikazanih += slika.activeSelf() ? 1 : 0;
+  }
+  EXPECT_EQ(prikazanih, 1);
+  ASSERT_GE(promo->lastshownIndex, 0);
+
+  engine::Vector3 p = promo->cam->WorldToScreenPoint(promo->transform().position());
+  engine::Input::PointerDown(p.x, p.y);
+  Frames(1);
+  engine::Input::PointerUp(p.x, p.y);
+  Frames(1);
+  const auto& paketi = platform::Settings::Current().crossPromoPackages;
+  EXPECT_EQ(platform::OfflineWebOrNull()->Opened(),
+            std::vector<std::string>{platform::Settings::Current().storeAppPage +
+                                     paketi[static_cast<size_t>(promo->lastshownIndex)]});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneLoader.h"
 #include "mainscene/DnevnaSoba.h"
+#include "mainscene/InGameCrossPromoImages.h"
 #include "mainscene/Komunikacija.h"
 #include "platform/Device.h"
 #include "platform/HostActivity.h"
@@ -165,6 +166,8 @@ TEST_F(Driver, IdlesFollowTheNeedsInTheirCycles) {
   At("SobeHUD/HUDDnevnaSoba")->GetComponent<DnevnaSoba>()->setEnabled(false);
   // So does the kitchen.
   At("SobeHUD/HUDKuhinjaSoba")->GetComponent<KuhinjaSoba>()->setEnabled(false);
+  // The cross-promotion frame draws its picture from the same random source.
+  At("SobeHUD/HUDDnevnaSoba/CrossPromo")->GetComponent<InGameCrossPromoImages>()->setEnabled(false);
   for (const IdleCase& c : cases) {
     SCOPED_TRACE(c.name);
     ClearNeeds();

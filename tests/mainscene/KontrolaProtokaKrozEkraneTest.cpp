@@ -61,7 +61,7 @@ TEST_F(Navigator, TheCareRoomsButtonsCarryTheNamesTheirTapStepsActOn) {
       "DnevnaSobaDugme", "KuhinjaSobaDugme", "KupatiloSobaDugme", "SpavacaSobaDugme", "PregledSobaDugme",
       "StikeriSobaDugme", "LevelDugme", "MiniGamesDugme", "GalleryDugme", "CoinsHolderDugme",
       "DiamondsHolderDugme", "FreeShopDugme", "PremiumShopDugme", "SettingsDugme", "DressUpDugme", "DecorDugme",
-      "DnevnaNagradaDugme", "MisijeDugme", "BojankaDugme", "ScreenshotDugme", "OptionsDugme"};
+      "DnevnaNagradaDugme", "MisijeDugme", "MisijeNotifikacija", "BojankaDugme", "ScreenshotDugme", "OptionsDugme"};
   std::vector<std::string> buttons;
   for (auto* c : At("SobeHUD/ZajednickoZaSobe")->GetComponentsInChildren<engine::Collider>(true)) {
     buttons.push_back(c->gameObject().name());
@@ -95,7 +95,7 @@ TEST_F(Navigator, RoomOpenersSetTheCurrentRoomOnlyForRoomsZeroToThreeAndTheBath)
   };
   const char* hud[] = {"HUDDnevnaSoba", "HUDKuhinjaSoba", "HUDKupatiloSoba", "HUDSpavacaSoba", "HUDDecorDnevna",
                        "HUDDecorKuhinja", "HUDDecorKupatilo", "HUDDecorSpavaca", "HUDWCSoba", "HUDKupanjeSoba",
-                       "HUDDressUpSoba", "HUDLevelUpSoba", "HUDMuzickaSoba"};
+                       "10ChangeDressUp", "HUDLevelUpSoba", "HUDMuzickaSoba"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     nav()->UpaliSobuKupatilo();  // from the bathroom
@@ -189,7 +189,7 @@ struct DialogCase {
 
 TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
   const DialogCase cases[] = {
-      {"language", [](Nav& n) { n.PromenaJezikaDijalog(); }, "PromenaJezikaDijalog", "PromenaJezika"},
+      {"language", [](Nav& n) { n.PromenaJezikaDijalog(); }, "PromenaJezikaDijalog", "JezikDijalog"},
       {"legal", [](Nav& n) { n.LegalSupportDijalog(); }, "LegalSupportDijalog", "LegalSupport"},
       {"share offer", [](Nav& n) { n.UpaliSharePonude(); }, "SharePonudaDijalog", "SharePonuda"},
       {"follow offer", [](Nav& n) { n.UpaliFollowPonude(); }, "FollowPonudaDijalog", "FollowPonuda"},
@@ -205,7 +205,7 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"install game", [](Nav& n) { n.DijalogZaInstallGame(1); }, "InstallGameDijalog", "InstallGame"},
       {"game stone", [](Nav& n) { n.PrikaziDijalogZaGameStone(2); }, "GameStoneDijalog", "ZaGameStone"},
       {"about", [](Nav& n) { n.UpaliAboutDeveloperDijalog(); }, "AboutDeveloperDijalog", "AboutDeveloper"},
-      {"save or load", [](Nav& n) { n.UpaliSaveLoadDijalog(); }, "SaveLoadDijalog", "SaveLoad"},
+      {"save or load", [](Nav& n) { n.UpaliSaveLoadDijalog(); }, "17.SaveLoadEkran", "SaveLoadDijalog"},
       {"delete photo", [](Nav& n) { n.UpaliDeletePhotoDijalog(); }, "DeletePhotoDijalog", "DeletePhoto"},
       {"microphone", [](Nav& n) { n.UpaliMikrofonEkranIOS(); }, "MikrofonEkranDijalog", "MIkrofonEkranGlavnaScena"},
       {"overwrite", [](Nav& n) { n.OverwriteDijalog(); }, "OverwriteDijalog", "Overwrite"},
@@ -213,10 +213,10 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"cloud error", [](Nav& n) { n.GreskaUSnimanjuNaClaud(); }, "ErrorSavingGameDijalog", "ErrorSavingGame"},
       {"cloud offline", [](Nav& n) { n.ProveriNetIliClaud(); }, "CheckInternetDijalog", "CheckInternet"},
       {"cloud saved", [](Nav& n) { n.UspesnoSnimljenoNaClaud(); }, "SuccsefulSaveDijalog", "SuccsefulSave"},
-      {"save game", [](Nav& n) { n.UpaliSaveGameEkran(); }, "SaveGameEkran", "SaveGame"},
-      {"load game", [](Nav& n) { n.UpaliLoadGameEkran(); }, "LoadGameEkran", "LoadGame"},
-      {"exchange", [](Nav& n) { n.UpaliMenjacnicuDijalog(); }, "MenjacnicaDijalog", "Menjacnica"},
-      {"unlock now", [](Nav& n) { n.UpaliUnlockNowDijalog(); }, "UnlockNowDijalog", "UnlockNow"},
+      {"save game", [](Nav& n) { n.UpaliSaveGameEkran(); }, "28.SaveGameEkran", "SaveGameEkran"},
+      {"load game", [](Nav& n) { n.UpaliLoadGameEkran(); }, "29.LoadGameEkran", "LoadGameEkran"},
+      {"exchange", [](Nav& n) { n.UpaliMenjacnicuDijalog(); }, "MenjacnicaDijalog", "MenjacnicaDijalog"},
+      {"unlock now", [](Nav& n) { n.UpaliUnlockNowDijalog(); }, "UnlockNowDijalog", "UnlockNowDijalog"},
       {"doubled", [](Nav& n) { n.UpaliRewardDoubledDijalog(); }, "RewardDoubledDijalog", "RewardDoubled"},
       {"music tutorial", [](Nav& n) { n.UpaliMusicTutorialDijalog(); }, "MusicTutorialDijalog", "MusicTutorial"},
       {"rate 1", [](Nav& n) { n.UpaliRate1Dijalog(); }, "Rate1Dijalog", "Rate1"},

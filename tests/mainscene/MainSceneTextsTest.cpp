@@ -203,6 +203,9 @@ class MainSceneTexts : public GlavnaScenaFixture {
         GameObject& o = t.GetChild(i)->gameObject();
         // Hidden by itself (a page of a paged screen, a food on no plate): not shown with the screen.
         if (!o.activeSelf()) continue;
+        // The missions banner waits above the screen and drops over a room's top for a moment
+        // when a mission is done.
+        if (o.name() == "MisijeNotifikacija") continue;
         bool button = o.GetComponent<engine::BoxCollider>() != nullptr;
         bool text3d = o.GetComponent<TextMesh>() && !t.gameObject().GetComponent<engine::MeshFilter>();
         if (button || text3d) out.push_back(&o);

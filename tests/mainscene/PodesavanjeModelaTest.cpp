@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "beauty/wardrobe/DressCharacter.h"
 #include "core/PlayerPrefs.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "mainscene/PodesavanjeModela.h"
@@ -146,6 +147,11 @@ TEST_F(Model, TheBellyWeightGoesOnHerBodyAndTheCostumeSheWears) {
   auto* telo = At(kAvatar + "Telo")->GetComponent<engine::SkinnedMeshRenderer>();
   engine::GameObject* kostim = At(kAvatar + "DressUp/Kostimi/Kostim1");
   auto* deo = kostim->GetComponent<engine::SkinnedMeshRenderer>();
+  // The scene's costume as a wardrobe element, whatever the catalogue holds.
+  auto* garderoba = At(kAvatar + "DressUp")->GetComponent<DressCharacter>();
+  garderoba->catArray.resize(3);
+  garderoba->catArray[2].elements.resize(2);
+  garderoba->catArray[2].elements[1].partsOfCostumes = {engine::Ref<engine::GameObject>(kostim)};
   ASSERT_EQ(telo->sharedMesh()->GetBlendShapeName(0), "Belly");
   ASSERT_GE(deo->sharedMesh()->GetBlendShapeIndex("Belly"), 0);
 

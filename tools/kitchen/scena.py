@@ -8,9 +8,12 @@ from the catalogue in katalog.py, and the foods' names into the item texts
 changing the catalogue; the pictures come from tools/pictures/hrana.py."""
 import json
 import os
-import re
+import sys
 
 from katalog import KATEGORIJE, PRVI_TEKST
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "texts"))
+from blok import write_block  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -226,13 +229,7 @@ def names_block():
 
 
 def write_texts():
-    s = open(TEXTS, encoding="utf-8").read()
-    block = names_block()
-    if "# BEGIN food names" in s:
-        s = re.sub(r"# BEGIN food names.*?# END food names\n", lambda m: block, s, flags=re.S)
-    else:
-        s = s.rstrip("\n") + "\n" + block
-    open(TEXTS, "w", encoding="utf-8").write(s)
+    write_block(TEXTS, "food names", names_block())
 
 
 def write(name, obj):

@@ -248,13 +248,19 @@ def opcije():
     p.save("Opcije")
 
 
-def foto():
+def kamera():
+    """A camera on a red plate (the photo buttons)."""
     p = plate((255, 120, 120, 255), (210, 60, 80, 255))
     body = (70, 75, 95, 255)
     outlined(p, rrect(56, 42, 86, 60, 5, body))
     outlined(p, rrect(26, 54, 134, 124, 14, body))
     outlined(p, ellipse(80, 89, 27, 27, (200, 225, 255, 255)))
     p.layer(lambda d: d.ellipse(box(66, 75, 94, 103), fill=(60, 110, 190, 255)))
+    return p
+
+
+def foto():
+    p = kamera()
     p.layer(lambda d: d.ellipse(box(70, 79, 80, 89), fill=WHITE))
     p.layer(lambda d: d.ellipse(box(110, 64, 122, 76), fill=(255, 210, 70, 255)))
     p.save("Foto")

@@ -146,6 +146,19 @@ def glow(c, draw_fn, colour, radius):
     c.paste(lay)
 
 
+def glossy_button(w, h, radius, top, bottom, outline_width, gloss):
+    """A rounded button in a vertical gradient with a gloss (x0, y0, x1, y1,
+    radius) on its upper half; returns the canvas."""
+    c = Canvas(w, h)
+    fill = vertical_gradient(c.img.size, top, bottom)
+    shape(c, rrect(4, 4, w - 4, h - 4, radius), fill, outline=INK, width=outline_width)
+    lay = c.layer()
+    x0, y0, x1, y1, r = gloss
+    ImageDraw.Draw(lay).rounded_rectangle([S(x0), S(y0), S(x1), S(y1)], radius=S(r), fill=(255, 255, 255, 70))
+    c.paste(lay)
+    return c
+
+
 # ---------------------------------------------------------------- bubbles
 
 BW, BH = 512, 416  # a bubble picture

@@ -27,41 +27,16 @@ pictures come out on every run. Needs Pillow (Debian: python3-pil)."""
 import math
 import os
 
-from PIL import Image, ImageDraw
+import slikar
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites", "Pregled")
-SS = 4
+SS = slikar.SS
 INK = (60, 52, 70, 255)
 WHITE = (255, 255, 255, 255)
 
 
-class Pic:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.img = Image.new("RGBA", (w * SS, h * SS), (0, 0, 0, 0))
-        self.d = ImageDraw.Draw(self.img)
-
-    def _b(self, box):
-        return [int(v * SS) for v in box]
-
-    def rect(self, box, fill, r=0, ink=INK, width=3):
-        self.d.rounded_rectangle(self._b(box), radius=r * SS, fill=fill, outline=ink, width=int(width * SS) if ink else 0)
-
-    def ell(self, box, fill, ink=INK, width=3):
-        self.d.ellipse(self._b(box), fill=fill, outline=ink, width=int(width * SS) if ink else 0)
-
-    def poly(self, pts, fill, ink=INK, width=3):
-        p = [(x * SS, y * SS) for x, y in pts]
-        self.d.polygon(p, fill=fill)
-        if ink:
-            self.d.line(p + [p[0]], fill=ink, width=int(width * SS), joint="curve")
-
-    def line(self, pts, colour, width):
-        self.d.line([(x * SS, y * SS) for x, y in pts], fill=colour, width=int(width * SS), joint="curve")
-
-    def save(self, name):
-        os.makedirs(ROOT, exist_ok=True)
-        self.img.resize((self.w, self.h), Image.LANCZOS).save(os.path.join(ROOT, name + ".png"), optimize=True)
+def Pic(w, h):
+    return slikar.Pic(ROOT, w, h)
 
 
 def soba():
@@ -252,6 +227,7 @@ def novcic():
     p.save("Novcic")
 
 
-for f in (soba, polica, pritisak, toplomer, stetoskop, metar, gel, sonda, vitamini, monitor, srce, mrlja, dijalog,
-          ruka, katanac, zatvori, traka, novcic):
-    f()
+if __name__ == "__main__":
+    for f in (soba, polica, pritisak, toplomer, stetoskop, metar, gel, sonda, vitamini, monitor, srce, mrlja, dijalog,
+              ruka, katanac, zatvori, traka, novcic):
+        f()

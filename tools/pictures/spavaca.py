@@ -16,7 +16,7 @@ Sizes are in pixels at 100 per scene unit, as the dialog's scene places them.
 The pictures are committed; rerun after changing a drawing."""
 import math
 
-from generate import (Canvas, INK, WHITE, S, dot, ellipse, glow, line, poly, rrect, shape,
+from generate import (Canvas, INK, WHITE, S, dot, ellipse, glossy_button, glow, line, poly, rrect, shape,
                       vertical_gradient)
 
 FOLDER = "Spavanje"
@@ -33,15 +33,7 @@ def panel():
 
 
 def button(name, top, bottom):
-    c = Canvas(240, 96)
-    fill = vertical_gradient(c.img.size, top, bottom)
-    shape(c, rrect(4, 4, 236, 92, 26), fill, outline=INK, width=3.5)
-    # the gloss on its upper half
-    lay = c.layer()
-    from PIL import ImageDraw
-    ImageDraw.Draw(lay).rounded_rectangle([S(16), S(10), S(224), S(40)], radius=S(14), fill=(255, 255, 255, 70))
-    c.paste(lay)
-    c.save(FOLDER, name)
+    glossy_button(240, 96, 26, top, bottom, 3.5, (16, 10, 224, 40, 14)).save(FOLDER, name)
 
 
 def diamond():

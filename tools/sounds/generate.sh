@@ -22,6 +22,21 @@ mix_to() { local out=$1; shift; sox -R -q -m "$@" "${FMT[@]}" "$out"; }
 finish() {  # finish NAME SRC : normalise to -3 dB and write the clip
   sox -R -q "$2" "${FMT[@]}" "$OUT/$1.wav" gain -n -3
 }
+tune() {  # tune NAME SECONDS DECAY WAVE2 NUM/DEN DECAY2 GAIN2 NOTE... : sine notes, each over a second
+  # voice at NUM/DEN of its pitch turned down by GAIN2 dB, one after another
+  local name=$1 len=$2 dec=$3 wave2=$4 ratio=$5 dec2=$6 gain2=$7 f k parts=()
+  shift 7
+  for f in "$@"; do
+    k=${#parts[@]}
+    tone "$TMP/$name$k-a.wav" "$len" sine "$f" "$dec"
+    tone "$TMP/$name$k-b.wav" "$len" "$wave2" $((f * ${ratio%/*} / ${ratio#*/})) "$dec2"
+    sox -R -q "$TMP/$name$k-b.wav" "$TMP/$name$k-bq.wav" gain "$gain2"
+    mix_to "$TMP/$name$k.wav" "$TMP/$name$k-a.wav" "$TMP/$name$k-bq.wav"
+    parts+=("$TMP/$name$k.wav")
+  done
+  cat_to "$TMP/$name.wav" "${parts[@]}"
+  finish "$name" "$TMP/$name.wav"
+}
 
 # Interface click: a very short bright tick, entry 0 of every scene's table.
 syn "$TMP/click.wav" synth 0.03 square 1800 gain -12 lowpass 5000 fade q 0 0.03 0.026
@@ -290,16 +305,7 @@ sox -R -q "$TMP/ls.wav" "$TMP/ls2f.wav" gain -6 lowpass 5000
 finish light_switch "$TMP/ls2f.wav"
 
 # Lullaby: a music-box tune of eight notes; it loops under her snoring.
-parts=()
-for f in 659 784 1047 784 880 784 659 587; do
-  tone "$TMP/lb$f-a.wav" 0.5 sine $f 0.45
-  tone "$TMP/lb$f-b.wav" 0.5 sine $((f * 2)) 0.3
-  sox -R -q "$TMP/lb$f-b.wav" "$TMP/lb$f-bq.wav" gain -12
-  mix_to "$TMP/lb$f-${#parts[@]}.wav" "$TMP/lb$f-a.wav" "$TMP/lb$f-bq.wav"
-  parts+=("$TMP/lb$f-${#parts[@]}.wav")
-done
-cat_to "$TMP/lullaby.wav" "${parts[@]}"
-finish lullaby "$TMP/lullaby.wav"
+tune lullaby 0.5 0.45 sine 2/1 0.3 -12 659 784 1047 784 880 784 659 587
 
 # Tick-tock loop: a clock hurrying (sleep skipped forward).
 syn "$TMP/tt1.wav" synth 0.015 square 3000 fade q 0 0.015 0.013
@@ -307,6 +313,10 @@ syn "$TMP/tt2.wav" synth 0.015 square 2000 fade q 0 0.015 0.013
 syn "$TMP/ttgap.wav" synth 0.235 sine 0 gain -100
 cat_to "$TMP/ticktock.wav" "$TMP/tt1.wav" "$TMP/ttgap.wav" "$TMP/tt2.wav" "$TMP/ttgap.wav"
 finish tick_tock "$TMP/ticktock.wav"
+
+# Decorating loop: a light marimba tune of twelve notes over a soft bass,
+# played while a decoration screen is open.
+tune decor_loop 0.3 0.22 triangle 1/2 0.25 -9 523 659 784 659 587 698 880 698 523 659 784 1047
 
 
 # The doctor's check.
@@ -344,5 +354,46 @@ finish cuff_release "$TMP/hiss.wav"
 # Gel squish: a wet, wobbling squeeze.
 syn "$TMP/sq.wav" synth 0.3 brownnoise gain -12 lowpass 1200 tremolo 22 70 fade q 0.02 0.3 0.15
 finish gel_squish "$TMP/sq.wav"
+
+# Tap-the-colour.
+# Ribbit: a frog's short double croak (a frog tapped).
+syn "$TMP/rb1.wav" synth 0.09 square 180:320 gain -14 lowpass 1400 tremolo 60 80 fade q 0.005 0.09 0.04
+syn "$TMP/rb2.wav" synth 0.11 square 220:380 gain -14 lowpass 1400 tremolo 60 80 fade q 0.005 0.11 0.05
+syn "$TMP/rbgap.wav" trim 0 0.04
+cat_to "$TMP/ribbit.wav" "$TMP/rb1.wav" "$TMP/rbgap.wav" "$TMP/rb2.wav"
+finish ribbit "$TMP/ribbit.wav"
+
+# Pond tune: a bouncy marimba line of eight notes that loops under the game.
+i=0
+for f in 523 659 784 659 587 698 880 698; do
+  syn "$TMP/pt$i.wav" synth 0.25 sine $f fade q 0.004 0.25 0.2 gain -9
+  i=$((i + 1))
+done
+cat_to "$TMP/pond.wav" "$TMP"/pt{0..7}.wav
+finish pond_tune "$TMP/pond.wav"
+
+# Paint fill: a soft wet plop of paint landing on the page.
+syn "$TMP/pf1.wav" synth 0.18 sine 420:180 fade q 0.004 0.18 0.12 gain -6
+syn "$TMP/pf2.wav" synth 0.18 brownnoise gain -18 lowpass 1400 fade q 0.004 0.18 0.14
+mix_to "$TMP/pf.wav" "$TMP/pf1.wav" "$TMP/pf2.wav"
+finish paint_fill "$TMP/pf.wav"
+
+# Eraser: a short dry rub on paper.
+syn "$TMP/er.wav" synth 0.25 pinknoise gain -14 bandpass 2500 1200 tremolo 28 60 fade q 0.01 0.25 0.1
+finish erase_rub "$TMP/er.wav"
+
+# Brush stroke loop: a steady soft bristle hiss that loops without a seam.
+syn "$TMP/br.wav" synth 1.0 pinknoise gain -16 bandpass 1800 900 tremolo 6 30
+finish brush_loop "$TMP/br.wav"
+
+# Colouring tune: a calm music-box phrase in G major, looped by the scene.
+notes=()
+i=10
+for n in 392 494 587 494 523 659 587 494 440 523 659 784 740 587 494 392; do
+  tone "$TMP/cm$i.wav" 0.4 sine $n 0.35
+  notes+=("$TMP/cm$i.wav"); i=$((i + 1))
+done
+cat_to "$TMP/colouring.wav" "${notes[@]}"
+finish colouring_tune "$TMP/colouring.wav"
 
 echo "wrote $(ls "$OUT"/*.wav | wc -l) clips, $(du -ch "$OUT"/*.wav | tail -1 | cut -f1) in $OUT"

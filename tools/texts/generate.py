@@ -36,6 +36,11 @@ LANGUAGES = [
     ("hu", "Madjarski"), ("ro", "Rumunski"), ("fi", "Finski"),
 ]
 CODES = [c for c, _ in LANGUAGES]
+# The consent scene's documents: one per system language code it knows,
+# written as assets/GdprLocalizations/<code>.xml.
+GDPR_FOLDER = "GdprLocalizations"
+GDPR_CODES = ["en", "ar", "ja", "ko", "sr", "zh", "da", "de", "es", "fr", "pt", "it", "ru",
+              "tr", "vi", "nb", "sv", "nl"]
 FOLDERS = ["Notifikacije", "Interfejs", "Misije", "Items", "ImenaItema",
            "MiniIgrice", "StickersCollection", "RiziDadad"]
 
@@ -73,7 +78,7 @@ def parse_table(path):
                 continue
             key, _, body = line.partition(" ")
             code, _, scale = key.partition("@")
-            if code not in CODES:
+            if code not in CODES and code not in GDPR_CODES:
                 errors.append(f"{where}: unknown language '{code}'")
                 continue
             if scale:
@@ -90,23 +95,24 @@ def parse_table(path):
 
 def placeholder_errors(folder, t):
     errors = []
+    codes = GDPR_CODES if folder == GDPR_FOLDER else CODES
     scale_en, english = t.by_lang["en"]
     wanted = PLACEHOLDER.findall(english)
     numbers = sorted(NUMBER.findall(english))
-    for code in CODES[1:]:
+    for code in codes[1:]:
         if code not in t.by_lang:
             continue
         text = t.by_lang[code][1]
         where = f"{folder} {t.index} {code}"
         for p in set(wanted):
-            if code == "ar":
+            if code == "ar" and folder != GDPR_FOLDER:
                 # Arabic texts carry the bare word: the game searches it
                 # without brackets, since the brackets flip in right-to-left text.
                 if p in text or text.count(p[1:-1]) < wanted.count(p):
                     errors.append(f"{where}: wants bare '{p[1:-1]}'")
             elif text.count(p) != wanted.count(p):
                 errors.append(f"{where}: wants '{p}' {wanted.count(p)} time(s)")
-        if code != "ar":
+        if code != "ar" or folder == GDPR_FOLDER:
             extra = set(PLACEHOLDER.findall(text)) - set(wanted)
             if extra:
                 errors.append(f"{where}: unknown placeholder(s) {sorted(extra)}")
@@ -122,7 +128,8 @@ def check(folder, texts):
         if "en" not in t.by_lang or not t.by_lang["en"][1]:
             errors.append(f"{folder} {i}: no English text")
             continue
-        missing = [c for c in CODES if c not in t.by_lang or not t.by_lang[c][1]]
+        codes = GDPR_CODES if folder == GDPR_FOLDER else CODES
+        missing = [c for c in codes if c not in t.by_lang or not t.by_lang[c][1]]
         if missing:
             errors.append(f"{folder} {i}: missing {' '.join(missing)}")
         errors += placeholder_errors(folder, t)
@@ -148,7 +155,7 @@ def document(texts, code):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--check", action="store_true", help="verify the tables, write nothing")
-    ap.add_argument("folders", nargs="*", default=FOLDERS)
+    ap.add_argument("folders", nargs="*", default=FOLDERS + [GDPR_FOLDER])
     args = ap.parse_args()
     failed = False
     for folder in args.folders:
@@ -166,6 +173,14 @@ def main():
             continue
         if args.check:
             print(f"{folder}: {len(texts)} texts, highest index {max(texts)}, ok")
+            continue
+        if folder == GDPR_FOLDER:
+            out = os.path.join(ROOT, "assets", GDPR_FOLDER)
+            os.makedirs(out, exist_ok=True)
+            for code in GDPR_CODES:
+                with open(os.path.join(out, code + ".xml"), "w", encoding="utf-8") as f:
+                    f.write(document(texts, code))
+            print(f"{folder}: wrote {len(GDPR_CODES)} documents, {len(texts)} texts")
             continue
         os.makedirs(os.path.join(OUT, folder), exist_ok=True)
         for code, name in LANGUAGES:

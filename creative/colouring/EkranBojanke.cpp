@@ -1,0 +1,33 @@
+#include "creative/colouring/EkranBojanke.h"
+
+#include "core/ButtonAnimationHelper.h"
+#include "core/Konstante.h"
+#include "core/Physics.h"
+#include "engine/input/Input.h"
+
+using engine::Input;
+
+engine::GameObject* EkranBojanke::Pogodi(engine::Vector3 ekran, engine::RaycastHit& hit) const {
+  if (Konstante::blockAllClicks || !HudCamera) return nullptr;
+  ekran.z += 4.71f;
+  return Physics::Raycast(HudCamera->ScreenPointToRay(ekran), hit, 30) ? hit.gameObject() : nullptr;
+}
+
+void EkranBojanke::Update() {
+  if (Input::GetBackUp() && !Konstante::prikazanNativeInterstitial && !Konstante::NativeInterstitialDialogOn)
+    NazadPusten();
+  if (!CitaDodire()) {
+    rez2dKamera = nullptr;
+    return;
+  }
+  engine::RaycastHit hit;
+  if (Input::GetMouseButtonDown(0)) {
+    rez2dKamera = Pogodi(Input::mousePosition(), hit);
+    if (rez2dKamera) ButtonAnimationHelper::AnimacijaDugmeta(rez2dKamera, false);
+  } else if (Input::GetMouseButtonUp(0) && rez2dKamera) {
+    engine::GameObject* pritisnut = rez2dKamera;
+    rez2dKamera = nullptr;
+    ButtonAnimationHelper::AnimacijaDugmeta(pritisnut, true);
+    if (Pogodi(Input::mousePosition(), hit) == pritisnut) Klik(pritisnut->name(), hit);
+  }
+}

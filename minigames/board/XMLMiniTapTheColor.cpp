@@ -1,0 +1,5 @@
+#include "minigames/board/XMLMiniTapTheColor.h"
+
+#include "engine/core/ClassRegistry.h"
+
+ENGINE_CLASS(XMLMiniTapTheColor, xmlParserManikir);
