@@ -171,19 +171,33 @@ class Damage {
     areas_.push_back(e);
   }
   void Add(const DrawList& l) { Add({l.rows(), l.columns()}); }
-  // Inside the screen, merged where their rows overlap.
-  std::vector<Extent> Areas(int width, int height) {
-    std::vector<Extent> out;
-    std::sort(areas_.begin(), areas_.end(), [](const Extent& a, const Extent& b) { return a.rows.y0 < b.rows.y0; });
+  // Inside the screen, as runs of rows that each take the columns of the
+  // parts over them (a tall part beside a wide one leaves the corners
+  // between them out), runs with the same columns joined.
+  std::vector<Extent> Areas(int width, int height) const {
+    std::vector<Extent> parts;
+    std::vector<int> edges;
     for (Extent e : areas_) {
       e.rows = e.rows.Intersect({0, height});
       e.columns = e.columns.Intersect({0, width});
       if (e.rows.empty() || e.columns.empty()) continue;
-      if (!out.empty() && e.rows.y0 < out.back().rows.y1) {
-        out.back().rows.y1 = std::max(out.back().rows.y1, e.rows.y1);
-        out.back().columns = out.back().columns.Union(e.columns);
+      parts.push_back(e);
+      edges.push_back(e.rows.y0);
+      edges.push_back(e.rows.y1);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<Extent> out;
+    for (size_t i = 0; i + 1 < edges.size(); ++i) {
+      RowSpan rows{edges[i], edges[i + 1]}, columns;
+      for (const Extent& e : parts)
+        if (e.rows.y0 <= rows.y0 && e.rows.y1 >= rows.y1) columns = columns.Union(e.columns);
+      if (columns.empty()) continue;
+      Extent* last = out.empty() ? nullptr : &out.back();
+      if (last && last->rows.y1 == rows.y0 && last->columns.y0 == columns.y0 && last->columns.y1 == columns.y1) {
+        last->rows.y1 = rows.y1;
       } else {
-        out.push_back(e);
+        out.push_back({rows, columns});
       }
     }
     return out;
