@@ -23,11 +23,19 @@ void EkranBojanke::Update() {
   engine::RaycastHit hit;
   if (Input::GetMouseButtonDown(0)) {
     rez2dKamera = Pogodi(Input::mousePosition(), hit);
-    if (rez2dKamera) ButtonAnimationHelper::AnimacijaDugmeta(rez2dKamera, false);
+    if (rez2dKamera) {
+      ButtonAnimationHelper::AnimacijaDugmeta(rez2dKamera, false);
+      Pritisnut(*rez2dKamera, hit);
+    }
   } else if (Input::GetMouseButtonUp(0) && rez2dKamera) {
     engine::GameObject* pritisnut = rez2dKamera;
     rez2dKamera = nullptr;
     ButtonAnimationHelper::AnimacijaDugmeta(pritisnut, true);
-    if (Pogodi(Input::mousePosition(), hit) == pritisnut) Klik(pritisnut->name(), hit);
+    const bool naIstom = Pogodi(Input::mousePosition(), hit) == pritisnut;
+    Pusten(*pritisnut);
+    if (naIstom) Klik(pritisnut->name(), hit);
+  } else if (Input::GetMouseButton(0) && rez2dKamera) {
+    engine::GameObject* pritisnut = rez2dKamera;
+    Drzi(*pritisnut, Pogodi(Input::mousePosition(), hit) == pritisnut ? &hit : nullptr);
   }
 }

@@ -26,6 +26,12 @@ class EkranBojanke : public engine::Component {
   virtual void NazadPusten() {}
   // A release on the pressed object: its name, and the hit of the release.
   virtual void Klik(const std::string& ime, const engine::RaycastHit& hit) = 0;
+  // The press on an object, each frame the finger stays down after it (with
+  // where the finger is now, if over the pressed object), and its release
+  // anywhere, before Klik.
+  virtual void Pritisnut(engine::GameObject& /*o*/, const engine::RaycastHit& /*hit*/) {}
+  virtual void Drzi(engine::GameObject& /*o*/, const engine::RaycastHit* /*hit*/) {}
+  virtual void Pusten(engine::GameObject& /*o*/) {}
 
   engine::GameObject* Pogodi(engine::Vector3 ekran, engine::RaycastHit& hit) const;
 };

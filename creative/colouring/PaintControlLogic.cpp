@@ -1,18 +1,38 @@
 #include "creative/colouring/PaintControlLogic.h"
 
 #include "core/PlayerPrefs.h"
+#include "creative/colouring/SoundControl.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/gfx/TextureResources.h"
+#include "engine/picture/TextureScale.h"
 #include "engine/store/Files.h"
 
 using engine::Files;
 using engine::Texture2D;
+using engine::TextureFormat;
 
 namespace {
 
 std::string Broj(int n) { return std::to_string(n); }
+
+std::string Folder(const std::string& ime) { return engine::DataFolder::PathText() + "/" + ime; }
+
+// A picture of the page's size, point-sampled and clamped as the planes are.
+std::shared_ptr<Texture2D> Ravna(TextureFormat f = TextureFormat::RGBA32) {
+  auto t = Texture2D::Create(PaintControlLogic::kVelicina, PaintControlLogic::kVelicina, f);
+  t->setFilterMode(engine::FilterMode::Point);
+  t->setWrapMode(engine::WrapMode::Clamp);
+  return t;
+}
+
+void ZaustaviPotez() {
+  if (auto* z = SoundControl::Nadji()) {
+    z->ZaustaviLoop(10);
+    z->ZaustaviLoop(9);
+  }
+}
 
 }  // namespace
 
@@ -37,9 +57,13 @@ std::shared_ptr<Texture2D> PaintControlLogic::Procitaj(const std::string& putanj
 }
 
 bool PaintControlLogic::Upisi(const std::string& folder, int k, const Texture2D& t) {
-  Files::CreateFolder(engine::DataFolder::PathText() + "/" + folder);
+  Files::CreateFolder(Folder(folder));
+  return Upisi(Putanja(folder, k), t);
+}
+
+bool PaintControlLogic::Upisi(const std::string& putanja, const Texture2D& t) {
   const auto png = t.EncodeToPNG();
-  return !png.empty() && Files::WriteAllBytes(Putanja(folder, k), png);
+  return !png.empty() && Files::WriteAllBytes(putanja, png);
 }
 
 bool PaintControlLogic::SetUpPaintPlane(int n) {
@@ -61,6 +85,15 @@ bool PaintControlLogic::SetUpPaintPlane(int n) {
   t->setFilterMode(engine::FilterMode::Point);
   t->setWrapMode(engine::WrapMode::Clamp);
   hitTex = t;
+  hitTex2 = Ravna();
+  if (auto prazna = engine::TextureResources::Load("ResourcesColoring/testPraznaSmall");
+      prazna && prazna->width() == kVelicina && prazna->height() == kVelicina)
+    hitTex2->SetPixels32(prazna->pixels());
+  else
+    hitTex2->SetPixels32(std::vector<engine::Color32>(static_cast<size_t>(kVelicina) * kVelicina, {0, 0, 0, 0}));
+  hitTex2->Apply();
+  if (!rtSmall) rtSmall = Ravna();
+  slojevi_.Velicina(kVelicina, kVelicina);
   PostaviLinije(n);
   korak = 0;
   DeleteUndoImages();
@@ -85,8 +118,10 @@ void PaintControlLogic::PostaviLinije(int n) {
   hitTex->SetPixels(boje);
   hitTex->Apply();
   osnova_ = PaintFill::Podloga::Od(std::move(boje), kVelicina, kVelicina);
-  // The mark follows the file: a failed write leaves the next opening a first one.
-  if (Upisi("Original", n, *hitTex)) PlayerPrefs::SetString("SavedOriginal" + Broj(n), "sss");
+  // The mark follows the files: a failed write leaves the next opening a first one.
+  Files::CreateFolder(Folder("Test"));
+  if (Upisi("Original", n, *hitTex) && Upisi(Folder("Test") + "/Photo.png", *hitTex2))
+    PlayerPrefs::SetString("SavedOriginal" + Broj(n), "sss");
 }
 
 void PaintControlLogic::SetColor(engine::Color32 c) {
@@ -94,9 +129,70 @@ void PaintControlLogic::SetColor(engine::Color32 c) {
   if (mode == PaintMode::Erase) mode = PaintMode::None;
 }
 
+void PaintControlLogic::bucketFunction() {
+  mode = PaintMode::Bucket;
+  bucketOverlay = true;
+}
+
 void PaintControlLogic::eraseFunction() {
   mode = PaintMode::Erase;
   fill_color = whiteColor;
+  bucketOverlay = true;
+}
+
+void PaintControlLogic::brushFunction() {
+  mode = PaintMode::Brush;
+  patternOverlay = bucketOverlay = false;
+}
+
+void PaintControlLogic::WaterFunction() {
+  mode = PaintMode::WaterColor;
+  patternOverlay = bucketOverlay = false;
+}
+
+void PaintControlLogic::PatternFunction() {
+  mode = PaintMode::Pattern;
+  patternOverlay = true;
+}
+
+void PaintControlLogic::StickerFunction() {
+  mode = PaintMode::Sticker;
+  patternOverlay = bucketOverlay = false;
+}
+
+void PaintControlLogic::SetPattern(int i) {
+  auto t = engine::TextureResources::Load("ResourcesColoring/Paterni/" + Broj(i));
+  if (!t) {
+    engine::Log::Warning("colouring: no pattern " + Broj(i));
+    return;
+  }
+  pattern = t;
+}
+
+void PaintControlLogic::Prikazi(PaintLayers::Okvir okvir) {
+  if (!hitTex || !rtSmall || hitTex->width() != slojevi_.W() || hitTex->height() != slojevi_.H()) return;
+  PaintLayers::Ulaz u;
+  u.slika = hitTex->pixels();
+  if (hitTex2) u.ispod = hitTex2->pixels();
+  u.sara = patternOverlay ? pattern.get() : nullptr;
+  u.bojaVidljiva = bucketOverlay;
+  u.boja = fill_color;
+  std::span<engine::Color32> izlaz(rtSmall->mutableData(), static_cast<size_t>(slojevi_.W()) * slojevi_.H());
+  slojevi_.Slozi(u, okvir, izlaz);
+  rtSmall->Apply();
+}
+
+void PaintControlLogic::BrushStroke(float u, float v) {
+  if (!hitTex || (mode != PaintMode::Brush && mode != PaintMode::WaterColor)) return;
+  int x = 0, y = 0;
+  PaintFill::Piksel(u, v, slojevi_.W(), slojevi_.H(), x, y);
+  const bool sprej = mode == PaintMode::WaterColor;
+  if (!slojevi_.uPotezu())
+    if (auto* z = SoundControl::Nadji()) z->PustiLoop(sprej ? 10 : 9);
+  // The dab's centre follows the finger within the pixel it is on.
+  const float fx = std::clamp(u, 0.0f, 1.0f) * static_cast<float>(slojevi_.W());
+  const float fy = std::clamp(v, 0.0f, 1.0f) * static_cast<float>(slojevi_.H());
+  Prikazi(slojevi_.Povuci(fx, fy, sprej ? PaintLayers::kSprej : PaintLayers::kOlovka, fill_color));
 }
 
 void PaintControlLogic::ClickOnPlaneFloodFill(float u, float v) {
@@ -112,10 +208,17 @@ void PaintControlLogic::ClickOnPlaneFloodFill(float u, float v) {
     PaintFill::Popuni(px, osnova_, x, y, mode, boja);
   }
   hitTex->Apply();
-  if (prekriva) EndBrushPaint();
+  if (prekriva) {
+    Ispeci();
+    ++korak;
+    AddToUndo();
+  } else {
+    Prikazi(slojevi_.Sve());
+  }
 }
 
 void PaintControlLogic::EndBrushPaint() {
+  ZaustaviPotez();
   Ispeci();
   ++korak;
   AddToUndo();
@@ -123,6 +226,20 @@ void PaintControlLogic::EndBrushPaint() {
 
 void PaintControlLogic::Ispeci() {
   if (!hitTex) return;
+  Prikazi(slojevi_.Sve());
+  if (rtSmall && rtSmall->width() == hitTex->width() && rtSmall->height() == hitTex->height()) {
+    hitTex->SetPixels32(rtSmall->pixels());
+    hitTex->Apply();
+    if (hitTex2) {
+      hitTex2->SetPixels32(rtSmall->pixels());
+      hitTex2->Apply();
+    }
+  }
+  if (mode == PaintMode::Pattern)
+    bucketOverlay = false;
+  else
+    patternOverlay = false;
+  slojevi_.Obrisi();
   doUndo = false;
   const bool bio = zavrsena_;
   zavrsena_ = PaintFill::Zavrsena(hitTex->pixels());
@@ -163,15 +280,65 @@ void PaintControlLogic::resetFunction() {
   AddToUndo();
 }
 
-void PaintControlLogic::SaveCurrentProgress() {
-  if (!hitTex || n_ < 0) return;
+void PaintControlLogic::SacuvajNapredak() {
   if (Upisi("Progress", n_, *hitTex)) PlayerPrefs::SetString("progres" + Broj(n_), "sss");
+}
+
+void PaintControlLogic::SaveStickerPosition(const std::string& kljuc) {
+  // Stickers are not placed on pages yet: a page has none, so its record goes.
+  PlayerPrefs::DeleteKey(kljuc);
+}
+
+std::shared_ptr<Texture2D> PaintControlLogic::Slicica() const {
+  auto t = Ravna(TextureFormat::RGB24);
+  t->SetPixels32(rtSmall->pixels());
+  t->Apply();
+  if (t->width() == 512 && t->height() == 512) return t;
+  return engine::TextureScale::Bilinear(*t, 512, 512);
+}
+
+void PaintControlLogic::SaveCurrentProgress() {
+  if (!hitTex || !rtSmall || n_ < 0) return;
+  SaveStickerPosition(Broj(n_));
+  SacuvajNapredak();
+  Prikazi(slojevi_.Sve());
+  if (auto t = Slicica()) Upisi("ProgressSticker", n_, *t);
+}
+
+void PaintControlLogic::shareFunction() {
+  if (!hitTex || !rtSmall || n_ < 0) return;
+  SacuvajNapredak();
+  SaveStickerPosition(Broj(n_));
+  SaveStickerPosition(Broj(n_) + "Share");
+  Prikazi(slojevi_.Sve());
+  for (const char* f : {"Finished", "ProgressSticker", "ImageForConsole"}) Files::CreateFolder(Folder(f));
+  int k = 0;
+  while (Files::Exists(Putanja("Finished", k))) ++k;
+  auto gotova = Ravna(TextureFormat::RGB24);
+  gotova->SetPixels32(rtSmall->pixels());
+  gotova->Apply();
+  if (Upisi("Finished", k, *gotova)) PlayerPrefs::SetInt("ImageNumForShare", k);
+  auto sl = Slicica();
+  auto konzola = engine::TextureScale::Bilinear(*rtSmall, 512, 512);
+  if (konzola) {
+    auto px = konzola->GetPixels32();
+    PaintFill::IzbledeIvicu(px);
+    konzola->SetPixels32(px);
+    if (Upisi("ImageForConsole", n_, *konzola))
+      PlayerPrefs::SetString("PutanjaSlikeZaKonzolu", Putanja("ImageForConsole", n_));
+  }
+  if (sl) Upisi("ProgressSticker", n_, *sl);
+  PlayerPrefs::SetString("finishedTex" + Broj(n_), "sss");
 }
 
 ENGINE_CLASS(PaintControlLogic, engine::Component)
     .Method(ENGINE_METHOD(PaintControlLogic, bucketFunction))
     .Method(ENGINE_METHOD(PaintControlLogic, eraseFunction))
     .Method(ENGINE_METHOD(PaintControlLogic, brushFunction))
+    .Method(ENGINE_METHOD(PaintControlLogic, WaterFunction))
+    .Method(ENGINE_METHOD(PaintControlLogic, PatternFunction))
+    .Method(ENGINE_METHOD(PaintControlLogic, StickerFunction))
+    .Method(ENGINE_METHOD(PaintControlLogic, shareFunction))
     .Method(ENGINE_METHOD(PaintControlLogic, EndBrushPaint))
     .Method(ENGINE_METHOD(PaintControlLogic, undoFunction))
     .Method(ENGINE_METHOD(PaintControlLogic, resetFunction))

@@ -2,15 +2,16 @@
 // The colouring engine: the open picture, its cleaned line art, the mode and
 // colour, the area fill, undo steps kept as files, the finished test and the
 // progress kept in the data folder. Files lie under the data folder:
-// "/Original", "/Progress" and "/Undo" + "/Photo" + n + ".png".
+// "/Original", "/Progress", "/Undo", "/ProgressSticker", "/Finished" and
+// "/ImageForConsole" + "/Photo" + n + ".png".
 //
-// STAND-IN, until the colouring scene's render camera lands: a bake is the
-// paint plane's own texture (no brush strokes, patterns or stickers are
-// drawn into it yet).
+// `rtSmall` is what the render camera sees (PaintLayers), shown on the
+// paint plane; a bake copies it back into both planes.
 #include <memory>
 #include <string>
 
 #include "creative/colouring/PaintFill.h"
+#include "creative/colouring/PaintLayers.h"
 #include "engine/core/Component.h"
 #include "engine/picture/Texture2D.h"
 
@@ -26,7 +27,11 @@ class PaintControlLogic : public engine::Component {
   bool canClick = false;
   bool doUndo = false;
   PaintMode mode = PaintMode::Brush;
-  std::shared_ptr<engine::Texture2D> hitTex;
+  std::shared_ptr<engine::Texture2D> hitTex;   // the paint plane
+  std::shared_ptr<engine::Texture2D> hitTex2;  // the second plane, behind it
+  std::shared_ptr<engine::Texture2D> rtSmall;  // what the render camera sees
+  std::shared_ptr<engine::Texture2D> pattern;  // the pattern overlay's picture
+  bool patternOverlay = false, bucketOverlay = false;
 
   // Opens picture n (ScreensControl's number): its saved progress, else
   // its resource; cleans the line art on its first opening.
@@ -39,9 +44,20 @@ class PaintControlLogic : public engine::Component {
   void resetFunction();
   void SaveCurrentProgress();
   void SetColor(engine::Color32 c);
-  void bucketFunction() { mode = PaintMode::Bucket; }
+  void bucketFunction();
   void eraseFunction();
-  void brushFunction() { mode = PaintMode::Brush; }
+  void brushFunction();
+  void WaterFunction();
+  void PatternFunction();
+  void StickerFunction();
+  // Pattern picture i ("ResourcesColoring/Paterni/" + i) for the overlay.
+  void SetPattern(int i);
+  // The finger's stroke in brush and watercolour mode, at texture
+  // coordinate (u, v); the stroke ends at EndBrushPaint.
+  void BrushStroke(float u, float v);
+  // Saves progress, the sticker records and the pictures to share; k of
+  // "/Finished" is the first free number.
+  void shareFunction();
 
   bool finished() const { return zavrsena_; }
   int picture() const { return n_; }
@@ -49,16 +65,25 @@ class PaintControlLogic : public engine::Component {
 
   static std::string Putanja(const std::string& folder, int k);
   static void DeleteUndoImages();
+  const PaintLayers& layers() const { return slojevi_; }
 
  private:
   // A PNG of the data folder decoded at the picture's size, or nullptr.
   static std::shared_ptr<engine::Texture2D> Procitaj(const std::string& putanja);
   static bool Upisi(const std::string& folder, int k, const engine::Texture2D& t);
+  static bool Upisi(const std::string& putanja, const engine::Texture2D& t);
   void PostaviLinije(int n);
+  // Composes what the render camera sees into rtSmall, over `okvir`.
+  void Prikazi(PaintLayers::Okvir okvir);
   void Ispeci();
   void AddToUndo();
+  void SacuvajNapredak();
+  void SaveStickerPosition(const std::string& kljuc);
+  // rtSmall as a 512 x 512 red-green-blue picture, the library's thumbnail.
+  std::shared_ptr<engine::Texture2D> Slicica() const;
 
   int n_ = -1;
   bool zavrsena_ = false;
   PaintFill::Podloga osnova_;
+  PaintLayers slojevi_;
 };

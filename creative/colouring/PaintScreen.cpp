@@ -34,17 +34,33 @@ void PaintScreen::Awake() {
 void PaintScreen::OnEnable() {
   if (!com) com = CommunicationColoringPages::Nadji();
   if (!soundCtrl) soundCtrl = SoundControl::Nadji();
-  if (paintControl) paintControl->bucketFunction();
-  IzaberiPen(PenLastOpen);
+  Alat(PaintMode::Bucket);
 }
 
 void PaintScreen::Update() {
   // The engine opens a picture into a new texture; the plane follows it.
-  if (paintPlane && paintControl && paintControl->hitTex) {
+  if (paintPlane && paintControl && paintControl->rtSmall) {
     auto m = paintPlane->material();
-    if (m && m->mainTexture() != paintControl->hitTex) m->setMainTexture(paintControl->hitTex);
+    if (m && m->mainTexture() != paintControl->rtSmall) m->setMainTexture(paintControl->rtSmall);
   }
   EkranBojanke::Update();
+}
+
+void PaintScreen::Alat(PaintMode m) {
+  alat_ = m;
+  if (PaintControlLogic* p = paintControl) {
+    p->SetColor(ReturnColor(PenLastOpen));
+    switch (m) {
+      case PaintMode::Brush: p->brushFunction(); break;
+      case PaintMode::WaterColor: p->WaterFunction(); break;
+      case PaintMode::Pattern:
+        p->SetPattern(PenPatternLastOpen);
+        p->PatternFunction();
+        break;
+      default: p->bucketFunction(); break;
+    }
+  }
+  IzaberiPen(PenLastOpen);
 }
 
 void PaintScreen::IzaberiPen(int i) {
@@ -73,20 +89,56 @@ void PaintScreen::ResetImageFromDialog() {
   if (paintControl) paintControl->resetFunction();
 }
 
+namespace {
+
+bool Cetkom(const PaintControlLogic* p) {
+  return p && (p->mode == PaintMode::Brush || p->mode == PaintMode::WaterColor);
+}
+
+}  // namespace
+
+void PaintScreen::Pritisnut(engine::GameObject& o, const engine::RaycastHit& hit) {
+  PaintControlLogic* p = paintControl;
+  if (o.name() != "PaintPlaneCol" || !Cetkom(p) || !p->canClick) return;
+  // The press cuts its area out; the stroke shows only through it.
+  p->ClickOnPlaneFloodFill(hit.textureCoord.x, hit.textureCoord.y);
+  p->BrushStroke(hit.textureCoord.x, hit.textureCoord.y);
+  cetkom_ = true;
+}
+
+void PaintScreen::Drzi(engine::GameObject& /*o*/, const engine::RaycastHit* hit) {
+  if (cetkom_ && hit && paintControl) paintControl->BrushStroke(hit->textureCoord.x, hit->textureCoord.y);
+}
+
+void PaintScreen::Pusten(engine::GameObject& /*o*/) {
+  if (!cetkom_) return;
+  cetkom_ = false;
+  if (paintControl) paintControl->EndBrushPaint();
+}
+
 void PaintScreen::Klik(const std::string& ime, const engine::RaycastHit& hit) {
   if (ime.find("Button") != std::string::npos && soundCtrl) soundCtrl->PustiZvuk(0);
   PaintControlLogic* p = paintControl;
   if (ime == "PaintPlaneCol") {
-    if (!p || !p->canClick) return;
+    if (!p || !p->canClick || Cetkom(p)) return;
     p->ClickOnPlaneFloodFill(hit.textureCoord.x, hit.textureCoord.y);
     if (soundCtrl) soundCtrl->PustiZvuk(p->mode == PaintMode::Erase ? 3 : 1);
   } else if (ime.rfind("Pen", 0) == 0 && ime.size() > kPocetakBroja) {
     const int i = std::atoi(ime.c_str() + kPocetakBroja);
-    if (p && p->mode != PaintMode::Bucket) p->bucketFunction();
-    IzaberiPen(i);
+    PenLastOpen = i;
+    if (p && p->mode == PaintMode::Erase) {
+      Alat(alat_);  // a colour puts the eraser away
+    } else {
+      IzaberiPen(i);
+    }
   } else if (ime == "BucketButton") {
-    if (p) p->bucketFunction();
-    IzaberiPen(PenLastOpen);
+    Alat(PaintMode::Bucket);
+  } else if (ime == "BrushButton") {
+    Alat(PaintMode::Brush);
+  } else if (ime == "WatterColorButton") {
+    Alat(PaintMode::WaterColor);
+  } else if (ime == "PatternButton") {
+    Alat(PaintMode::Pattern);
   } else if (ime == "EraseButton") {
     if (p) p->eraseFunction();
     for (auto& pen : pens)

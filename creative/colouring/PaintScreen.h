@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "creative/colouring/EkranBojanke.h"
+#include "creative/colouring/PaintFill.h"
 #include "engine/base/Math.h"
 #include "engine/gfx/MeshRenderer.h"
 
@@ -34,6 +35,7 @@ class PaintScreen : public EkranBojanke {
   engine::Ref<SoundControl> soundCtrl;
   engine::Ref<CommunicationColoringPages> com;
   int PenLastOpen = kPocetnaBoja;
+  int PenPatternLastOpen = 5;
 
   void Awake() override;
   void OnEnable() override;
@@ -47,8 +49,16 @@ class PaintScreen : public EkranBojanke {
   bool CitaDodire() const override;
   void NazadPusten() override;
   void Klik(const std::string& ime, const engine::RaycastHit& hit) override;
+  void Pritisnut(engine::GameObject& o, const engine::RaycastHit& hit) override;
+  void Drzi(engine::GameObject& o, const engine::RaycastHit* hit) override;
+  void Pusten(engine::GameObject& o) override;
 
  private:
+  // The tool the pens paint with; the eraser sits on top of it.
+  void Alat(PaintMode m);
   void IzaberiPen(int i);
   void Sacuvaj();
+
+  PaintMode alat_ = PaintMode::Bucket;
+  bool cetkom_ = false;  // a stroke under way
 };

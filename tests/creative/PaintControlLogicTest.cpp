@@ -147,3 +147,75 @@ TEST_F(Bojanka, APageWithNoWhiteLeftIsFinishedOnce) {
   EXPECT_FALSE(PlayerPrefs::HasKey("CheckFinish0"));
   EXPECT_EQ(p->korak, 0);
 }
+
+TEST_F(Bojanka, ABrushStrokeStaysInsideItsAreaAndBakesAsOneStep) {
+  for (bool sprej : {false, true}) {
+    SCOPED_TRACE(sprej ? "watercolour" : "brush");
+    auto* p = Nova();
+    ASSERT_TRUE(p->SetUpPaintPlane(0));
+    const auto prije = p->hitTex->GetPixels32();
+    sprej ? p->WaterFunction() : p->brushFunction();
+    p->SetColor({255, 0, 0, 255});
+    // Pressed inside the middle square, the finger runs out across its frame.
+    p->ClickOnPlaneFloodFill(0.5f, 0.5f);
+    for (float u : {0.5f, 0.6f, 0.7f, 0.8f}) p->BrushStroke(u, 0.5f);
+    EXPECT_EQ(p->korak, 0) << "the stroke is no step until the finger lifts";
+    EXPECT_EQ(p->rtSmall->GetPixel32(300, 256).r, 255) << "it shows while it is drawn";
+    p->EndBrushPaint();
+    EXPECT_EQ(p->korak, 1);
+    EXPECT_TRUE(Ima("Undo", 1));
+    const Color32 u = p->hitTex->GetPixel32(300, 256);
+    EXPECT_EQ(u.r, 255);
+    EXPECT_EQ(u.a, 255);
+    if (sprej)
+      EXPECT_GT(u.g, 60) << "watercolour is a see-through wash";
+    else
+      EXPECT_EQ(u, Color32(255, 0, 0, 255));
+    EXPECT_EQ(p->hitTex->GetPixel32(380, 256), prije[S * 256 + 380]) << "outside the square nothing changed";
+    EXPECT_EQ(p->hitTex->GetPixel32(356, 256), Color32(0, 0, 0, 255)) << "the frame stays a line";
+    EXPECT_EQ(p->hitTex->GetPixel32(256, 320), prije[S * 320 + 256]) << "away from the stroke the page is as it was";
+    p->undoFunction();
+    EXPECT_EQ(p->hitTex->GetPixels32(), prije);
+  }
+}
+
+TEST_F(Bojanka, APatternFillBakesTheTiledPatternIntoTheArea) {
+  auto* p = Nova();
+  ASSERT_TRUE(p->SetUpPaintPlane(0));
+  // Stripes: one red column in four.
+  p->pattern = engine::Texture2D::Create(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) p->pattern->SetPixel32(x, y, x == 0 ? Color32(255, 0, 0, 255) : Color32(255, 255, 255, 255));
+  p->PatternFunction();
+  p->ClickOnPlaneFloodFill(0.5f, 0.5f);
+  EXPECT_EQ(p->korak, 1);
+  // Seven tiles across the page, four texels a tile: the first texel's
+  // stretch of each tile is red.
+  for (int x = 160; x < 352; ++x) {
+    const bool crveno = (x * PaintLayers::kPonavljanjaX * 4 / S) % 4 == 0;
+    EXPECT_EQ(p->hitTex->GetPixel32(x, 256), crveno ? Color32(255, 0, 0, 255) : Color32(255, 255, 255, 255)) << x;
+  }
+  EXPECT_EQ(p->hitTex->GetPixel32(20, 20), Color32(255, 255, 255, 255)) << "only the area takes the pattern";
+}
+
+TEST_F(Bojanka, SharingWritesTheNextFinishedPictureAndAFadedCopy) {
+  auto* p = Obojena();
+  p->shareFunction();
+  p->shareFunction();
+  EXPECT_TRUE(Ima("Finished", 0));
+  EXPECT_TRUE(Ima("Finished", 1));
+  EXPECT_EQ(PlayerPrefs::GetInt("ImageNumForShare"), 1);
+  EXPECT_EQ(PlayerPrefs::GetString("finishedTex0"), "sss");
+  EXPECT_EQ(PlayerPrefs::GetString("progres0"), "sss");
+  EXPECT_TRUE(Ima("ProgressSticker", 0));
+  EXPECT_FALSE(PlayerPrefs::HasKey("0")) << "a page without stickers keeps no sticker record";
+  const std::string konzola = PlayerPrefs::GetString("PutanjaSlikeZaKonzolu");
+  EXPECT_EQ(konzola, PaintControlLogic::Putanja("ImageForConsole", 0));
+  engine::Texture2D t(2, 2);
+  std::ifstream f(konzola, std::ios::binary);
+  std::vector<uint8_t> png((std::istreambuf_iterator<char>(f)), {});
+  ASSERT_TRUE(t.LoadImage(png));
+  EXPECT_EQ(t.GetPixel32(0, 256).a, 0);
+  EXPECT_EQ(t.GetPixel32(511, 256).a, Color32::ToByte(1.0f / 22));
+  EXPECT_EQ(t.GetPixel32(256, 256), Color32(235, 87, 87, 255)) << "the middle keeps its colour";
+}

@@ -120,10 +120,16 @@ def ekran():
                              "sortingOrder": 5},
                             {"type": "MeshCollider"}]},
             slika("Okvir", (X, 0.75, 0.01), 5.5, 5.5, SP + "Kutija", 4),
-            dugme("BucketButton", (X - 1.9, -2.55, 0), 0.8, SP + "Kantica"),
-            tekst("BucketTekst", (X - 1.1, -2.55, 0), 0.1, 1.1, 0.35),
-            dugme("EraseButton", (X + 0.9, -2.55, 0), 0.8, SP + "Gumica"),
-            tekst("EraseTekst", (X + 1.8, -2.55, 0), 0.1, 1.3, 0.35)]
+            ]
+    # The tools in a row, each with its name under it.
+    for k, (ime, slika_, natpis) in enumerate([("BucketButton", "Kantica", "BucketTekst"),
+                                               ("BrushButton", "Olovka", "BrushTekst"),
+                                               ("WatterColorButton", "Cetka", "WatterColorTekst"),
+                                               ("PatternButton", "Patern", "PatternTekst"),
+                                               ("EraseButton", "Gumica", "EraseTekst")]):
+        x = X - 2.2 + 1.1 * k
+        deca.append(dugme(ime, (x, -2.42, 0), 0.68, SP + slika_))
+        deca.append(tekst(natpis, (x, -2.97, 0), 0.075, 1.06, 0.24))
     pens = []
     for i in range(PENS):
         r, c = divmod(i, 10)
@@ -165,6 +171,9 @@ def tekstovi():
     lib, ek, d0, d1 = "LibraryScreen/", "PaintScreen/", "Dialogs/AreYouSureDialog/", "Dialogs/LowMemoDialog/"
     t2 = [None] * 31
     t2[0] = ek + "BucketTekst"
+    t2[1] = ek + "WatterColorTekst"
+    t2[2] = ek + "BrushTekst"
+    t2[4] = ek + "PatternTekst"
     t2[6] = ek + "EraseTekst"
     t2[11] = ek + "ResetTekst"
     t2[27] = d0 + "YesButton/Tekst"
