@@ -27,6 +27,23 @@ std::shared_ptr<Texture2D> Ravna(TextureFormat f = TextureFormat::RGBA32) {
   return t;
 }
 
+// The game's mark in the bottom right corner, on the shared picture only.
+void Potpisi(Texture2D& t) {
+  auto znak = engine::TextureResources::Load("Sprites/Bojanke/Vodeni");
+  if (!znak) return;
+  const int x0 = t.width() - znak->width() - 8, y0 = 8;
+  for (int y = 0; y < znak->height(); ++y)
+    for (int x = 0; x < znak->width(); ++x) {
+      const engine::Color32 z = znak->GetPixel32(x, y);
+      if (z.a == 0 || x0 + x < 0 || y0 + y >= t.height()) continue;
+      const engine::Color32 d = t.GetPixel32(x0 + x, y0 + y);
+      const auto mesaj = [&](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>((a * z.a + b * (255 - z.a) + 127) / 255);
+      };
+      t.SetPixel32(x0 + x, y0 + y, {mesaj(z.r, d.r), mesaj(z.g, d.g), mesaj(z.b, d.b), 255});
+    }
+}
+
 void ZaustaviPotez() {
   if (auto* z = SoundControl::Nadji()) {
     z->ZaustaviLoop(10);
@@ -316,6 +333,7 @@ void PaintControlLogic::shareFunction() {
   while (Files::Exists(Putanja("Finished", k))) ++k;
   auto gotova = Ravna(TextureFormat::RGB24);
   gotova->SetPixels32(rtSmall->pixels());
+  Potpisi(*gotova);
   gotova->Apply();
   if (Upisi("Finished", k, *gotova)) PlayerPrefs::SetInt("ImageNumForShare", k);
   auto sl = Slicica();

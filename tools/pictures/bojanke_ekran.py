@@ -9,6 +9,7 @@
   Olovka    the pencil tool (hard strokes)
   Cetka     the brush tool (soft, see-through strokes)
   Patern    the pattern tool: a swatch of dots and stripes
+  Vodeni    the mark in the corner of a shared picture: a paw in a soft ring
   Vrati     the undo button (a curved arrow turning back)
   Ponovo    the reset button (a blank page with a circling arrow)
   Boja      a pen's swatch: a white drop the game tints with the pen's colour
@@ -109,6 +110,16 @@ def patern():
     for x, y in ((52, 55), (76, 55), (64, 73)):
         p.ell((x - 5, y - 5, x + 5, y + 5), (90, 150, 230, 255), ink=None)
     p.save("Patern")
+
+
+def vodeni():
+    p = Pic(96, 96)
+    p.ell((4, 4, 92, 92), (255, 255, 255, 150), ink=(255, 170, 90, 200), width=4)
+    b = (255, 150, 80, 220)
+    p.ell((30, 44, 66, 74), b, ink=None)
+    for x, y in ((26, 36), (40, 24), (56, 24), (70, 36)):
+        p.ell((x - 7, y - 7, x + 7, y + 7), b, ink=None)
+    p.save("Vodeni")
 
 
 PATERNI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "ResourcesColoring", "Paterni")
@@ -248,6 +259,6 @@ def tama():
 
 
 os.makedirs(PATERNI, exist_ok=True)
-for f in (tama, zatvori, pozadina, nazad, kantica, gumica, olovka, cetka, patern, paterni, vrati, ponovo, boja, oznaka,
+for f in (tama, zatvori, pozadina, nazad, kantica, gumica, olovka, cetka, patern, vodeni, paterni, vrati, ponovo, boja, oznaka,
           kutija, dijalog, dugme):
     f()
