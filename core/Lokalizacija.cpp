@@ -84,11 +84,10 @@ std::optional<Lokalizacija::Dokument> Lokalizacija::Dokument::Ucitaj(const std::
   d.putanja_ = std::move(putanja);
   d.jezik_ = jezik;
   engine::XmlNode root = parsed.document->Root();
-  size_t n = root.ChildCount();
-  d.tekstovi_.reserve(n);
-  d.velicine_.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    engine::XmlNode child = root.Child(i);
+  std::vector<engine::XmlNode> children = root.Children();
+  d.tekstovi_.reserve(children.size());
+  d.velicine_.reserve(children.size());
+  for (const engine::XmlNode& child : children) {
     d.tekstovi_.push_back(child.InnerText());
     auto attr = child.FirstAttribute();
     d.velicine_.push_back(attr ? ParsirajVelicinu(attr->value) : 1.0f);

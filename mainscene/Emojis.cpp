@@ -37,7 +37,7 @@ std::optional<std::vector<std::string>> Dokument() {
   }
   engine::XmlNode root = parsed.document->Root();
   std::vector<std::string> out;
-  for (size_t i = 0; i < root.ChildCount(); ++i) out.push_back(root.Child(i).InnerText());
+  for (const engine::XmlNode& child : root.Children()) out.push_back(child.InnerText());
   return out;
 }
 }  // namespace

@@ -67,6 +67,14 @@ XmlNode XmlNode::Child(std::string_view name) const {
   return {};
 }
 
+std::vector<XmlNode> XmlNode::Children() const {
+  std::vector<XmlNode> out;
+  if (!node_) return out;
+  for (pugi::xml_node c = Wrap(node_).first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_element) out.push_back(XmlNode(c.internal_object()));
+  return out;
+}
+
 std::vector<XmlNode> XmlNode::Children(std::string_view name) const {
   std::vector<XmlNode> out;
   if (!node_) return out;

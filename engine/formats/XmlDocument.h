@@ -56,6 +56,9 @@ class XmlNode {
   XmlNode Child(std::string_view name) const;
   // Every child element with this name, in document order.
   std::vector<XmlNode> Children(std::string_view name) const;
+  // Every child element, in document order: one walk, where Child(n) in a
+  // loop walks again for each n.
+  std::vector<XmlNode> Children() const;
 
   // The element's first attribute whatever its name; none when it has none.
   std::optional<XmlAttribute> FirstAttribute() const;

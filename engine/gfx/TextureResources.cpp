@@ -51,11 +51,11 @@ std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto tex = Texture2D::Create(1, 1);
-  if (bytes.empty() || !tex->LoadImage(bytes)) {
+  tex->setName(assetcache::LastName(path));
+  if (bytes.empty() || (!tex->LoadImageWhenRead(bytes) && !tex->LoadImage(bytes))) {
     WarnOnce(path, "not a PNG or JPEG picture");
     return nullptr;
   }
-  tex->setName(assetcache::LastName(path));
   Textures().Put(path, tex);
   return tex;
 }

@@ -153,6 +153,22 @@ bool DecodePng(std::span<const uint8_t> bytes, DecodedImage& out) {
   return true;
 }
 
+bool PngSize(std::span<const uint8_t> bytes, int& width, int& height, bool& alpha) {
+  PngIo io;
+  io.data = bytes.data();
+  io.size = bytes.size();
+  PngHandles h0(false, &io);
+  if (!h0.ok()) return false;
+  png_set_read_fn(h0.png, &io, PngRead);
+  png_set_user_limits(h0.png, Texture2D::kMaxSize, Texture2D::kMaxSize);
+  PngHeader h;
+  if (!PngReadHeader(h0.png, h0.info, &h)) return false;
+  width = int(h.width);
+  height = int(h.height);
+  alpha = h.alpha;
+  return true;
+}
+
 bool PngWriteAll(png_structp png, png_infop info, int w, int h, int type, png_bytepp rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, type, PNG_INTERLACE_NONE,
@@ -261,6 +277,10 @@ bool ImageCodec::LoadImage(Texture2D& texture, std::span<const uint8_t> bytes) {
   texture.Adopt(img.width, img.height, img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
                 std::move(img.pixels));
   return true;
+}
+
+bool ImageCodec::PeekPng(std::span<const uint8_t> bytes, int& width, int& height, bool& hasAlpha) {
+  return Detect(bytes) == Kind::PNG && PngSize(bytes, width, height, hasAlpha);
 }
 
 std::vector<uint8_t> ImageCodec::EncodePNG(const Texture2D& t) {

@@ -29,6 +29,9 @@ class ImageCodec {
   // Decode into `texture`, taking the image's size and format (PNG with
   // alpha: RGBA32, otherwise RGB24) and applying it.
   static bool LoadImage(Texture2D& texture, std::span<const uint8_t> bytes);
+  // A PNG's size and whether it has alpha, from its header alone; false on
+  // a bad header or for anything but a PNG.
+  static bool PeekPng(std::span<const uint8_t> bytes, int& width, int& height, bool& hasAlpha);
 
   static std::vector<uint8_t> EncodePNG(const Texture2D& texture);
   // Any bottom-up RGBA8 buffer (render targets, screenshots); `alpha`

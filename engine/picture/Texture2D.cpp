@@ -69,6 +69,7 @@ Color Texture2D::GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
   if (!Inside(x, y)) return Color32(0, 0, 0, 0);
+  Ready();
   return pixels_[size_t(y) * width_ + x];
 }
 
@@ -76,17 +77,22 @@ void Texture2D::SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From
 
 void Texture2D::SetPixel32(int x, int y, Color32 c) {
   if (!Inside(x, y)) return;
+  Ready();
   pixels_[size_t(y) * width_ + x] = Store(c);
   ++edits_;
 }
 
 std::vector<Color> Texture2D::GetPixels() const {
+  Ready();
   std::vector<Color> out;
   out.reserve(pixels_.size());
   for (Color32 c : pixels_) out.push_back(c.ToColor());
   return out;
 }
-std::vector<Color32> Texture2D::GetPixels32() const { return pixels_; }
+std::vector<Color32> Texture2D::GetPixels32() const {
+  Ready();
+  return pixels_;
+}
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
   std::vector<Color> out;
@@ -100,6 +106,7 @@ std::vector<Color32> Texture2D::GetPixels32(int x, int y, int w, int h) const {
     Log::Error("Texture2D::GetPixels32: block outside the texture");
     return out;
   }
+  Ready();
   out.reserve(size_t(w) * h);
   for (int j = 0; j < h; ++j) {
     const Color32* row = pixels_.data() + size_t(y + j) * width_ + x;
@@ -116,6 +123,7 @@ bool Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> p) 
     Log::Error("Texture2D::SetPixels: block outside the texture or wrong pixel count");
     return false;
   }
+  Ready();
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i)
       pixels_[size_t(y + j) * width_ + x + i] = Store(Color32::From(p[size_t(j) * w + i]));
@@ -128,6 +136,7 @@ bool Texture2D::SetPixels32(int x, int y, int w, int h, std::span<const Color32>
     Log::Error("Texture2D::SetPixels32: block outside the texture or wrong pixel count");
     return false;
   }
+  Ready();
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i) pixels_[size_t(y + j) * width_ + x + i] = Store(p[size_t(j) * w + i]);
   ++edits_;
@@ -148,6 +157,7 @@ bool Texture2D::Reinitialize(int width, int height, TextureFormat format, bool m
 }
 
 void Texture2D::Adopt(int width, int height, TextureFormat format, std::vector<Color32> pixels) {
+  DropPending();
   width_ = width;
   height_ = height;
   format_ = format;
@@ -157,6 +167,7 @@ void Texture2D::Adopt(int width, int height, TextureFormat format, std::vector<C
 }
 
 void Texture2D::Destroy() {
+  DropPending();
   destroyed_ = true;
   width_ = height_ = 0;
   pixels_.clear();
@@ -166,6 +177,7 @@ void Texture2D::Destroy() {
 
 bool Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
   size_t n = size_t(width_) * height_;
+  Ready();
   ++edits_;
   if (bytes.size() == n * 4) {
     for (size_t i = 0; i < n; ++i) {
@@ -187,6 +199,7 @@ bool Texture2D::LoadRawTextureData(std::span<const uint8_t> bytes) {
 }
 
 std::vector<uint8_t> Texture2D::GetRawTextureData() const {
+  Ready();
   std::vector<uint8_t> out(pixels_.size() * 4);
   if (!pixels_.empty()) std::memcpy(out.data(), pixels_.data(), out.size());
   return out;
@@ -196,7 +209,39 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const { return ImageCodec::EncodeP
 
 bool Texture2D::LoadImage(std::span<const uint8_t> bytes) { return ImageCodec::LoadImage(*this, bytes); }
 
+bool Texture2D::LoadImageWhenRead(std::vector<uint8_t> bytes) {
+  int w = 0, h = 0;
+  bool alpha = false;
+  if (!ImageCodec::PeekPng(bytes, w, h, alpha)) return false;
+  Adopt(w, h, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, {});
+  std::lock_guard<std::mutex> lock(pending_.mutex);
+  pending_.bytes = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+  pending_.waiting.store(true, std::memory_order_release);
+  return true;
+}
+
+void Texture2D::DecodePending() const {
+  std::lock_guard<std::mutex> lock(pending_.mutex);
+  if (!pending_.waiting.load(std::memory_order_relaxed)) return;
+  DecodedImage img;
+  if (pending_.bytes && ImageCodec::Decode(*pending_.bytes, img) && img.width == width_ && img.height == height_) {
+    pixels_ = std::move(img.pixels);
+  } else {
+    Log::Warning("Texture2D \"" + name_ + "\": the picture's data is damaged; it reads as clear");
+    pixels_.assign(size_t(width_) * size_t(height_), Store(Color32(0, 0, 0, 0)));
+  }
+  pending_.bytes.reset();
+  pending_.waiting.store(false, std::memory_order_release);
+}
+
+void Texture2D::DropPending() {
+  std::lock_guard<std::mutex> lock(pending_.mutex);
+  pending_.bytes.reset();
+  pending_.waiting.store(false, std::memory_order_release);
+}
+
 std::span<const TexelRun> Texture2D::rowRuns() const {
+  Ready();
   if (runs_.madeFor.load(std::memory_order_acquire) == edits_) return runs_.rows;
   std::lock_guard<std::mutex> lock(runs_.mutex);
   if (runs_.madeFor.load(std::memory_order_relaxed) == edits_) return runs_.rows;
@@ -225,6 +270,7 @@ std::span<const TexelRun> Texture2D::rowRuns() const {
 }
 
 Color Texture2D::Sample(float u, float v) const {
+  Ready();
   if (pixels_.empty()) return Color::clear();
   return px::Unpack(TextureSampler(*this).Sample(u, v)).ToColor();
 }

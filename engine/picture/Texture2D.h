@@ -110,6 +110,12 @@ class Texture2D {
   // Decodes PNG or JPEG bytes into this texture, taking the image's size
   // and format. False with the texture unchanged on bad data. Applies.
   bool LoadImage(std::span<const uint8_t> bytes);
+  // The same for a PNG, with its size and format taken from the header at
+  // once and its pixels decoded the first time anything reads or writes
+  // them, so that pictures never shown cost neither the time nor the
+  // memory. False with the texture unchanged on a bad header or for
+  // anything but a PNG. Damaged image data found later reads as clear.
+  bool LoadImageWhenRead(std::vector<uint8_t> bytes);
 
   // Filtered, wrapped sample at normalised (u, v); (0, 0) is the bottom-left
   // corner of the bottom-left pixel.
@@ -117,12 +123,19 @@ class Texture2D {
 
   // Direct access for the renderer and the codecs: width*height pixels,
   // bottom row first. Writers call Apply() when done.
-  const Color32* data() const { return pixels_.data(); }
+  const Color32* data() const {
+    Ready();
+    return pixels_.data();
+  }
   Color32* mutableData() {
+    Ready();
     ++edits_;
     return pixels_.data();
   }
-  std::span<const Color32> pixels() const { return pixels_; }
+  std::span<const Color32> pixels() const {
+    Ready();
+    return pixels_;
+  }
 
   // The runs of every row, bottom row first, for blits that skip what is
   // clear and copy what is opaque. Worked out once after the pixels change
@@ -135,6 +148,12 @@ class Texture2D {
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   bool BlockInside(int x, int y, int w, int h) const;
   void Adopt(int width, int height, TextureFormat format, std::vector<Color32> pixels);
+  // Every reader and writer of pixels_ calls Ready() first.
+  void Ready() const {
+    if (pending_.waiting.load(std::memory_order_acquire)) DecodePending();
+  }
+  void DecodePending() const;
+  void DropPending();
   // RGB24 keeps alpha opaque.
   Color32 Store(Color32 c) const {
     if (format_ == TextureFormat::RGB24) c.a = 255;
@@ -149,7 +168,8 @@ class Texture2D {
   WrapMode wrap_ = WrapMode::Repeat;
   std::string name_;
   uint64_t version_ = 0;
-  std::vector<Color32> pixels_;
+  // Filled late, by the first Ready() of a texture loaded when read.
+  mutable std::vector<Color32> pixels_;
   // Every change of the pixels counts; the runs remember the count they
   // were worked out for.
   uint64_t edits_ = 0;
@@ -166,6 +186,23 @@ class Texture2D {
     }
   };
   mutable Runs runs_;
+  // The encoded picture waiting to be decoded; several drawing threads may
+  // be the first to read at once.
+  struct Pending {
+    mutable std::mutex mutex;
+    std::atomic<bool> waiting{false};
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    Pending() = default;
+    Pending(const Pending& o) { *this = o; }
+    Pending& operator=(const Pending& o) {
+      if (this == &o) return *this;
+      std::scoped_lock lock(mutex, o.mutex);
+      bytes = o.bytes;
+      waiting.store(o.waiting.load(std::memory_order_relaxed), std::memory_order_release);
+      return *this;
+    }
+  };
+  mutable Pending pending_;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ std::optional<std::vector<std::string>> Ucitaj(const std::string& kod) {
   if (!parsed.document) return std::nullopt;
   std::vector<std::string> out;
   engine::XmlNode root = parsed.document->Root();
-  for (size_t i = 0; i < root.ChildCount(); ++i) out.push_back(root.Child(i).InnerText());
+  for (const engine::XmlNode& child : root.Children()) out.push_back(child.InnerText());
   return out;
 }
 }  // namespace

@@ -35,6 +35,11 @@ TEST(XmlDocument, ReadsTextTableByElementIndex) {
   EXPECT_TRUE(root.Child(3).IsNull());
   EXPECT_EQ(root.Child(3).InnerText(), "");
   EXPECT_EQ(root.Child(3).ChildCount(), 0u);
+  // The one-walk list holds the same elements in the same order.
+  auto all = root.Children();
+  ASSERT_EQ(all.size(), 3u);
+  for (size_t i = 0; i < all.size(); ++i) EXPECT_EQ(all[i].InnerText(), root.Child(i).InnerText());
+  EXPECT_TRUE(root.Child(3).Children().empty());
 
   auto first = root.Child(0).FirstAttribute();
   ASSERT_TRUE(first);

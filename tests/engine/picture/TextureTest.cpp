@@ -4,6 +4,9 @@
 #include "engine/picture/Sprite.h"
 #include "engine/picture/Texture2D.h"
 
+#include <thread>
+#include <vector>
+
 using namespace engine;
 
 TEST(Texture2D, RowsRunFromTheBottomUp) {
@@ -124,4 +127,86 @@ TEST(Sprite, WholeTextureWithCentrePivot) {
   EXPECT_EQ(s->name, "Heart");
   auto part = Sprite::Create(tex, {100, 0, 50, 25}, {0, 0}, 50);
   EXPECT_EQ(part->uvRect(), Rect(0.5f, 0, 0.25f, 0.5f));
+}
+
+namespace {
+// A small picture with every alpha kind in it, encoded as a PNG.
+std::vector<uint8_t> MixedPng(int w, int h) {
+  Texture2D src(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      src.SetPixel32(x, y, {uint8_t(x * 7), uint8_t(y * 11), 90, uint8_t(x < 3 ? 0 : x < 6 ? 128 : 255)});
+  return src.EncodeToPNG();
+}
+}  // namespace
+
+TEST(Texture2D, PicturesLoadedWhenReadMatchEagerOnes) {
+  auto png = MixedPng(9, 5);
+  Texture2D eager(1, 1), later(1, 1);
+  ASSERT_TRUE(eager.LoadImage(png));
+  ASSERT_TRUE(later.LoadImageWhenRead(png));
+  // Size and format come from the header, before any pixel is read.
+  EXPECT_EQ(later.width(), 9);
+  EXPECT_EQ(later.height(), 5);
+  EXPECT_EQ(later.format(), TextureFormat::RGBA32);
+  EXPECT_EQ(later.GetPixels32(), eager.GetPixels32());
+  ASSERT_EQ(later.rowRuns().size(), 5u);
+  EXPECT_EQ(later.rowRuns()[2].begin, eager.rowRuns()[2].begin);
+  EXPECT_EQ(later.rowRuns()[2].solidBegin, 6);
+
+  // A write before the first read keeps the rest of the picture; a copy
+  // made while waiting decodes on its own.
+  Texture2D written(1, 1), copied(1, 1);
+  ASSERT_TRUE(written.LoadImageWhenRead(png));
+  ASSERT_TRUE(copied.LoadImageWhenRead(png));
+  Texture2D copy = copied;
+  written.SetPixel32(4, 4, {1, 2, 3, 4});
+  EXPECT_EQ(written.GetPixel32(4, 4), Color32(1, 2, 3, 4));
+  EXPECT_EQ(written.GetPixel32(5, 4), eager.GetPixel32(5, 4));
+  EXPECT_EQ(copy.GetPixels32(), eager.GetPixels32());
+
+  // Replacing a waiting picture never decodes it over the new content.
+  Texture2D replaced(1, 1);
+  ASSERT_TRUE(replaced.LoadImageWhenRead(png));
+  ASSERT_TRUE(replaced.Reinitialize(2, 2));
+  EXPECT_EQ(replaced.GetPixel32(1, 1), Color32(0, 0, 0, 0));
+}
+
+TEST(Texture2D, PicturesLoadedWhenReadRefuseBadHeadersAndReadDamagedDataAsClear) {
+  auto png = MixedPng(9, 5);
+  Texture2D t(2, 3);
+  std::vector<uint8_t> junk{1, 2, 3, 4, 5, 6, 7, 8, 9};
+  EXPECT_FALSE(t.LoadImageWhenRead(junk));
+  EXPECT_FALSE(t.LoadImageWhenRead(std::vector<uint8_t>(png.begin(), png.begin() + 20)));
+  EXPECT_EQ(t.width(), 2);
+  EXPECT_EQ(t.height(), 3);
+
+  // The header is whole, the image data cut short: found at the first read.
+  std::vector<uint8_t> cut(png.begin(), png.end() - 30);
+  ASSERT_TRUE(t.LoadImageWhenRead(cut));
+  EXPECT_EQ(t.width(), 9);
+  EXPECT_EQ(t.GetPixel32(8, 4), Color32(0, 0, 0, 0));
+  EXPECT_EQ(t.GetPixels32().size(), 45u);
+  EXPECT_TRUE(Log::Contains("damaged"));
+}
+
+TEST(Texture2D, DrawingThreadsMayAllBeTheFirstToRead) {
+  auto png = MixedPng(64, 64);
+  Texture2D eager(1, 1);
+  ASSERT_TRUE(eager.LoadImage(png));
+  for (int round = 0; round < 20; ++round) {
+    Texture2D t(1, 1);
+    ASSERT_TRUE(t.LoadImageWhenRead(png));
+    std::vector<std::thread> threads;
+    std::vector<uint32_t> sums(6, 0);
+    for (size_t i = 0; i < sums.size(); ++i)
+      threads.emplace_back([&, i] {
+        const Color32* p = t.data();
+        for (int k = 0; k < 64 * 64; ++k) sums[i] += p[k].r + p[k].a;
+      });
+    for (auto& th : threads) th.join();
+    uint32_t want = 0;
+    for (Color32 c : eager.pixels()) want += c.r + c.a;
+    for (uint32_t s : sums) EXPECT_EQ(s, want);
+  }
 }
