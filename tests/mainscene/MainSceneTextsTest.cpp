@@ -405,7 +405,7 @@ TEST_F(MainSceneTexts, NothingOnAScreenCoversAnythingElse) {
     ExpectNothingCovers(rooms[i]->Path(), Contents(screens));
   }
   // Full screens, the level-up screen and the dialogs.
-  std::vector<GameObject*> panels{ObjectAt("LevelUpNovi")};
+  std::vector<GameObject*> panels{ObjectAt("NoviLevelUp")};
   for (auto& e : nav()->fullscreenEkrani->ekraniFullScreen)
     if (e) panels.push_back(e.get());
   for (auto& d : nav()->dijalozi->dijaloziSvi)
@@ -440,7 +440,7 @@ TEST_F(MainSceneTexts, AScreenShownAfterALanguageChangeSpeaksTheNewLanguage) {
   auto& dialogs = nav()->dijalozi->dijaloziSvi;
   for (size_t i = 0; i < dialogs.size(); ++i)
     if (dialogs[i]) screens.push_back({dialogs[i].get(), [i] { nav()->dijalozi->PrikaziDijalog(int(i)); }});
-  screens.push_back({ObjectAt("LevelUpNovi"), [] { ObjectAt("LevelUpNovi")->SetActive(true); }});
+  screens.push_back({ObjectAt("NoviLevelUp"), [] { ObjectAt("NoviLevelUp")->SetActive(true); }});
   for (auto& e : screens) {
     SCOPED_TRACE(e.object->Path());
     e.show();

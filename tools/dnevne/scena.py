@@ -215,9 +215,19 @@ def write(path, data):
         f.write("\n")
 
 
-write("scenes/main/DnevneNagrade.json", screen())
-write("Karte/CardsWrap.json", card())
-for name, c in CLIPS.items():
-    write(A + name + ".json", c)
-for name, a in ANIMATORS.items():
-    write("Animators/" + name + ".json", a)
+def write_animations(folder, clips, animators):
+    for name, c in clips.items():
+        write(folder + name + ".json", c)
+    for name, a in animators.items():
+        write("Animators/" + name + ".json", a)
+
+
+def main():
+    write("scenes/main/DnevneNagrade.json", screen())
+    write("Karte/CardsWrap.json", card())
+    write_animations(A, CLIPS, ANIMATORS)
+
+
+# tools/levelup/scena.py borrows its helpers.
+if __name__ == "__main__":
+    main()
