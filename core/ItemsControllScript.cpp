@@ -17,6 +17,7 @@
 #include "engine/gfx/TextureResources.h"
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
 #include "progression/NoviLevelUp.h"
+#include "progression/RewardDijalogDoubleReward.h"
 
 using T = TypeOfDressElement;
 
@@ -155,7 +156,7 @@ void ItemsControllScript::SetNewLevelUpDrop() {
   for (auto& t : tekstovi) SetTextElementFont(t.get());
   const int level = Konstante::level;
   const std::vector<LevelElement> elementi = CheckAllElementsOnLevel(level);
-  if (noviLevelUp && noviLevelUp->levelNumberText) noviLevelUp->levelNumberText->text = std::to_string(level);
+  NoviLevelUp::levelNumberText = std::to_string(level);
   for (size_t j = 0; j < dugmici.size(); ++j)
     if (dugmici[j]) dugmici[j]->SetActive(j < elementi.size());
   const size_t prikazano = std::min(dugmici.size(), elementi.size());
@@ -177,7 +178,7 @@ void ItemsControllScript::SetNewLevelUpDrop() {
     kontrolaNovcica->PovecajBrojKoina(c);
     if (kolicinaNovcicaKojaSeDodajeTextNajnovijiLvlUp) kolicinaNovcicaKojaSeDodajeTextNajnovijiLvlUp->text = std::to_string(c);
   }
-  if (noviLevelUp) noviLevelUp->brojNagrada = static_cast<int>(prikazano);
+  NoviLevelUp::brojNagrada = static_cast<int>(prikazano);
 }
 
 void ItemsControllScript::DoubleReward() {
@@ -187,8 +188,8 @@ void ItemsControllScript::DoubleReward() {
     if (c > 0) kontrolaNovcica->PovecajBrojKoina(c);
     if (d > 0) kontrolaNovcica->PovecajBrojDijamanata(d);
   }
-  // STAND-IN, until the doubled-reward dialog lands: it would show 2 x c
-  // coins and 2 x d diamonds; its stand-in panel opens.
+  RewardDijalogDoubleReward::coins = 2 * std::max(c, 0);
+  RewardDijalogDoubleReward::diamonds = 2 * std::max(d, 0);
   if (auto* nav = Navigator(kotrolaProtoka)) nav->UpaliRewardDoubledDijalog();
 }
 

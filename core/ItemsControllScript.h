@@ -44,7 +44,7 @@ class ItemsControllScript : public engine::Component {
   engine::Ref<KontrolaProtokaKrozEkrane> kotrolaProtoka;
   engine::Ref<DressUpLocalization> dressLocalization;
   engine::Ref<::xmlParser> xmlParser;
-  engine::Ref<NoviLevelUp> noviLevelUp;  // the level-up dialog: its level text and reward count
+  engine::Ref<NoviLevelUp> noviLevelUp;  // the level-up dialog
   // Rewards by level, index = level - 1.
   std::vector<int> brojKoinaPolevelu;
   std::vector<int> brojDijamanataPolevelu;

@@ -43,6 +43,7 @@
 #include "platform/ShareSheet.h"
 #include "platform/WebOpener.h"
 #include "progression/AchievementsNew.h"
+#include "progression/NoviLevelUp.h"
 #include "progression/SharePonudeDijalog.h"
 #include "progression/SharePonudeDijalogPosebanShop.h"
 #include "services/ads/AdsManager.h"
@@ -328,6 +329,11 @@ void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
       dijalog->SendMessage("OdgledaoVideoSkipSleep");
   } else if (placement == "food") {
     if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
+  } else if (placement == "reward") {
+    // The level-up's double reward: the level paid once more and shown
+    // doubled, and the level-up dialog goes.
+    if (engine::GameObject* items = engine::GameObject::Find("ItemsContoller")) items->SendMessage("DoubleReward");
+    if (auto* levelUp = NoviLevelUp::instance.get()) levelUp->OdgledaoVideoReward();
   } else if (placement.find("minigames") != std::string::npos) {
     miniGamesRewardedVideoWatched = true;
     int scena = engine::SceneManager::activeBuildIndex();

@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/TextMesh.h"
+#include "mainscene/Komunikacija.h"
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
 #include "mainscene/ZvukGlavneScene.h"
 #include "progression/KontrolaDnevnihNagrada.h"
@@ -34,10 +35,20 @@ void DialyRewardEkran::OnEnable() {
   if (auto* nav = kontrolaProtoka.get()) nav->SkloniObeBubble();
   Prikazi(ComeBackTomorow, false);
   const int d = KontrolaDnevnihNagrada::SacuvaniDan();
+  // Opened from the living room outside a due day's check, the strip and
+  // the chest still show the current day.
+  if (kontroladnevnihnagrada && d >= 0) {
+    kontroladnevnihnagrada->PodesiSlajder(d, false);
+    kontroladnevnihnagrada->PodesiGlavniKovcegZaDan(d);
+  }
   if (rectScroll) {
     engine::Vector3 p = rectScroll->transform().localPosition();
-    p.x = static_cast<float>(StranaZaDan(d)) * -kSirinaStrane;
+    const int strana = StranaZaDan(d);
+    p.x = static_cast<float>(strana) * -kSirinaStrane;
     rectScroll->transform().setLocalPosition(p);
+    // The strip does not scroll by hand: only its page's days show.
+    engine::Transform& t = rectScroll->transform();
+    for (int i = 0; i < t.childCount(); ++i) t.GetChild(i)->gameObject().SetActive(i / kDanaNaStrani == strana);
   }
   anim = nullptr;
   if (animatorHolder) {
@@ -63,7 +74,7 @@ void DialyRewardEkran::OnDisable() {
     prviPut = false;
     if (kontroladnevnihnagrada) kontroladnevnihnagrada->PokupiNagradu();
   }
-  // STAND-IN, until the hub's interstitials land: the "daily_bonus" place asks for one here.
+  if (auto* hub = Komunikacija::instance.get()) hub->Reklame("daily_bonus");
   if (holderKarte) {
     engine::Transform& t = holderKarte->transform();
     for (int i = t.childCount() - 1; i >= 0; --i) engine::Destroy(t.GetChild(i)->gameObject());

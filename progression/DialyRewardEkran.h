@@ -22,7 +22,8 @@ class KontrolaDnevnihNagrada;
 class DialyRewardEkran : public DijalogSkelet {
  public:
   static constexpr const char* kKarta = "Karte/CardsWrap";
-  static constexpr float kSirinaStrane = 260;  // the strip moves this far per page of five days
+  static constexpr int kDanaNaStrani = 5;
+  static constexpr float kSirinaStrane = 260;  // the strip moves this far per page
 
   engine::Ref<engine::GameObject> rectScroll;  // the strip's content
   engine::Ref<KontrolaDnevnihNagrada> kontroladnevnihnagrada;
@@ -55,7 +56,7 @@ class DialyRewardEkran : public DijalogSkelet {
 
   // The strip's page of a day: five days a page, the first page also for
   // no day yet.
-  static int StranaZaDan(int dan) { return dan < 5 ? 0 : dan / 5; }
+  static int StranaZaDan(int dan) { return dan < kDanaNaStrani ? 0 : dan / kDanaNaStrani; }
 
  private:
   engine::GameObject* PrikazanaKarta() const;

@@ -61,7 +61,7 @@ TEST_F(MainSceneLevel, ClosingTheLevelUpScreenLetsTheNextLevelUpCome) {
   auto* level = At("Balances/LevelKontroler")->GetComponent<LevelKontroler>();
   auto* cam = At("Kamere/HudCamera")->GetComponent<engine::Camera>();
   auto close = [&] {
-    engine::Vector3 p = cam->WorldToScreenPoint(At("LevelUpNovi/xDugme")->transform().position());
+    engine::Vector3 p = cam->WorldToScreenPoint(At("NoviLevelUp/xDugmeNoviDialogLevelUp")->transform().position());
     engine::Input::PointerDown(p.x, p.y);
     Frames(1);
     engine::Input::PointerUp(p.x, p.y);

@@ -38,6 +38,7 @@
 #include "mainscene/KontrolaEkranaHUD.h"
 #include "mainscene/KontrolaFullScreenEkrana.h"
 #include "mainscene/SrediTekstZaBubble.h"
+#include "progression/LokalizujDane.h"
 #include "tests/mainscene/GlavnaScenaFixture.h"
 
 namespace {
@@ -240,12 +241,16 @@ class MainSceneTexts : public GlavnaScenaFixture {
   // or panel, in letters large enough to read.
   // `captions`: the bubbles' texts, which come broken into short lines.
   void ExpectReadable(TextMesh* t, const std::map<const TextMesh*, int>& filled3D, Lokalizacija::Citac& document,
-                      const std::map<const TextMesh*, int>* captions = nullptr) const {
+                      const std::map<const TextMesh*, int>* captions = nullptr,
+                      const std::map<const TextMesh*, std::string>* labels = nullptr) const {
     GameObject& o = t->gameObject();
     SCOPED_TRACE(o.Path() + ": " + t->text);
     auto it = filled3D.find(t);
     auto caption = captions ? captions->find(t) : std::map<const TextMesh*, int>::const_iterator{};
-    if (it != filled3D.end()) {
+    auto label = labels ? labels->find(t) : std::map<const TextMesh*, std::string>::const_iterator{};
+    if (labels && label != labels->end()) {
+      EXPECT_EQ(t->text, label->second);
+    } else if (it != filled3D.end()) {
       EXPECT_EQ(t->text, document.Nadji(it->second).Prikaz());
     } else if (captions && caption != captions->end()) {
       EXPECT_EQ(Lokalizacija::BezEntera(t->text), Lokalizacija::BezEntera(document.Nadji(caption->second).Prikaz()));
@@ -316,8 +321,16 @@ TEST_F(MainSceneTexts, EveryTextIsLocalisedWholeLegibleAndInsideItsBoxInEveryLan
     // The month caption with its month.
     for (auto* p : All<PregnancyProgressionChargeControll>()) p->SrediNedeljuTrudnoce();
 
+    // The daily rewards' day labels: text 153 numbered by day.
+    std::map<const TextMesh*, std::string> labels;
+    const Lokalizacija::Nadjen day = document.Nadji(LokalizujDane::kTekstDan);
+    for (auto* l : All<LokalizujDane>())
+      for (size_t i = 0; i < l->texts.size(); ++i) {
+        std::string label = LokalizujDane::OznakaDana(day.tekst, int(i) + 1);
+        labels[l->texts[i].textTransform.get()] = day.arapski ? Lokalizacija::Oblikuj(label, "Arapski") : label;
+      }
     for (TextMesh* t : All<TextMesh>())
-      if (!t->text.empty()) ExpectReadable(t, filled3D, document, &captions);
+      if (!t->text.empty()) ExpectReadable(t, filled3D, document, &captions, &labels);
 
     for (engine::Text* t : All<engine::Text>()) {
       GameObject& o = t->gameObject();
@@ -392,7 +405,7 @@ TEST_F(MainSceneTexts, NothingOnAScreenCoversAnythingElse) {
     ExpectNothingCovers(rooms[i]->Path(), Contents(screens));
   }
   // Full screens, the level-up screen and the dialogs.
-  std::vector<GameObject*> panels{ObjectAt("LevelUpNovi")};
+  std::vector<GameObject*> panels{ObjectAt("NoviLevelUp")};
   for (auto& e : nav()->fullscreenEkrani->ekraniFullScreen)
     if (e) panels.push_back(e.get());
   for (auto& d : nav()->dijalozi->dijaloziSvi)
@@ -427,7 +440,7 @@ TEST_F(MainSceneTexts, AScreenShownAfterALanguageChangeSpeaksTheNewLanguage) {
   auto& dialogs = nav()->dijalozi->dijaloziSvi;
   for (size_t i = 0; i < dialogs.size(); ++i)
     if (dialogs[i]) screens.push_back({dialogs[i].get(), [i] { nav()->dijalozi->PrikaziDijalog(int(i)); }});
-  screens.push_back({ObjectAt("LevelUpNovi"), [] { ObjectAt("LevelUpNovi")->SetActive(true); }});
+  screens.push_back({ObjectAt("NoviLevelUp"), [] { ObjectAt("NoviLevelUp")->SetActive(true); }});
   for (auto& e : screens) {
     SCOPED_TRACE(e.object->Path());
     e.show();

@@ -123,30 +123,39 @@ def traka():
     s.save("Kraj")
 
 
-def novcic():
-    s = Slika(50, 50)
-    s.ellipse(2, 3, 48, 49, GOLD_DEEP)
-    s.ellipse(2, 1, 48, 46, GOLD, (200, 130, 20, 255), 2)
-    s.ellipse(9, 8, 41, 39, None, (232, 166, 40, 255), 2)
-    paw(s, 25, 25, 8, (214, 140, 24, 255))
+# The reward pictures are drawn on a 50-pixel grid; `size` scales them
+# (the daily-reward cards show them larger, tools/pictures/dnevne.py).
+def novcic(size=50, slika=None):
+    k = size / 50
+    s = (slika or Slika)(size, size)
+    s.ellipse(2 * k, 3 * k, 48 * k, 49 * k, GOLD_DEEP)
+    s.ellipse(2 * k, 1 * k, 48 * k, 46 * k, GOLD, (200, 130, 20, 255), 2 * k)
+    s.ellipse(9 * k, 8 * k, 41 * k, 39 * k, None, (232, 166, 40, 255), 2 * k)
+    paw(s, 25 * k, 25 * k, 8 * k, (214, 140, 24, 255))
     s.save("Novcic")
 
 
-def dijamant():
-    s = Slika(50, 50)
+def scaled(points, k):
+    return [(x * k, y * k) for x, y in points]
+
+
+def dijamant(size=50, slika=None):
+    k = size / 50
+    s = (slika or Slika)(size, size)
     top = [(6, 18), (15, 6), (35, 6), (44, 18)]
-    s.poly([(6, 18), (44, 18), (25, 46)], (70, 170, 240, 255), (30, 96, 180, 255), 2)
-    s.poly(top, (150, 214, 255, 255), (30, 96, 180, 255), 2)
-    s.poly([(15, 6), (20, 18), (25, 6)], (200, 236, 255, 255))
-    s.poly([(20, 18), (25, 46), (30, 18)], (110, 196, 250, 255))
+    s.poly(scaled([(6, 18), (44, 18), (25, 46)], k), (70, 170, 240, 255), (30, 96, 180, 255), 2 * k)
+    s.poly(scaled(top, k), (150, 214, 255, 255), (30, 96, 180, 255), 2 * k)
+    s.poly(scaled([(15, 6), (20, 18), (25, 6)], k), (200, 236, 255, 255))
+    s.poly(scaled([(20, 18), (25, 46), (30, 18)], k), (110, 196, 250, 255))
     s.save("Dijamant")
 
 
-def kesica():
-    s = Slika(50, 50)
-    s.box(8, 6, 42, 47, 6, (240, 120, 170, 255), (170, 60, 110, 255), 2)
-    s.line([(8, 12), (42, 12)], (170, 60, 110, 255), 2)
-    s.poly([(25, 18), (29, 27), (38, 27), (31, 33), (34, 42), (25, 37), (16, 42), (19, 33), (12, 27), (21, 27)],
+def kesica(size=50, slika=None):
+    k = size / 50
+    s = (slika or Slika)(size, size)
+    s.box(8 * k, 6 * k, 42 * k, 47 * k, 6 * k, (240, 120, 170, 255), (170, 60, 110, 255), 2 * k)
+    s.line(scaled([(8, 12), (42, 12)], k), (170, 60, 110, 255), 2 * k)
+    s.poly(scaled([(25, 18), (29, 27), (38, 27), (31, 33), (34, 42), (25, 37), (16, 42), (19, 33), (12, 27), (21, 27)], k),
            (255, 236, 120, 255))
     s.save("Kesica")
 
