@@ -142,7 +142,7 @@ TEST_F(Dialogs, TheBackKeyClosesOnlyTheDialogsThatTakeIt) {
   const Case cases[] = {{"NotEnoughCoinsDijalog", Closes}, {"BuyAdultPotionDialog", Closes},
                         {"ToTiredDijalog", Closes},        {"QuitDijalog", Closes},
                         {"VolumeDijalog", Closes},         {"ErrorSavingGameDijalog", Closes},
-                        {"OverwriteDijalog", Closes},      {"AreYouSureDijalog", Room},
+                        {"OverwriteDijalog", Closes},      {"AreYouSureDijalog", Stays},
                         {"CheckInternetDijalog", Room},    {"NotifPermisijaDijalog", Stays},
                         {"SuccsefulSaveDijalog", Stays}};
   for (bool nativeAd : {false, true}) {
@@ -183,7 +183,8 @@ TEST_F(Dialogs, AnActingTapClicksFirstExceptWhereADialogSaysNot) {
                                                           {"ToTiredDijalog", "xDugmeToTired"},
                                                           {"NotifPermisijaDijalog", "OkDugme"},
                                                           {"NotEnoughCoinsDijalog", "GoDugme"},
-                                                          {"SuccsefulSaveDijalog", "OKDugme"}};
+                                                          {"SuccsefulSaveDijalog", "OKDugme"},
+                                                          {"OverwriteDijalog", "NoDugme"}};
   for (const auto& [dialog, button] : clicking) {
     SCOPED_TRACE(std::string(dialog) + " " + button);
     std::vector<std::string> played = release(dialog, button);
