@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/WebOpener.h"
+#include "startup/consent/GDPRController.h"
 
 namespace app {
 
@@ -89,7 +90,7 @@ bool Host::Start(const Options& o, std::string& error) {
   engine::Runtime::AddHook(engine::FramePhase::End, [](double) { engine::Store::Commit(); });
 
   // A player who answered the age screen before (the roads' --age).
-  if (o.age) engine::Store::SetInt("userAgePrefsKey", *o.age);
+  if (o.age) GDPRController::SetUserAge(*o.age);
   if (!engine::SceneManager::LoadNow(engine::SceneManager::LaunchIndex(), &error)) return false;
   return true;
 }

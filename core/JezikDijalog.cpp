@@ -103,7 +103,6 @@ void JezikDijalog::OsveziTekstove() {
 }
 
 ENGINE_CLASS(JezikDijalog, DijalogSkelet)
-    .Field(ENGINE_FIELD(JezikDijalog, kontrolaZvuka))
     .Field(ENGINE_FIELD(JezikDijalog, ImenaLok))
     .Field(ENGINE_FIELD(JezikDijalog, Obelezivac))
     .Field(ENGINE_FIELD(JezikDijalog, zastaveDrzava))

@@ -15,7 +15,6 @@ class SpriteRenderer;
 
 class JezikDijalog : public DijalogSkelet {
  public:
-  engine::Ref<KontrolaZvuka> kontrolaZvuka;
   std::vector<std::string> ImenaLok;
   engine::Ref<engine::GameObject> Obelezivac;
   // Flag i stands for ImenaLok[i]; its parent sits at the page's origin.

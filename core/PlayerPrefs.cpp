@@ -101,6 +101,10 @@ bool PlayerPrefs::ProveriKljuc(const std::string& kljuc) { return R().keys.count
 
 void PlayerPrefs::UcitajListu() {
   Registry& r = R();
+  // Keys written before the stored list was read (the consent scene's age
+  // comes before the first scene) join it after the stored ones.
+  std::vector<PrefsPodatak> ranije;
+  if (r.stored == Stored::Unknown) ranije.swap(r.list);
   r.list.clear();
   r.keys.clear();
   r.stored = Stored::InStep;
@@ -117,6 +121,7 @@ void PlayerPrefs::UcitajListu() {
     r.list.push_back({parts[0], *tip});
     r.keys.insert(parts[0]);
   }
+  for (auto& p : ranije) Register(p.key, p.tip);
 }
 
 void PlayerPrefs::SacuvajCeluListu() {

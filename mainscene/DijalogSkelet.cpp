@@ -2,6 +2,7 @@
 
 #include "core/ButtonAnimationHelper.h"
 #include "core/Konstante.h"
+#include "core/KontrolaZvuka.h"
 #include "core/Physics.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/input/Input.h"
@@ -44,10 +45,22 @@ void DijalogSkelet::Update() {
 }
 
 void DijalogSkelet::Otpusten(engine::GameObject* pritisnut, engine::GameObject* pusten) {
-  if (pusten == pritisnut) KlikNa2DObjekat(pritisnut->name());
+  if (pusten != pritisnut) return;
+  const std::string ime = pritisnut->name();
+  if (klik_ != Klik::Nema && KlikSeCuje(ime)) {
+    KontrolaZvuka* z = kontrolaZvuka ? kontrolaZvuka.get() : KontrolaZvuka::kontrolaZvuka.get();
+    if (z && klik_ == Klik::Interfejs) z->PustiZvukInterface(0);
+    else if (z) z->PustiZvuk(0);
+  }
+  KlikNa2DObjekat(ime);
+}
+
+KontrolaProtokaKrozEkrane* DijalogSkelet::Navigator() const {
+  return kontrolaProtoka ? kontrolaProtoka.get() : KontrolaProtokaKrozEkrane::instance.get();
 }
 
 ENGINE_CLASS(DijalogSkelet, engine::Component)
     .Field(ENGINE_FIELD(DijalogSkelet, HudCamera))
     .Field(ENGINE_FIELD(DijalogSkelet, kontrolaProtoka))
+    .Field(ENGINE_FIELD(DijalogSkelet, kontrolaZvuka))
     .Field(ENGINE_FIELD(DijalogSkelet, imeDijaloga));

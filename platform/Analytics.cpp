@@ -105,7 +105,12 @@ void OfflineAttribution::SetConsent(const AttributionConsent& c) {
   EventRecord::Add(std::move(r));
 }
 
-void OfflineAttribution::EnableConsentCollection(bool on) { consentCollection_ = on; }
+void OfflineAttribution::EnableConsentCollection(bool on) {
+  consentCollection_ = on;
+  auto r = Record("attribution", "consent_collection", "");
+  r["on"] = on;
+  EventRecord::Add(std::move(r));
+}
 
 void OfflineAttribution::LogEvent(const std::string& name, const std::map<std::string, std::string>& values) {
   if (stopped_) return;

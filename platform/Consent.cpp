@@ -1,6 +1,7 @@
 #include "platform/Consent.h"
 
 #include "engine/base/MainThread.h"
+#include "platform/ServiceCommands.h"
 #include "platform/Slot.h"
 
 namespace platform {
@@ -65,8 +66,49 @@ void OfflineConsent::SetErrors(std::optional<std::string> update, std::optional<
   showError_ = std::move(show);
 }
 
+void OfflineConsent::SetError(const std::string& step, std::optional<std::string> error) {
+  if (step == "update") updateError_ = std::move(error);
+  else if (step == "load") loadError_ = std::move(error);
+  else if (step == "show") showError_ = std::move(error);
+}
+
+std::vector<std::string> OfflineConsent::FailingSteps() const {
+  std::vector<std::string> out;
+  if (updateError_) out.push_back("update");
+  if (loadError_) out.push_back("load");
+  if (showError_) out.push_back("show");
+  return out;
+}
+
 void OfflineConsent::FormAnswered() {
   if (status_ == ConsentStatus::Required) status_ = ConsentStatus::Obtained;
+}
+
+void AddConsentCommands() {
+  engine::Commands::Add(
+      "consent [region eea|other | fail update|load|show|none]",
+      "the consent service: its status, forms shown and requests; the phone's region; a step that fails",
+      [](const engine::CommandArgs& a) -> engine::Json {
+        auto& c = NeedOffline(OfflineConsentOrNull(), "consent");
+        const char* usage = "usage: consent | consent region eea|other | consent fail update|load|show|none";
+        if (a.empty()) {
+          engine::Json requests = engine::Json::array();
+          for (auto& r : c.Requests()) requests.push_back({{"childDirected", r.childDirected}, {"debug", r.debug}});
+          return {{"status", static_cast<int>(c.Status())}, {"formsShown", c.FormsShown()},
+                  {"region", c.InRegulatedRegion() ? "eea" : "other"}, {"requests", requests},
+                  {"failing", c.FailingSteps()}};
+        }
+        engine::Commands::NeedArgs(a, 2, usage);
+        if (a[0] == "region" && (a[1] == "eea" || a[1] == "other")) {
+          c.SetInRegulatedRegion(a[1] == "eea");
+          return {{"region", a[1]}};
+        }
+        if (a[0] != "fail") throw engine::CommandError(usage);
+        if (a[1] == "none") c.SetErrors({}, {}, {});
+        else if (a[1] == "update" || a[1] == "load" || a[1] == "show") c.SetError(a[1], "consent " + a[1] + " failed");
+        else throw engine::CommandError(usage);
+        return {{"failing", c.FailingSteps()}};
+      });
 }
 
 }  // namespace platform

@@ -54,7 +54,11 @@ class OfflineConsent : public ConsentService {
   void LoadForm(std::function<void(std::shared_ptr<ConsentForm>, const std::optional<std::string>& error)> done) override;
 
   void SetInRegulatedRegion(bool in) { regulated_ = in; }
+  bool InRegulatedRegion() const { return regulated_; }
   void SetErrors(std::optional<std::string> update, std::optional<std::string> load, std::optional<std::string> show);
+  // One step ("update", "load" or "show") fails with `error`, or works again.
+  void SetError(const std::string& step, std::optional<std::string> error);
+  std::vector<std::string> FailingSteps() const;
   // The window host may show the form; it calls `answered` when the player chose.
   void SetPresenter(std::function<void(std::function<void()> answered)> presenter) { presenter_ = std::move(presenter); }
   int FormsShown() const { return formsShown_; }

@@ -157,8 +157,11 @@ void AddDeviceCommands() {
       [](const engine::CommandArgs& a) -> engine::Json {
         auto& d = NeedOffline(OfflineDeviceOrNull(), "device");
         if (a.empty()) {
+          std::vector<std::string> pages;
+          for (SettingsPage p : d.SettingsOpened()) pages.emplace_back(PageName(p));
           return {{"online", d.IsNetworkAvailable()}, {"language", d.LanguageName()},
-                  {"volume", d.MusicVolume()}, {"max_volume", d.MusicVolumeMax()}, {"sdk", d.SdkLevel()}};
+                  {"volume", d.MusicVolume()}, {"max_volume", d.MusicVolumeMax()}, {"sdk", d.SdkLevel()},
+                  {"settingsOpened", pages}, {"movedToBackground", d.MovedToBackground()}};
         }
         const std::string& key = a[0];
         auto need = [&](size_t n) {

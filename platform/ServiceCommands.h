@@ -25,5 +25,6 @@ void AddNetworkTimeCommands();
 void AddGameServicesCommands();
 void AddAdsCommands();
 void AddWebCommands();
+void AddConsentCommands();
 
 }  // namespace platform

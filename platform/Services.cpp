@@ -27,6 +27,7 @@ void RegisterCommands() {
   AddGameServicesCommands();
   AddAdsCommands();
   AddWebCommands();
+  AddConsentCommands();
 }
 
 }  // namespace platform

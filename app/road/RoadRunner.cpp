@@ -19,6 +19,10 @@ namespace {
 // so that every run of a road meets the same game.
 constexpr const char* kDefaultNow = "2026-12-26T10:00:00+01:00";
 constexpr const char* kDefaultSeed = "1";
+// Every launch opens the consent scene; a road's phone has answered its age
+// screen as an adult unless the road says otherwise (`--age N`, or
+// `--age none` for a phone that has never answered it).
+constexpr const char* kDefaultAge = "30";
 constexpr size_t kErrorLines = 15;
 
 std::string Show(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -121,6 +125,7 @@ bool RoadRunner::Run(const Road& road, std::ostream& out) {
 bool RoadRunner::Launch(const Step& step) {
   std::vector<std::string> args{"--headless", "--data", (folder_ / "data").string()};
   args.insert(args.end(), step.options.begin(), step.options.end());
+  AgeOption(step, args);
   if (!Has(step.options, "--now")) {
     std::string now = kDefaultNow;
     if (step.kind != Step::Kind::Launch && !endedAt_.empty()) now = endedAt_;
@@ -143,6 +148,16 @@ bool RoadRunner::Launch(const Step& step) {
   // A launch the game refuses (a bad option, a folder in use) fails here,
   // not at the road's next line.
   return AskClock(step);
+}
+
+void RoadRunner::AgeOption(const Step& step, std::vector<std::string>& args) {
+  for (auto it = args.begin(); it != args.end(); ++it)
+    if (*it == "--age") {
+      if (it + 1 != args.end() && it[1] == "none") args.erase(it, it + 2);
+      return;
+    }
+  // A relaunch keeps the age the folder holds.
+  if (step.kind != Step::Kind::Relaunch) args.insert(args.end(), {"--age", kDefaultAge});
 }
 
 bool RoadRunner::AskGame(const Step& at, const std::string& command, Json& answer) {

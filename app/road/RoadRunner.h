@@ -12,11 +12,14 @@
 //   --- launch [OPTIONS]
 //                      start the game: --headless --data DIR OPTIONS; DIR is
 //                      one fresh folder for the whole road; without --now and
-//                      --seed the launch gets 2026-12-26T10:00:00+01:00 and 1
+//                      --seed the launch gets 2026-12-26T10:00:00+01:00 and 1;
+//                      without --age, --age 30 (the phone answered the consent
+//                      scene's age screen as an adult); --age none: it never did
 //   --- relaunch [+S] [OPTIONS]
 //                      quit the running game (if one runs) and launch again
 //                      on the same folder, its clock S seconds (default 0)
-//                      after the clock the last launch ended at
+//                      after the clock the last launch ended at (no default
+//                      --age: the folder keeps the age it holds)
 //   --- reinstall [+S] [OPTIONS]
 //                      the same, on an emptied folder: a first launch again
 //   --- kill           SIGKILL the running game, no quit
@@ -34,6 +37,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "app/road/GameProcess.h"
 #include "app/road/Road.h"
@@ -55,6 +59,8 @@ class RoadRunner {
 
  private:
   bool Launch(const Step& step);
+  // The launch's age screen answer: the road's `--age`, else the default.
+  void AgeOption(const Step& step, std::vector<std::string>& args);
   bool Quit(const Step& at);
   bool Kill(const Step& at);
   bool Command(const Step& step);

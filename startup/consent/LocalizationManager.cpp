@@ -60,6 +60,10 @@ void LocalizationManager::SetDeviceLanguageLocalization(LaguageEnums l) {
 }
 
 void LocalizationManager::Start() {
+  // The phone's language is read again when the scene starts, so that the
+  // texts its objects took while they were created follow a language set
+  // before the first frame.
+  systemLangDetected = false;
   xmlHolder_.reset();
   LocalizeUITexts().Raise();
 }

@@ -56,7 +56,7 @@ class NeutralAgeScreenController : public engine::Component {
   void DownArrowReleased();
   void UpArrowPressed();
   void UpArrowReleased();
-  void ConfirmBtnClicked();
+  virtual void ConfirmBtnClicked();
   bool ConfirmEnabled() const { return currentIndex != initialIndex; }
 
   // Entry (index + yearRange) mod yearRange: a year or the placeholder.

@@ -5,32 +5,30 @@
 #include "core/SaveLoadControll.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
-#include "mainscene/ZvukGlavneScene.h"
 
 namespace {
 bool Dugme(const std::string& ime) { return ime == "YesDugme" || ime == "NoDugme" || ime == "xDugme"; }
-KontrolaProtokaKrozEkrane* Nav(const DijalogSkelet& d) {
-  return d.kontrolaProtoka ? d.kontrolaProtoka.get() : KontrolaProtokaKrozEkrane::instance.get();
-}
 }  // namespace
 
 void OverWriteDijalog::KlikNa2DObjekat(const std::string& ime) {
   if (!Dugme(ime)) return;
-  ZvukGlavneScene::Interfejs(0);
   // A failed write leaves its error dialog up.
   if (ime == "YesDugme" && SaveGameSkripta && !SaveGameSkripta->OverWrajtuj()) return;
-  if (auto* n = Nav(*this)) n->UpaliSaveGameEkran();
+  if (auto* n = Navigator()) n->UpaliSaveGameEkran();
+}
+
+void OverWriteDijalog::Nazad() {
+  if (auto* n = Navigator()) n->UgasiSveDijaloge();
 }
 
 void AreYouSureToLoad::KlikNa2DObjekat(const std::string& ime) {
   if (!Dugme(ime)) return;
-  ZvukGlavneScene::Interfejs(0);
   if (ime == "YesDugme" && LoadGameSkripta) {
     LoadGameSkripta->UcitajProgress();
     // An unreadable slot leaves its error dialog up.
     if (SaveLoadControll::control && !SaveLoadControll::UcitavanjeTraje()) return;
   }
-  if (auto* n = Nav(*this)) n->UpaliLoadGameEkran();
+  if (auto* n = Navigator()) n->UpaliLoadGameEkran();
 }
 
 ENGINE_CLASS(OverWriteDijalog, DijalogSkelet).Field(ENGINE_FIELD(OverWriteDijalog, SaveGameSkripta));

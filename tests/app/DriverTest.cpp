@@ -38,7 +38,8 @@ class Driver : public ::testing::Test {
     fs::path in = dir / "script.txt";
     std::ofstream(in) << script;
     fs::path err = dir / "stderr.txt";
-    std::string cmd = std::string(PURRNOVA_EXE) + " --headless --data " + (dir / "data").string() + " " + extra +
+    // The phone has answered the consent scene's age screen as an adult.
+    std::string cmd = std::string(PURRNOVA_EXE) + " --headless --age 30 --data " + (dir / "data").string() + " " + extra +
                       " < " + in.string() + " 2>" + err.string();
     Session r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -67,7 +68,7 @@ TEST_F(Driver, AnswersEveryLineAndKeepsGoingAfterErrors) {
       "wait abc\n"
       "get NoSuchClass.field\n"
       "get nodot\n"
-      "find Komunikacija\n"
+      "find InternetGate\n"
       "find Nobody\n"
       "\n# a comment\n"
       "objects\n"
@@ -78,7 +79,7 @@ TEST_F(Driver, AnswersEveryLineAndKeepsGoingAfterErrors) {
   ASSERT_EQ(r.lines.size(), 12u);
   for (auto& l : r.lines) ASSERT_FALSE(l.is_discarded());
   EXPECT_EQ(r.lines[0]["ok"], true);
-  EXPECT_EQ(r.lines[0]["index"], 0);
+  EXPECT_EQ(r.lines[0]["index"], 19);  // a launch opens the consent scene
   for (int i : {1, 2, 4, 5, 6}) {
     EXPECT_EQ(r.lines[i]["ok"], false) << i;
     EXPECT_TRUE(r.lines[i]["error"].is_string()) << i;
@@ -165,7 +166,7 @@ TEST_F(Driver, ArgumentsOutOfRangeOrUnknownAreAnsweredWithErrors) {
       {"screenshot " + (dir / "link.png").string(), "link.png is a link"},
       {"screenshot " + (dir / "folder").string(), "folder is a folder"},
       {"animator Nowhere", "no object Nowhere"},
-      {"animator KontrolaZvuka", "KontrolaZvuka has no animator"},
+      {"animator LocalizationManager", "LocalizationManager has no animator"},
   };
   std::string script;
   for (const Case& c : cases) script += c.command + "\n";
@@ -188,7 +189,7 @@ TEST_F(Driver, ArgumentsOutOfRangeOrUnknownAreAnsweredWithErrors) {
 TEST_F(Driver, PathsMayHoldBlanks) {
   fs::path shot = dir / "my shots" / "first shot.png";
   fs::create_directories(shot.parent_path());
-  Session r = Launch("wait 3\n"
+  Session r = Launch("wait 4\n"
                      "find Sobe3D/DnevnaSoba/Main Camera\n"
                      "find   \"Sobe3D/DnevnaSoba/Main Camera\"  \n"
                      "screenshot " + shot.string() + "\n"

@@ -58,7 +58,8 @@ class Launches : public ::testing::Test {
     if (asPlayer && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
       _exit(126);
     std::string d = data.string();
-    execl(PURRNOVA_EXE, PURRNOVA_EXE, "--headless", "--data", d.c_str(), static_cast<char*>(nullptr));
+    // The phone has answered the consent scene's age screen as an adult.
+    execl(PURRNOVA_EXE, PURRNOVA_EXE, "--headless", "--age", "30", "--data", d.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   static int Status(pid_t pid) {
@@ -218,7 +219,7 @@ TEST_F(Launches, GameKilledInTheBackgroundKeepsItsRegistry) {
 
 TEST_F(Launches, AGameKilledBeforeItsFirstPauseKeepsItsFirstLaunch) {
   ASSERT_TRUE(RunAndKill("wait 10\n", 1));
-  Outcome next = Play("step 1\npref brojKoina\npref Sesija\nquit\n");
+  Outcome next = Play("step 34\npref brojKoina\npref Sesija\nquit\n");
   ASSERT_EQ(next.code, 0);
   ASSERT_EQ(next.answers.size(), 4u);
   EXPECT_EQ(next.answers[1]["value"], 1800);
@@ -231,7 +232,7 @@ TEST_F(Launches, AStoreThatCanOnlyBeReadIsPlayedFromAndLeftAsItIs) {
   std::vector<fs::path> before(fs::directory_iterator(Data()), {});
   fs::permissions(Data() / "prefs.db", fs::perms(0444));
   fs::permissions(Data(), fs::perms(0555));
-  Outcome o = Play("step 1\npref brojKoina\npref Sesija\npause\nresume\nquit\n", true);
+  Outcome o = Play("step 34\npref brojKoina\npref Sesija\npause\nresume\nquit\n", true);
   fs::permissions(Data(), fs::perms(0755));
   if (o.code == 126 || o.code == 127) GTEST_SKIP() << "the user nobody cannot run " << PURRNOVA_EXE << " here";
 
@@ -252,7 +253,7 @@ TEST_F(Launches, AStoreThatCanOnlyBeReadIsPlayedFromAndLeftAsItIs) {
 
 TEST_F(Launches, ASecondLaunchOnTheSameFolderIsRefused) {
   Live first = Start();
-  ASSERT_TRUE(first.Send("step 1\n", 1));
+  ASSERT_TRUE(first.Send("step 34\n", 1));  // into the first scene, past the consent scene
   Outcome second = Play("wait 1\nquit\n");
   EXPECT_NE(second.code, 0);
   EXPECT_TRUE(second.answers.empty());

@@ -27,6 +27,7 @@
 #include "engine/base/ProcessState.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/store/Store.h"
 
 namespace {
@@ -46,7 +47,8 @@ struct EndsTheWindow : engine::Component {
   static inline int signal = 0;
   int frames = 0;
   void Update() override {
-    if (++frames != 3) return;
+    // Three frames into the first scene, past the consent scene.
+    if (engine::SceneManager::activeBuildIndex() != 0 || ++frames != 3) return;
     if (signal) {
       raise(signal);
       return;
@@ -112,6 +114,7 @@ class QuitRoads : public ::testing::Test {
       app::Options o;
       o.headless = !window;
       o.data = Data().string();
+      o.age = 30;  // the consent scene's age screen answered before
       app::Host host;
       std::string error;
       if (!host.Start(o, error)) _exit(90);
@@ -182,10 +185,10 @@ TEST_F(QuitRoads, EveryRoadRunsTheDisableAndDestroyStepsAndLeavesTheMainFileWhol
     int signal;  // sent by the test, or by the window's frame
     int status;
   } roads[] = {
-      {"quit", false, "step 2\nprefs\nquit\n", Road::Nothing, 0, 0},
-      {"end of input", false, "step 2\nprefs\n", Road::EndOfInput, 0, 0},
-      {"SIGTERM", false, "step 2\nprefs\n", Road::Signal, SIGTERM, 128 + SIGTERM},
-      {"SIGINT", false, "step 2\nprefs\n", Road::Signal, SIGINT, 128 + SIGINT},
+      {"quit", false, "step 35\nprefs\nquit\n", Road::Nothing, 0, 0},
+      {"end of input", false, "step 35\nprefs\n", Road::EndOfInput, 0, 0},
+      {"SIGTERM", false, "step 35\nprefs\n", Road::Signal, SIGTERM, 128 + SIGTERM},
+      {"SIGINT", false, "step 35\nprefs\n", Road::Signal, SIGINT, 128 + SIGINT},
       {"window closed", true, "", Road::Nothing, 0, 0},
       {"SIGTERM to the window", true, "", Road::Nothing, SIGTERM, 128 + SIGTERM},
   };

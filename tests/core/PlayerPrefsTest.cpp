@@ -71,10 +71,13 @@ TEST_F(Prefs, LoadingTheStoredRegistry) {
   for (const Case& c : cases) {
     Reopen();
     for (auto& [i, text] : c.stored) Store::SetString(PlayerPrefs::StoredKey(i), text);
-    PlayerPrefs::SetInt("zaboravljen", 1);  // replaced by the load
+    PlayerPrefs::SetInt("rani", 1);  // written before the load: joins the list after it
     engine::Log::Clear();
     PlayerPrefs::UcitajListu();
-    EXPECT_EQ(Registry(), c.loaded) << c.name;
+    auto expected = c.loaded;
+    expected.push_back({"rani", 2});
+    EXPECT_EQ(Registry(), expected) << c.name;
+    EXPECT_EQ(Store::GetString(PlayerPrefs::StoredKey(c.loaded.size())), "rani###2") << c.name;
     bool logged = false;
     for (auto& l : engine::Log::Take()) logged |= l.level == engine::LogLevel::Error;
     EXPECT_EQ(logged, c.error) << c.name;
@@ -112,17 +115,19 @@ TEST_F(Prefs, StoredRegistryFollowsNewKeysOnceLoaded) {
   PlayerPrefs::SetInt("rani", 1);
   EXPECT_EQ(Store::GetString("LISTA0"), "stari###2");
 
+  // The load puts the early key after the stored ones.
   PlayerPrefs::UcitajListu();
+  EXPECT_EQ(Store::GetString("LISTA1"), "rani###2");
   PlayerPrefs::SetFloat("novi", 1);
-  EXPECT_EQ(Store::GetString("LISTA1"), "novi###1");
+  EXPECT_EQ(Store::GetString("LISTA2"), "novi###1");
   PlayerPrefs::SetFloat("novi", 2);
-  EXPECT_FALSE(Store::HasKey("LISTA2"));
+  EXPECT_FALSE(Store::HasKey("LISTA3"));
 
-  // Saved and killed: the next process finds both.
+  // Saved and killed: the next process finds all three.
   PlayerPrefs::Save();
   Reopen();
   PlayerPrefs::UcitajListu();
-  EXPECT_EQ(Registry(), (std::vector<std::pair<std::string, int>>{{"stari", 2}, {"novi", 1}}));
+  EXPECT_EQ(Registry(), (std::vector<std::pair<std::string, int>>{{"stari", 2}, {"rani", 2}, {"novi", 1}}));
 }
 
 TEST_F(Prefs, AfterDeleteAllTheNextNewKeyStoresTheWholeRegistry) {

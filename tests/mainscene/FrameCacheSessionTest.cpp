@@ -74,7 +74,7 @@ class FrameCacheSession : public HubFixture {
     then("the living room", [&] { nav->UpaliSobuDnevnu(); }, 60);
     then("the cat's belly", [&] { KontrolaAnimacija::instance->PustiAnimacijuBre(33); }, 150);
     then("the volume dialog", [&] { nav->UpaliVolumeDijalog(); }, 40);
-    tap("Dijalozi/VolumeDijalog/xDugme");
+    tap("Dijalozi/VolumeDijalog/OkDugme");
     then("the coin shop", [&] { nav->UpaliShopZaCoins(); }, 45);
     tap("FullScreenEkrani/ShopEkran/xDugme");
     then("the reward dialog", [&] {

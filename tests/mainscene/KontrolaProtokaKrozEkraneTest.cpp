@@ -211,7 +211,7 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
       {"overwrite", [](Nav& n) { n.OverwriteDijalog(); }, "OverwriteDijalog", "Overwrite"},
       {"are you sure", [](Nav& n) { n.AreYouSureDijalog(); }, "AreYouSureDijalog", "AreYouSure"},
       {"cloud error", [](Nav& n) { n.GreskaUSnimanjuNaClaud(); }, "ErrorSavingGameDijalog", "ErrorSavingGame"},
-      {"cloud offline", [](Nav& n) { n.ProveriNetIliClaud(); }, "CheckInternetDijalog", "CheckInternet"},
+      {"cloud offline", [](Nav& n) { n.ProveriNetIliClaud(); }, "CheckInternetDijalog", ""},
       {"cloud saved", [](Nav& n) { n.UspesnoSnimljenoNaClaud(); }, "SuccsefulSaveDijalog", "SuccsefulSave"},
       {"save game", [](Nav& n) { n.UpaliSaveGameEkran(); }, "28.SaveGameEkran", "SaveGameEkran"},
       {"load game", [](Nav& n) { n.UpaliLoadGameEkran(); }, "29.LoadGameEkran", "LoadGameEkran"},
@@ -237,8 +237,10 @@ TEST_F(Navigator, DialogOpenersShowOneDialogRegisteredByName) {
     if (std::string(c.dialog) != "QuitDijalog") {
       EXPECT_FALSE(Shown("Dijalozi/QuitDijalog"));
     }
-    EXPECT_EQ(K::activeDialogs, std::vector<std::string>{c.registered});
-    EXPECT_TRUE(K::dialogActive);
+    // A dialog without a registration name leaves the rooms taking taps.
+    const bool registered = *c.registered != 0;
+    EXPECT_EQ(K::activeDialogs, registered ? std::vector<std::string>{c.registered} : std::vector<std::string>{});
+    EXPECT_EQ(K::dialogActive, registered);
     EXPECT_TRUE(Shown("Sobe3D/DnevnaSoba"));  // dialogs open over the room
     nav()->UgasiSveDijaloge();
     EXPECT_TRUE(K::activeDialogs.empty());
@@ -301,9 +303,9 @@ TEST_F(Navigator, TappingTheCloseButtonClosesThePanelTheWayItWasOpened) {
   auto tap = [&](const std::string& path, const std::string& releaseOn) { Tap(At(path), *cam, At(releaseOn)); };
   nav()->UpaliVolumeDijalog();
   // Released away from the button: nothing happens.
-  tap("Dijalozi/VolumeDijalog/xDugme", "Dijalozi/VolumeDijalog/Naslov");
+  tap("Dijalozi/VolumeDijalog/OkDugme", "Dijalozi/VolumeDijalog/Naslov");
   EXPECT_TRUE(Shown("Dijalozi/VolumeDijalog"));
-  tap("Dijalozi/VolumeDijalog/xDugme", "Dijalozi/VolumeDijalog/xDugme");
+  tap("Dijalozi/VolumeDijalog/OkDugme", "Dijalozi/VolumeDijalog/OkDugme");
   EXPECT_FALSE(Shown("Dijalozi/VolumeDijalog"));
   EXPECT_FALSE(K::dialogActive);
 

@@ -9,7 +9,13 @@
 #include "platform/Consent.h"
 #include "services/analytics/AppsFlyerObjectScript.h"
 #include "services/analytics/EventLogManager.h"
+#include "engine/base/Log.h"
+#include "engine/ui/RichText.h"
+#include "startup/consent/AgeDetectionCanvas.h"
+#include "startup/consent/ClickableText.h"
+#include "startup/consent/GDPRBridge.h"
 #include "startup/consent/GDPRController.h"
+#include "startup/consent/PrivacyPolicyLinkedText.h"
 #include "startup/consent/LocalizationManager.h"
 #include "startup/consent/NeutralAgeScreenController.h"
 #include "tests/core/StoreFixture.h"
@@ -125,4 +131,78 @@ TEST_F(Consent, FormOnlyWhenRequiredAndOneContinue) {
     Frames(8);
     EXPECT_EQ(off->FormsShown(), c.forme);
   }
+}
+
+// It works when consent already obtained loads a form without showing it.
+TEST_F(Consent, ObtainedConsentShowsNoForm) {
+  engine::Store::SetInt("userAgePrefsKey", 30);
+  auto* off = platform::OfflineConsentOrNull();
+  ASSERT_NE(off, nullptr);
+  off->SetInRegulatedRegion(true);
+  engine::GameObject::Create("GDPR")->AddComponent<GDPRController>()->sceneToLoadIndex = 99;
+  Frames(8);
+  ASSERT_EQ(off->Status(), platform::ConsentStatus::Obtained);
+  auto* g = engine::GameObject::Create("GDPR2")->AddComponent<GDPRController>();
+  g->sceneToLoadIndex = 99;
+  Frames(8);
+  EXPECT_FALSE(g->gotoappOnce);
+  EXPECT_TRUE(GDPRController::isFormAvailable);
+  EXPECT_EQ(off->FormsShown(), 1);
+}
+
+// It works when the consent paragraph gets both links in and a tap acts
+// only on a link, and a tapped character names the word around it.
+TEST_F(Consent, LinkedParagraphAndTappedWords) {
+  std::string p = PrivacyPolicyLinkedText::Paragraph("Read {{TERMS_OF_USE}} and {{PRIVACY_POLICY}}.", "Privacy", "Terms");
+  EXPECT_EQ(p,
+            "Read <#80ff80><link=\"terms_of_services_id\"><u>Terms</u></link></color > and "
+            "<#80ff80><link=\"privacy_policy_id\"><u>Privacy</u></link></color >.");
+  engine::RichText shown = engine::RichText::Parse(p, true);
+  EXPECT_EQ(shown.ShownUtf8(), "Read Terms and Privacy.");
+  EXPECT_EQ(shown.links, (std::vector<std::string>{"terms_of_services_id", "privacy_policy_id"}));
+
+  auto* t = engine::GameObject::Create("Linked")->AddComponent<PrivacyPolicyLinkedText>();
+  std::vector<std::string> opened;
+  t->privacyPolicyClicked = [&] { opened.push_back("privacy"); };
+  t->termsOfServicesClicked = [&] { opened.push_back("terms"); };
+  for (const char* id : {"", "terms_of_services_id", "other", "privacy_policy_id"}) t->LinkClicked(id);
+  EXPECT_EQ(opened, (std::vector<std::string>{"terms", "privacy"}));
+
+  EXPECT_EQ(ClickableText::WordAround(U"tap the word", 5), U"the");
+  EXPECT_EQ(ClickableText::WordAround(U"tap the word", 3), U"");
+  EXPECT_EQ(ClickableText::WordAround(U"tap", 9), U"");
+}
+
+// It works when the simple age scroller says whether the year is under 13.
+TEST_F(Consent, AgeDetectionCanvasSaysUnderThirteen) {
+  auto* s = engine::GameObject::Create("Age")->AddComponent<AgeDetectionCanvas>();
+  s->endYear = 2026;
+  for (int i = 0; i < 3; ++i) s->TransformsArray.emplace_back(engine::GameObject::Create("Slot"));
+  s->Start();
+  EXPECT_EQ(s->ReturnStringValueForIndex(s->initialIndex), "----");
+  EXPECT_EQ(s->ReturnStringValueForIndex(s->initialIndex - 1), "2012");
+  EXPECT_EQ(s->ReturnStringValueForIndex(s->initialIndex + 1), "2013");
+  EXPECT_FALSE(s->UnderInitialAge(s->initialIndex - 1));
+  EXPECT_TRUE(s->UnderInitialAge(s->initialIndex + 1));
+  engine::Log::Clear();
+  s->currentIndex = s->initialIndex + 1;
+  s->ConfirmBtnClicked();
+  auto lines = engine::Log::Take();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().text, "User is under initialAge");
+}
+
+// It works when the second consent path's answers reach the callbacks kept
+// with the last request, and none comes without the library.
+TEST_F(Consent, BridgeAnswersReachTheLastRequest) {
+  std::vector<std::string> got;
+  GDPRBridge::RequestGDPRStatus(
+      true, [&] { got.push_back("accepted"); }, [&] { got.push_back("not required"); },
+      [&] { got.push_back("own form"); });
+  GDPRBridge::PresentCustomGdprFormIfNeeded();
+  GDPRBridge::GoogleFormAccepted();
+  GDPRBridge::RequestGDPRStatus(false, {}, [&] { got.push_back("second"); }, {});
+  GDPRBridge::GoogleFormAccepted();
+  GDPRBridge::GoogleFormNotRequired();
+  EXPECT_EQ(got, (std::vector<std::string>{"own form", "accepted", "second"}));
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Pictures of the consent scene: the internet gate's card and buttons, the
 age screen's card, arrows and confirm button. Writes assets/Saglasnost/*.png
-at 100 pixels per scene unit (the card 4.8 x 6.4 units, the buttons
+at 100 pixels per scene unit (the card 4.8 x 7 units, the buttons
 2.4 x 0.8, the arrows 1.2 x 0.6). Needs PIL."""
 import os
 
@@ -24,21 +24,24 @@ def save(img, name, w, h):
     img.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, name + ".png"))
 
 
-def card(name, band):
-    w, h = 480 * S, 640 * S
+def card(name, band, paws):
+    w, h = 480 * S, 700 * S
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     shadow = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     ImageDraw.Draw(shadow).rounded_rectangle((12 * S, 24 * S, w - 12 * S, h - 4 * S), 44 * S, fill=(90, 50, 20, 80))
     img.alpha_composite(shadow.filter(ImageFilter.GaussianBlur(10 * S)))
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((12 * S, 12 * S, w - 12 * S, h - 16 * S), 44 * S, fill=CREAM, outline=ORANGE, width=6 * S)
-    d.rounded_rectangle((30 * S, 30 * S, w - 30 * S, 150 * S), 30 * S, fill=band)
-    # Paw prints along the lower edge.
-    for i, x in enumerate(range(70, 440, 75)):
-        y = 600 - (i % 2) * 14
-        for dx, dy, r in ((0, 6, 13), (-13, -10, 6), (-4, -17, 6), (6, -17, 6), (15, -10, 6)):
-            d.ellipse(((x + dx - r) * S, (y + dy - r) * S, (x + dx + r) * S, (y + dy + r) * S), fill=PEACH)
-    save(img, name, 480, 640)
+    if band:
+        # The question's band at the top.
+        d.rounded_rectangle((30 * S, 30 * S, w - 30 * S, 150 * S), 30 * S, fill=band)
+    if paws:
+        # Paw prints along the lower edge, below the buttons.
+        for i, x in enumerate(range(70, 440, 75)):
+            y = 662 - (i % 2) * 10
+            for dx, dy, r in ((0, 6, 11), (-11, -8, 5), (-3, -14, 5), (5, -14, 5), (13, -8, 5)):
+                d.ellipse(((x + dx - r) * S, (y + dy - r) * S, (x + dx + r) * S, (y + dy + r) * S), fill=PEACH)
+    save(img, name, 480, 700)
 
 
 def button(name, fill, edge):
@@ -47,7 +50,8 @@ def button(name, fill, edge):
     d = ImageDraw.Draw(img)
     d.rounded_rectangle((4 * S, 8 * S, w - 4 * S, h - 2 * S), 36 * S, fill=edge)
     d.rounded_rectangle((4 * S, 2 * S, w - 4 * S, h - 10 * S), 36 * S, fill=fill)
-    d.rounded_rectangle((24 * S, 10 * S, w - 24 * S, 26 * S), 8 * S, fill=(255, 255, 255, 70))
+    # A thin shine along the top, clear of the label.
+    d.rounded_rectangle((30 * S, 6 * S, w - 30 * S, 12 * S), 3 * S, fill=(255, 255, 255, 60))
     save(img, name, 240, 80)
 
 
@@ -74,8 +78,8 @@ def wifi():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    card("Kartica", ORANGE)
-    card("KarticaGodine", PEACH)
+    card("Kartica", None, True)
+    card("KarticaGodine", PEACH, False)
     button("DugmeZeleno", GREEN, DEEP_GREEN)
     button("DugmeNarandzasto", ORANGE, DEEP)
     arrow("StrelicaGore", True)

@@ -216,8 +216,14 @@ def main():
                                           "29.LoadGameEkran", "AreYouSure", 441, 547),
         "PromenaJezikaDijalog": language_picker(),
     }
-    for name, o in out.items():
-        with open(os.path.join(ROOT, name + ".json"), "w", encoding="utf-8") as f:
+    write(ROOT, out)
+
+
+def write(root, templates):
+    """Writes each template as root/NAME.json."""
+    os.makedirs(root, exist_ok=True)
+    for name, o in templates.items():
+        with open(os.path.join(root, name + ".json"), "w", encoding="utf-8") as f:
             json.dump(o, f, indent=1, ensure_ascii=False)
             f.write("\n")
 
