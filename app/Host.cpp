@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/WebOpener.h"
+#include "startup/firstscene/IgracKojiSeVraca.h"
 
 namespace app {
 
@@ -90,6 +91,7 @@ bool Host::Start(const Options& o, std::string& error) {
 
   // A player who answered the age screen before (the roads' --age).
   if (o.age) engine::Store::SetInt("userAgePrefsKey", *o.age);
+  if (o.returning) IgracKojiSeVraca::Pripremi();
   if (!engine::SceneManager::LoadNow(engine::SceneManager::LaunchIndex(), &error)) return false;
   return true;
 }

@@ -19,6 +19,8 @@ namespace {
 // so that every run of a road meets the same game.
 constexpr const char* kDefaultNow = "2026-12-26T10:00:00+01:00";
 constexpr const char* kDefaultSeed = "1";
+// The runner's own launch word: a real first launch, no --returning.
+constexpr const char* kNewPlayer = "--new-player";
 constexpr size_t kErrorLines = 15;
 
 std::string Show(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -60,6 +62,7 @@ bool RoadRunner::Run(const Road& road, std::ostream& out) {
   road_ = &road;
   out_ = &out;
   launches_ = commands_ = errorsAnswered_ = 0;
+  newPlayer_ = false;
   endedAt_.clear();
   lastErrors_.clear();
   Step start;
@@ -120,7 +123,13 @@ bool RoadRunner::Run(const Road& road, std::ostream& out) {
 
 bool RoadRunner::Launch(const Step& step) {
   std::vector<std::string> args{"--headless", "--data", (folder_ / "data").string()};
-  args.insert(args.end(), step.options.begin(), step.options.end());
+  // A road's player has seen the intro (--returning) unless its launch or
+  // reinstall asks for a new player; its relaunches keep what it asked.
+  bool asked = Has(step.options, kNewPlayer);
+  if (step.kind != Step::Kind::Relaunch || asked) newPlayer_ = asked;
+  for (auto& o : step.options)
+    if (o != kNewPlayer) args.push_back(o);
+  if (!newPlayer_ && !Has(step.options, "--returning")) args.push_back("--returning");
   if (!Has(step.options, "--now")) {
     std::string now = kDefaultNow;
     if (step.kind != Step::Kind::Launch && !endedAt_.empty()) now = endedAt_;

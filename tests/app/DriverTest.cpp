@@ -38,7 +38,7 @@ class Driver : public ::testing::Test {
     fs::path in = dir / "script.txt";
     std::ofstream(in) << script;
     fs::path err = dir / "stderr.txt";
-    std::string cmd = std::string(PURRNOVA_EXE) + " --headless --data " + (dir / "data").string() + " " + extra +
+    std::string cmd = std::string(PURRNOVA_EXE) + " --headless --returning --data " + (dir / "data").string() + " " + extra +
                       " < " + in.string() + " 2>" + err.string();
     Session r;
     FILE* p = popen(cmd.c_str(), "r");

@@ -58,7 +58,7 @@ class Launches : public ::testing::Test {
     if (asPlayer && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
       _exit(126);
     std::string d = data.string();
-    execl(PURRNOVA_EXE, PURRNOVA_EXE, "--headless", "--data", d.c_str(), static_cast<char*>(nullptr));
+    execl(PURRNOVA_EXE, PURRNOVA_EXE, "--headless", "--returning", "--data", d.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   static int Status(pid_t pid) {
