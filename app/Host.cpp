@@ -23,6 +23,7 @@
 #include "platform/Settings.h"
 #include "platform/WebOpener.h"
 #include "startup/consent/GDPRController.h"
+#include "startup/firstscene/IgracKojiSeVraca.h"
 
 namespace app {
 
@@ -91,6 +92,7 @@ bool Host::Start(const Options& o, std::string& error) {
 
   // A player who answered the age screen before (the roads' --age).
   if (o.age) GDPRController::SetUserAge(*o.age);
+  if (o.returning) IgracKojiSeVraca::Pripremi();
   if (!engine::SceneManager::LoadNow(engine::SceneManager::LaunchIndex(), &error)) return false;
   return true;
 }

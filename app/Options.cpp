@@ -92,7 +92,7 @@ std::string Usage() {
   return "usage: purrnova [--headless] [--script FILE] [--data DIR] [--assets DIR]\n"
          "                [--now ISO-8601] [--seed N] [--fps N] [--size WxH] [--dev]\n"
          "                [--mic FILE] [--remote-config FILE] [--database FILE] [--frames N] [--age N]\n"
-         "                [--threads N] [--log] [--version-document FILE|URL]\n"
+         "                [--threads N] [--log] [--version-document FILE|URL] [--returning]\n"
          "Without --headless the game opens its window.\n";
 }
 
@@ -112,6 +112,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     if (a == "--headless") o.headless = true;
     else if (a == "--dev") o.dev = true;
     else if (a == "--log") o.log = true;
+    else if (a == "--returning") o.returning = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--script") { if (!value(o.script)) return false; }
     else if (a == "--data") { if (!value(o.data)) return false; }

@@ -22,6 +22,7 @@ struct Options {
   std::string versionDocument; // --version-document FILE or http(s) address
   int frames = 0;           // --frames N: the window quits after N frames (0: never)
   std::optional<int> age;   // --age N: the age screen answered before this launch
+  bool returning = false;   // --returning: a player who has seen the intro, past the maker's logo
   int threads = 0;          // --threads N: threads drawing large screens (0: the machine's own)
   bool log = false;         // --log: the log stays on whatever the version name
   bool help = false;

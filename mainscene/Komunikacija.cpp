@@ -684,10 +684,8 @@ void Komunikacija::ProverioUpdate() { Konstante::imaUpdate = true; }
 
 void Komunikacija::PodesiRatePodesavanja(const std::string& tekst) { Konstante::noviRate = tekst == "noviRate"; }
 
-void Komunikacija::PosaljiGodineIPol(int godine, int pol) {
-  Log::Debug("godineRealno: " + std::to_string(2022 - godine));
-  Log::Debug("PosaljiGodineIPol: " + std::to_string(godine) + "   " + std::to_string(pol));
-}
+// A child's birth year and sex go to no log.
+void Komunikacija::PosaljiGodineIPol(int, int) {}
 
 void Komunikacija::ProveriBrojSnimljenihFajlova() {
   std::error_code ec;

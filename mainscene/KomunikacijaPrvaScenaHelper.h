@@ -15,5 +15,8 @@ class KomunikacijaPrvaScenaHelper : public engine::Component {
   engine::Ref<engine::GameObject> loader;
 
   void Awake() override { instance = this; }
+  // One of the microphone screens is up and the loader still off: the
+  // first scene holds its start until the player has answered.
+  static bool MikrofonEkranOtvoren();
   void OnDestroy() override;
 };

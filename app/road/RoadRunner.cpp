@@ -23,6 +23,8 @@ constexpr const char* kDefaultSeed = "1";
 // screen as an adult unless the road says otherwise (`--age N`, or
 // `--age none` for a phone that has never answered it).
 constexpr const char* kDefaultAge = "30";
+// The runner's own launch word: a real first launch, no --returning.
+constexpr const char* kNewPlayer = "--new-player";
 constexpr size_t kErrorLines = 15;
 
 std::string Show(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -64,6 +66,7 @@ bool RoadRunner::Run(const Road& road, std::ostream& out) {
   road_ = &road;
   out_ = &out;
   launches_ = commands_ = errorsAnswered_ = 0;
+  newPlayer_ = false;
   endedAt_.clear();
   lastErrors_.clear();
   Step start;
@@ -124,7 +127,13 @@ bool RoadRunner::Run(const Road& road, std::ostream& out) {
 
 bool RoadRunner::Launch(const Step& step) {
   std::vector<std::string> args{"--headless", "--data", (folder_ / "data").string()};
-  args.insert(args.end(), step.options.begin(), step.options.end());
+  // A road's player has seen the intro (--returning) unless its launch or
+  // reinstall asks for a new player; its relaunches keep what it asked.
+  bool asked = Has(step.options, kNewPlayer);
+  if (step.kind != Step::Kind::Relaunch || asked) newPlayer_ = asked;
+  for (auto& o : step.options)
+    if (o != kNewPlayer) args.push_back(o);
+  if (!newPlayer_ && !Has(step.options, "--returning")) args.push_back("--returning");
   AgeOption(step, args);
   if (!Has(step.options, "--now")) {
     std::string now = kDefaultNow;

@@ -14,7 +14,10 @@
 //                      one fresh folder for the whole road; without --now and
 //                      --seed the launch gets 2026-12-26T10:00:00+01:00 and 1;
 //                      without --age, --age 30 (the phone answered the consent
-//                      scene's age screen as an adult); --age none: it never did
+//                      scene's age screen as an adult); --age none: it never did;
+//                      and --returning: a player who has seen the intro,
+//                      past the maker's logo; `--- launch --new-player` is
+//                      a real first launch, as are its relaunches
 //   --- relaunch [+S] [OPTIONS]
 //                      quit the running game (if one runs) and launch again
 //                      on the same folder, its clock S seconds (default 0)
@@ -76,6 +79,7 @@ class RoadRunner {
   GameProcess game_;
   int launches_ = 0, commands_ = 0;
   int errorsAnswered_ = 0;   // by the running launch, as the road expected
+  bool newPlayer_ = false;   // the road's launch asked for --new-player
   std::string endedAt_;      // the clock the last launch ended at (its "local")
   std::string lastErrors_;   // the running or last launch's standard error file
 };

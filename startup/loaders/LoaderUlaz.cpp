@@ -1,24 +1,19 @@
 #include "startup/loaders/LoaderUlaz.h"
 
-#include "core/Konstante.h"
-#include "engine/base/Log.h"
+#include "core/PlayerPrefs.h"
 #include "engine/core/ClassRegistry.h"
-#include "startup/loaders/MedjuScenaLoader.h"
+#include "mainscene/Komunikacija.h"
 
 namespace {
-constexpr int kMedjuScena = 1;
 constexpr int kGlavnaScena = 2;
+constexpr int kTutorijal = 13;
 }  // namespace
 
-engine::Routine LoaderUlaz::Ucitaj() {
-  if (Ugasi) Ugasi->SetActive(false);
-  MedjuScenaLoader::sceneForLoadMedjuscena = kGlavnaScena;
-  Konstante::sceneToLoadIndex = kMedjuScena;
-  Konstante::sceneChangeStart.Raise();
-  co_await engine::WaitForEndOfFrame{};
-  async = engine::SceneManager::LoadSceneAsync(Konstante::sceneToLoadIndex);
-  co_await std::shared_ptr<engine::AsyncOperation>(async);
-  engine::Log::Debug("Loading complete MedjuScena");
+int LoaderUlaz::Cilj() {
+  if (PlayerPrefs::HasKey("OdgledaoIntroIGodine")) return kGlavnaScena;
+  PlayerPrefs::SetString("OdgledaoIntroIGodine", "aaa");
+  if (Komunikacija::instance) Komunikacija::instance->PosaljiGodineIPol(2001, 2);
+  return kTutorijal;
 }
 
-ENGINE_CLASS(LoaderUlaz, engine::Component).Field(ENGINE_FIELD(LoaderUlaz, Ugasi));
+ENGINE_CLASS(LoaderUlaz, NapustajuciLoader);

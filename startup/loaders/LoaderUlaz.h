@@ -1,21 +1,13 @@
 #pragma once
-// The entry loader of the first scene: switched on by the hub, it takes the
-// player through the in-between scene to the main scene.
-#include <memory>
+// The entry loader of the first scene: switched on by the hub at the end of
+// the intro, it sends a new player to the tutorial (scene 13) once and
+// everyone else to the main scene, through the in-between scene. Its first
+// visit there keeps splash picture 1.
+#include "startup/loaders/NapustajuciLoader.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneManager.h"
-
-class LoaderUlaz : public engine::Component {
- public:
-  // Switched off when the loader starts (may be empty).
-  engine::Ref<engine::GameObject> Ugasi;
-  std::shared_ptr<engine::SceneLoadOperation> async;
-
-  void Start() override { StartCoroutine(Ucitaj()); }
-
- private:
-  engine::Routine Ucitaj();
+class LoaderUlaz : public NapustajuciLoader {
+ protected:
+  int Cilj() override;
+  bool NasumicanSplash() const override { return false; }
+  bool GasiDrawLines() const override { return false; }
 };

@@ -39,7 +39,7 @@ class Driver : public ::testing::Test {
     std::ofstream(in) << script;
     fs::path err = dir / "stderr.txt";
     // The phone has answered the consent scene's age screen as an adult.
-    std::string cmd = std::string(PURRNOVA_EXE) + " --headless --age 30 --data " + (dir / "data").string() + " " + extra +
+    std::string cmd = std::string(PURRNOVA_EXE) + " --headless --age 30 --returning --data " + (dir / "data").string() + " " + extra +
                       " < " + in.string() + " 2>" + err.string();
     Session r;
     FILE* p = popen(cmd.c_str(), "r");

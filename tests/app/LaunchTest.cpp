@@ -59,7 +59,7 @@ class Launches : public ::testing::Test {
       _exit(126);
     std::string d = data.string();
     // The phone has answered the consent scene's age screen as an adult.
-    execl(PURRNOVA_EXE, PURRNOVA_EXE, "--headless", "--age", "30", "--data", d.c_str(), static_cast<char*>(nullptr));
+    execl(PURRNOVA_EXE, PURRNOVA_EXE, "--headless", "--age", "30", "--returning", "--data", d.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   static int Status(pid_t pid) {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
 #include "platform/Device.h"
+#include "startup/firstscene/IgracKojiSeVraca.h"
 #include "tests/core/StoreFixture.h"
 
 class HubFixture : public StoreFixture {
@@ -24,8 +25,10 @@ class HubFixture : public StoreFixture {
     engine::Store::Close();
     Open();
   }
-  // The first scene loaded and `frames` frames run.
+  // The first scene loaded and `frames` frames run, for a player who has
+  // seen the intro.
   void Launch(int frames = 10) {
+    IgracKojiSeVraca::Pripremi();
     std::string error;
     ASSERT_TRUE(engine::SceneManager::LoadNow(0, &error)) << error;
     Frames(frames);

@@ -257,6 +257,7 @@ TEST_F(Hub, ResumeChecksTheNetworkEightTimesOverFifteenSeconds) {
 }
 
 TEST_F(Hub, BalancesAreWrittenOnlyOnceThePostStartHasRun) {
+  IgracKojiSeVraca::Pripremi();
   std::string error;
   ASSERT_TRUE(engine::SceneManager::LoadNow(0, &error)) << error;
   Frames(1);  // the hub's start step; the intro has not called back yet

@@ -207,7 +207,7 @@ def scena():
             "type": "DialogsControl", "dialogs": ["Dialogs/AreYouSureDialog", "Dialogs/LowMemoDialog"],
             "com": "CommunicationColoringPages"}]},
         biblioteka(), ekran(), dialogs, tekstovi(),
-        {"name": "Loader", "active": False, "components": [{"type": "LoaderUlaz"}]}]}
+        {"name": "Loader", "active": False, "components": [{"type": "LoaderKaSceni"}]}]}
 
 
 with open(OUT, "w") as f:

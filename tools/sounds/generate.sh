@@ -396,4 +396,16 @@ done
 cat_to "$TMP/colouring.wav" "${notes[@]}"
 finish colouring_tune "$TMP/colouring.wav"
 
+# The maker's logo: a rising shimmer as the lines draw, then a bright two-note chime.
+syn "$TMP/lg1.wav" synth 1.2 sine 300-1200 synth 1.2 sine mix 900-2400 fade q 0.05 1.2 0.6 gain -12 tremolo 12 40
+finish logo_shimmer "$TMP/lg1.wav"
+tone "$TMP/lg2a.wav" 0.5 sine 1319 0.45
+tone "$TMP/lg2b.wav" 0.9 sine 1976 0.85
+cat_to "$TMP/lg2.wav" "$TMP/lg2a.wav" "$TMP/lg2b.wav"
+finish logo_chime "$TMP/lg2.wav"
+
+# The birth-year list's tick: a tiny dry click of a wheel passing a notch.
+syn "$TMP/tick.wav" synth 0.03 square 2200 fade q 0.001 0.03 0.025 gain -10 highpass 900
+finish year_tick "$TMP/tick.wav"
+
 echo "wrote $(ls "$OUT"/*.wav | wc -l) clips, $(du -ch "$OUT"/*.wav | tail -1 | cut -f1) in $OUT"

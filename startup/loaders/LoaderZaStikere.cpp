@@ -1,0 +1,4 @@
+#include "startup/loaders/LoaderZaStikere.h"
+
+#include "engine/core/ClassRegistry.h"
+ENGINE_CLASS(LoaderZaStikere, NapustajuciLoader);
