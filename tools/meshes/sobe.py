@@ -212,19 +212,21 @@ def table(cx, cz):
     for sx in (-0.65, 0.65):
         for sz in (-0.35, 0.35):
             b.add(box("leg", (cx + sx, FLOOR + 0.38, cz + sz), (0.07, 0.76, 0.07), shade(wood, 0.85)))
-    # A checked cloth over the top.
-    n = 6
-    for i in range(n):
-        for j in range(4):
-            c = [0.9, 0.25, 0.25] if (i + j) % 2 == 0 else [1, 1, 1]
-            b.add(box("cloth", (cx - 0.6 + (i + 0.5) * 1.2 / n, top + 0.04, cz - 0.4 + (j + 0.5) * 0.2), (1.2 / n, 0.01, 0.2), c))
-    b.add(box("clothfront", (cx, top - 0.06, cz - 0.405), (1.2, 0.2, 0.01), [0.9, 0.25, 0.25]))
     # A fruit bowl.
     b.add(ellipsoid("bowl", (cx, top + 0.1, cz), (0.25, 0.1, 0.25), [0.95, 0.95, 0.9], 16, 8,
                     shape=lambda u, q: [q[0], max(q[1], -0.06), q[2]]))
     for k, c in enumerate(([0.95, 0.3, 0.2], [0.98, 0.85, 0.2], [0.4, 0.75, 0.25])):
         b.add(ellipsoid("fruit", (cx - 0.1 + 0.1 * k, top + 0.2 + 0.03 * (k % 2), cz - 0.03), (0.08, 0.08, 0.08), c, 10, 8))
     return b.mesh()
+
+
+def tablecloth(cx, cz):
+    """The cloth over the table (`table`), white under its theme's texture."""
+    b = Builder()
+    top = FLOOR + 0.8
+    b.add(box("cloth", (cx, top + 0.04, cz), (1.2, 0.01, 0.8), [1, 1, 1]))
+    b.add(box("clothfront", (cx, top - 0.06, cz - 0.405), (1.2, 0.2, 0.01), [1, 1, 1]))
+    return planar(b.mesh(), (cx - 0.6, cz - 0.4), (1.2, 0.8))
 
 
 def counter(x0, x1):
@@ -308,21 +310,30 @@ def sink(cx):
 
 def bed(z0=0.9):
     b = Builder()
-    wood, sheet, blanket, pillow = [0.55, 0.36, 0.22], [0.97, 0.97, 0.95], [0.55, 0.45, 0.80], [1, 1, 1]
+    wood = [0.55, 0.36, 0.22]
     z1 = WALL - 0.05
     b.add(box("headboard", (0, FLOOR + 0.9, z1 - 0.05), (3.0, 1.8, 0.1), wood))
     b.add(ellipsoid("headtop", (0, FLOOR + 1.8, z1 - 0.05), (1.5, 0.2, 0.05), wood, 24, 6))
     b.add(box("frame", (0, FLOOR + 0.2, (z0 + z1) / 2), (2.9, 0.3, z1 - z0), wood))
-    b.add(box("mattress", (0, FLOOR + 0.5, (z0 + z1) / 2), (2.8, 0.3, z1 - z0 - 0.1), sheet))
-    b.add(box("blanket", (0, FLOOR + 0.56, z0 + 0.54), (2.85, 0.3, 1.02), blanket))
-    b.add(box("fold", (0, FLOOR + 0.72, z0 + 1.02), (2.86, 0.05, 0.12), shade(blanket, 1.2)))
-    for s in (-1, 1):
-        b.add(ellipsoid("pillow", (s * 0.72, FLOOR + 0.8, z1 - 0.35), (0.6, 0.2, 0.25), pillow, 16, 8))
-    # Stars on the blanket.
-    for k in range(6):
-        b.add(ellipsoid("star", (-1.1 + 0.45 * k, FLOOR + 0.715, z0 + 0.3 + 0.25 * (k % 2)), (0.06, 0.005, 0.06),
-                        [1, 0.9, 0.4], 6, 3))
     return b.mesh()
+
+
+def bedding(z0=0.9):
+    """The mattress and blanket on `bed`, white under the bedding texture."""
+    b = Builder()
+    z1 = WALL - 0.05
+    b.add(box("mattress", (0, FLOOR + 0.5, (z0 + z1) / 2), (2.8, 0.3, z1 - z0 - 0.1), [1, 1, 1]))
+    b.add(box("blanket", (0, FLOOR + 0.56, z0 + 0.54), (2.85, 0.3, 1.02), [1, 1, 1]))
+    b.add(box("fold", (0, FLOOR + 0.72, z0 + 1.02), (2.86, 0.05, 0.12), [0.92, 0.92, 0.92]))
+    return planar(b.mesh(), (-1.43, z0), (2.86, z1 - z0))
+
+
+def pillows():
+    b = Builder()
+    z1 = WALL - 0.05
+    for s in (-1, 1):
+        b.add(ellipsoid("pillow", (s * 0.72, FLOOR + 0.8, z1 - 0.35), (0.6, 0.2, 0.25), [1, 1, 1], 16, 8))
+    return planar(b.mesh(), (-1.32, FLOOR + 0.6), (2.64, 0.4), (0, 1))
 
 
 def bedside_lamp(x):
@@ -689,6 +700,28 @@ def guitar(x):
     return b.mesh()
 
 
+def planar(mesh, origin, size, axes=(0, 2)):
+    """Texture coordinates for a piece that takes a decor texture: its
+    vertices projected on two axes, 0..1 over `size` from `origin` (the
+    material's tiling repeats the picture)."""
+    a, b = axes
+    mesh["uv"] = [[(v[a] - origin[0]) / size[0], (v[b] - origin[1]) / size[1]] for v in mesh["vertices"]]
+    return mesh
+
+
+def textured_floor(z0=-2.5, z1=WALL):
+    """A plain floor for a decor texture (tiles or planks come from it)."""
+    b = Builder()
+    b.add(box("floor", (0, FLOOR - 0.01, (z0 + z1) / 2), (10, 0.02, z1 - z0), [1, 1, 1]))
+    return planar(b.mesh(), (-5, z0), (10, z1 - z0))
+
+
+def textured_mat(cx, cz, rx, rz):
+    b = Builder()
+    b.add(ellipsoid("mat", (cx, FLOOR + 0.004, cz), (rx, 0.004, rz), [1, 1, 1], 28, 4))
+    return planar(b.mesh(), (cx - rx, cz - rz), (2 * rx, 2 * rz))
+
+
 def round_rug(colours, z=CAT_Z + 0.1, width=1.45):
     """Rings of colour (colour, size) from the outside in."""
     b = Builder()
@@ -717,27 +750,30 @@ def main():
             "Plocice": tiles(-0.2, 2.6, FLOOR + 0.96, FLOOR + 1.9, WALL, 0.2, [0.96, 0.96, 0.9], [0.85, 0.93, 0.85], [0.7, 0.72, 0.7]),
             "Frizider": fridge(-1.75, WALL - 0.45),
             "Sto": table(1.35, 0.9),
+            "Stolnjak": tablecloth(1.35, 0.9),
             "Kuhinjski elementi": counter(-1.15, 2.6),
         },
         "Kupatilo": {
-            "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.4, [0.92, 0.96, 1.0], [0.75, 0.85, 0.95], [0.8, 0.82, 0.85], floor=True),
+            "Pod": textured_floor(),
             "Plocice": tiles(-3.2, 3.2, FLOOR, FLOOR + 1.6, WALL, 0.32, [0.78, 0.9, 0.97], [0.92, 0.97, 1.0], [0.7, 0.75, 0.8]),
             "Kada": tub(-2.6, -0.7),
             "WC": toilet(2.1, WALL - 0.55),
             "Lavabo": sink(1.25),
-            "Prostirka": mat(0, CAT_Z - 0.1, 1.1, 0.55, [0.6, 0.78, 0.95], [0.4, 0.6, 0.85]),
+            "Prostirka": textured_mat(0, CAT_Z - 0.1, 1.1, 0.55),
         },
         "Spavaca": {
             "Pod": planks([0.62, 0.48, 0.40], [0.57, 0.44, 0.37]),
             "Lajsna": skirting([0.9, 0.88, 0.92]),
             "Krevet": bed(1.55),
+            "Posteljina": bedding(1.55),
+            "Jastuci": pillows(),
             "Krevetac": cat_bed(),
             "Lampa": bedside_lamp(1.9),
             "Prozor": moon_window(),
             "Mesec": stars_outside(),
         },
         "WC": {
-            "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.4, [0.96, 0.94, 0.88], [0.86, 0.9, 0.8], [0.75, 0.75, 0.7], floor=True),
+            "Pod": textured_floor(),
             "Plocice": tiles(-3.2, 3.2, FLOOR, FLOOR + 1.36, WALL, 0.34, [0.78, 0.9, 0.8], [0.93, 0.97, 0.92], [0.7, 0.76, 0.7]),
             "Lajsna": skirting([0.6, 0.75, 0.62], FLOOR + 1.28),
             "Nuzdnik": litter_tray(),
