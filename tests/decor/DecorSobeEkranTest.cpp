@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/Konstante.h"
+#include "decor/DecorKuhinja.h"
 #include "decor/DecorKuhinjaInterfejs.h"
+#include "decor/DecorKupatilo.h"
 #include "decor/DecorKupatiloInterfejs.h"
+#include "decor/DecorSpavaca.h"
 #include "decor/DecorSpavacaInterfejs.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
@@ -62,6 +66,53 @@ TEST_F(DecorSobe, EachScreenOpensOnItsWallsAndTheBackKeyClosesIntoItsRoom) {
     EXPECT_FALSE(Shown(hud));
     EXPECT_EQ(K::kojaSoba, c.broj);
     EXPECT_FALSE(K::dialogActive);
+  }
+}
+
+// Each walls theme brings its own pieces; every object an element names is
+// found in the scene, and a show leaves exactly one piece of each kind on.
+template <class Model>
+void ThemesSwitchTheirPieces(int zidovi, std::vector<engine::Ref<engine::GameObject> Model::Element::*> polja,
+                             std::vector<int> objektne) {
+  Model* m = GlavnaScenaFixture::At("KontrolaProtoka")->GetComponent<Model>();
+  ASSERT_NE(m, nullptr);
+  for (int c : objektne)
+    for (const auto& e : m->catArray[static_cast<size_t>(c)].elements) EXPECT_TRUE(e.Object1) << "category " << c;
+  const auto& zid = m->catArray[static_cast<size_t>(zidovi)].elements;
+  for (int k = 0; k < static_cast<int>(zid.size()); ++k) {
+    SCOPED_TRACE(k);
+    m->ViewElement(zidovi, k);
+    for (auto polje : polja) {
+      engine::GameObject* njen = zid[static_cast<size_t>(k)].*polje;
+      ASSERT_NE(njen, nullptr);
+      EXPECT_TRUE(njen->activeSelf());
+      for (const auto& drugi : zid)
+        if (drugi.*polje != njen) EXPECT_FALSE((drugi.*polje)->activeSelf());
+    }
+  }
+  // Browsing an object kind switches among the same pieces.
+  for (int c : objektne) {
+    m->ViewElement(c, 1);
+    const auto& el = m->catArray[static_cast<size_t>(c)].elements;
+    for (size_t i = 0; i < el.size(); ++i) EXPECT_EQ(el[i].Object1->activeSelf(), i == 1) << "category " << c;
+  }
+}
+
+TEST_F(DecorSobe, EachWallsThemeShowsItsOwnPieces) {
+  {
+    SCOPED_TRACE("Kuhinja");
+    using E = DecorKuhinja::Element;
+    ThemesSwitchTheirPieces<DecorKuhinja>(3, {&E::KuhElement, &E::KuhProzor}, {0, 2});
+  }
+  {
+    SCOPED_TRACE("Kupatilo");
+    using E = DecorKupatilo::Element;
+    ThemesSwitchTheirPieces<DecorKupatilo>(4, {&E::Lavabo, &E::Kada, &E::KadaTusiranje}, {0, 1});
+  }
+  {
+    SCOPED_TRACE("Spavaca");
+    using E = DecorSpavaca::Element;
+    ThemesSwitchTheirPieces<DecorSpavaca>(2, {&E::Lampa, &E::Slike, &E::Kreveti}, {0, 1, 4});
   }
 }
 
