@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Konstante.h"
+#include "decor/DecorDnevna.h"
 #include "decor/DecorKuhinja.h"
 #include "decor/DecorKuhinjaInterfejs.h"
 #include "decor/DecorKupatilo.h"
@@ -86,8 +87,12 @@ void ThemesSwitchTheirPieces(int zidovi, std::vector<engine::Ref<engine::GameObj
       engine::GameObject* njen = zid[static_cast<size_t>(k)].*polje;
       ASSERT_NE(njen, nullptr);
       EXPECT_TRUE(njen->activeSelf());
-      for (const auto& drugi : zid)
-        if (drugi.*polje != njen) EXPECT_FALSE((drugi.*polje)->activeSelf());
+      for (const auto& drugi : zid) {
+        engine::GameObject* g = drugi.*polje;
+        if (g != njen) {
+          EXPECT_FALSE(g->activeSelf());
+        }
+      }
     }
   }
   // Browsing an object kind switches among the same pieces.
@@ -99,6 +104,11 @@ void ThemesSwitchTheirPieces(int zidovi, std::vector<engine::Ref<engine::GameObj
 }
 
 TEST_F(DecorSobe, EachWallsThemeShowsItsOwnPieces) {
+  {
+    SCOPED_TRACE("Dnevna");
+    using E = DecorDnevna::Element;
+    ThemesSwitchTheirPieces<DecorDnevna>(2, {&E::Object1, &E::Object2}, {});
+  }
   {
     SCOPED_TRACE("Kuhinja");
     using E = DecorKuhinja::Element;

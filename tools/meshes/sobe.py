@@ -794,6 +794,9 @@ def main():
             "Biljka": plant(-2.15, 2.4),
             "Kanvasi": easel(-1.2, -0.1),
             "Konzole": game_console(1.0, -0.05),
+            # The walls theme's fence along the wall, peeking over the sofa.
+            **variants("OgradaLeva", lambda c: fence(-3.3, -0.08, WALL - 0.08, c, 1.72), "fence"),
+            **variants("OgradaDesna", lambda c: fence(0.08, 3.3, WALL - 0.08, c, 1.72), "fence"),
         },
         "Kuhinja": {
             "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.5, [0.95, 0.95, 0.92], [0.35, 0.4, 0.45], [0.6, 0.6, 0.6], floor=True),
