@@ -198,6 +198,9 @@ engine::Routine KupatiloSoba::CheckAndActivateKupanjeDijalog() {
 
 void KupatiloSoba::Update() {
   if (K::levelUpAktivan) return;
+  // The decoration view shows the room without her and takes the taps and
+  // the back key itself.
+  if (A* m = Macka(); m && !m->gameObject().activeInHierarchy()) return;
   if (engine::Input::GetBackUp() && !K::prikazanNativeInterstitial) {
     if (!K::NativeInterstitialDialogOn && !K::dialogActive && !K::drawerActive) {
       Log::Debug("ugasi igricu iz Kuhinje");

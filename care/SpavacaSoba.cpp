@@ -308,6 +308,9 @@ engine::GameObject* SpavacaSoba::RaycastFunct3DCamera(Vector3 tacka) const {
 
 void SpavacaSoba::Update() {
   if (K::levelUpAktivan) return;
+  // The decoration view shows the room without her and takes the taps and
+  // the back key itself.
+  if (KontrolaAnimacija* m = Macka(); m && !m->gameObject().activeInHierarchy()) return;
   if (engine::Input::GetBackUp() && !K::prikazanNativeInterstitial && !K::NativeInterstitialDialogOn &&
       !K::dialogActive && !K::drawerActive) {
     if (Nav* n = Navigator()) n->UpaliQuitDijalog();

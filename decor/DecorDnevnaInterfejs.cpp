@@ -2,7 +2,6 @@
 
 #include "decor/DecorInterfejs.inc"
 #include "engine/core/ClassRegistry.h"
-#include "progression/MisijeGlavnaKontrola.h"
 
 template class DecorInterfejs<DecorDnevna>;
 
@@ -26,11 +25,6 @@ void DecorDnevnaInterfejs::ReturnObjects() {
 }
 
 void DecorDnevnaInterfejs::OtvoriSobu(KontrolaProtokaKrozEkrane& n) { n.UpaliSobuDnevnu(); }
-
-void DecorDnevnaInterfejs::Misija() {
-  if (auto* m = MisijeGlavnaKontrola::kontrolaMisija.get())
-    m->IspunjenZadatak(MisijeGlavnaKontrola::Mission34_Change_all_the_furniture_in_the_living_room_once, 1, logicScript ? logicScript->currentCategoryIndex : 0);
-}
 
 static const engine::ClassBuilder<DecorDnevnaInterfejs> kKlasa =
     DecorInterfejsPolja(engine::ClassBuilder<DecorDnevnaInterfejs>("DecorDnevnaInterfejs").Base<engine::Component>())

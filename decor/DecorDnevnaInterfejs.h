@@ -8,6 +8,7 @@
 #include "decor/DecorDnevna.h"
 #include "decor/DecorInterfejs.h"
 #include "engine/base/Math.h"
+#include "progression/MisijeGlavnaKontrola.h"
 
 class DecorDnevnaInterfejs : public DecorInterfejs<DecorDnevna> {
  public:
@@ -26,5 +27,6 @@ class DecorDnevnaInterfejs : public DecorInterfejs<DecorDnevna> {
   int PocetnaKategorija() const override { return DecorSobaDnevna::kZidovi; }
   void OtvoriSobu(KontrolaProtokaKrozEkrane& n) override;
   bool& ShopIzSobe() override { return Konstante::shopIzDnevne; }
-  void Misija() override;
+  int Misija() const override { return MisijeGlavnaKontrola::Mission34_Change_all_the_furniture_in_the_living_room_once; }
+  bool MisijaPoKategoriji() const override { return true; }
 };

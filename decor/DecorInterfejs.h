@@ -70,6 +70,9 @@ class DecorInterfejs : public engine::Component {
   void DeactivateColoringButtons();
   void ColorStuff(int colorIndex);
   void Exit();
+  // Switches on the category buttons the room enables at opening: the
+  // collider, the normal look (child 0 of child 0) over the locked one.
+  void PaliGasiIkonice();
   // Diamonds for m missing coins: one up to 50, else m / 50 to the nearest,
   // a half to the even neighbour.
   static int DijamantiZaKoine(int m);
@@ -82,12 +85,15 @@ class DecorInterfejs : public engine::Component {
   // Opens the room itself, which hides this view.
   virtual void OtvoriSobu(KontrolaProtokaKrozEkrane& n) = 0;
   virtual bool& ShopIzSobe() = 0;
-  virtual void Misija() = 0;
+  // The room's mission credited on applying; its subtask is 0, or the
+  // category applied in where the mission asks for every kind of furniture.
+  virtual int Misija() const = 0;
+  virtual bool MisijaPoKategoriji() const { return false; }
   // Room objects moved for the view, remembered and put back.
   virtual void SetObjects() {}
   virtual void ReturnObjects() {}
   // Category buttons switched on at opening.
-  virtual void PaliGasiIkonice() {}
+  virtual std::vector<engine::GameObject*> Ikonice() const { return {}; }
   // The log line when no state fits the element (empty: none).
   virtual const char* Greska() const { return "Greska Decor Dnevna Interfejs"; }
 

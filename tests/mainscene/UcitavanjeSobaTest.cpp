@@ -16,13 +16,23 @@
 namespace {
 using Sobe = GlavnaScenaFixture;
 
-std::vector<engine::MeshFilter*> Namestaj(const std::string& soba) {
-  return Sobe::At(soba)->GetComponentsInChildren<engine::MeshFilter>(true);
+// The room's meshes; with `naVidiku`, only the pieces the room shows when
+// it is on (a decoration theme's other pieces stay switched off).
+std::vector<engine::MeshFilter*> Namestaj(const std::string& soba, bool naVidiku = false) {
+  engine::GameObject* s = Sobe::At(soba);
+  std::vector<engine::MeshFilter*> out;
+  for (auto* f : s->GetComponentsInChildren<engine::MeshFilter>(true)) {
+    bool on = true;
+    for (engine::GameObject* o = &f->gameObject(); on && o != s; o = &o->transform().parent()->gameObject())
+      on = o->activeSelf();
+    if (on || !naVidiku) out.push_back(f);
+  }
+  return out;
 }
 // Each of the room's meshes still on file, by its path.
-std::map<engine::MeshFilter*, std::string> Neprocitano(const std::string& soba) {
+std::map<engine::MeshFilter*, std::string> Neprocitano(const std::string& soba, bool naVidiku = false) {
   std::map<engine::MeshFilter*, std::string> out;
-  for (auto* f : Namestaj(soba))
+  for (auto* f : Namestaj(soba, naVidiku))
     if (auto p = f->sharedMeshAsset().pendingPath(); !p.empty()) out[f] = p;
   return out;
 }
@@ -42,20 +52,22 @@ TEST_F(Sobe, ARoomReadsItsFurnitureWhenFirstShown) {
                                           "Sobe3D/LevelUpSoba", "Sobe3D/MuzickaSoba"};
   ASSERT_TRUE(Shown("Sobe3D/DnevnaSoba"));
   engine::SceneRenderer::RenderScreen();
-  EXPECT_TRUE(Neprocitano("Sobe3D/DnevnaSoba").empty());
+  EXPECT_TRUE(Neprocitano("Sobe3D/DnevnaSoba", true).empty());
   for (const auto& soba : skrivene) {
     ASSERT_FALSE(Shown(soba));
     EXPECT_FALSE(Neprocitano(soba).empty()) << soba;
     EXPECT_EQ(Procitano(soba), 0u) << soba;
   }
 
-  auto kuhinja = Neprocitano("Sobe3D/KuhinjaSoba");
+  auto kuhinja = Neprocitano("Sobe3D/KuhinjaSoba", true);
   ASSERT_FALSE(kuhinja.empty());
   nav()->UpaliSobuKuhinju();
   Frames(2);
   engine::SceneRenderer::RenderScreen();
   ASSERT_TRUE(Shown("Sobe3D/KuhinjaSoba"));
-  EXPECT_TRUE(Neprocitano("Sobe3D/KuhinjaSoba").empty());
+  EXPECT_TRUE(Neprocitano("Sobe3D/KuhinjaSoba", true).empty());
+  // The other themes' units and windows wait until a theme shows them.
+  EXPECT_FALSE(Neprocitano("Sobe3D/KuhinjaSoba").empty());
   for (auto& [filter, path] : kuhinja) {
     SCOPED_TRACE(path);
     std::string error;

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Writes the decoration screens' interfaces (assets/scenes/main/
-DecorDnevnaHUD.json, the living room's) from the table below: the title,
+"""Writes the four rooms' decoration screens (assets/scenes/main/
+Decor<Room>HUD.json) from the table below: the title,
 the coin and diamond shop buttons and the close button at the top; at the
 bottom the category buttons with the ring of the current one and their
 new-item badges, the element's name, the two arrows and the action button
@@ -28,7 +28,35 @@ ROOMS = {
         "categories": 4,
         "extra": {"dnevnaSoba3D": "Sobe3D/DnevnaSoba", "konzole": "Sobe3D/DnevnaSoba/Konzole"},
     },
+    # The other rooms' frames are placed by the cat's pose tables and the
+    # view moves none of their objects, so the objects that closing puts
+    # back are left unset.
+    "Kuhinja": {
+        "klasa": "DecorKuhinjaInterfejs", "model": "DecorKuhinja", "title": 405,
+        "buttons": [("btn_KuhElementi_Dugme", 0, "Elementi"), ("btn_Frizideri_Dugme", 1, "Frizider"),
+                    ("btn_Prozor_Dugme", 2, "Prozor"), ("btn_Zid_Dugme", 3, "Zid"),
+                    ("btn_Stolnjak_Dugme", 4, "Stolnjak")],
+        "categories": 5, "locks": ["btn_Frizideri_Dugme", "btn_KuhElementi_Dugme", "btn_Prozor_Dugme"],
+        "extra": {},
+    },
+    "Kupatilo": {
+        "klasa": "DecorKupatiloInterfejs", "model": "DecorKupatilo", "title": 406,
+        "buttons": [("btn_Lavaboi_Dugme", 0, "Lavabo"), ("btn_Kade_Dugme", 1, "Kada"), ("btn_Pod_Dugme", 2, "Pod"),
+                    ("btn_Tepih_Dugme", 3, "Tepih"), ("btn_Zid_Dugme", 4, "Zid")],
+        "categories": 5, "locks": ["btn_Kade_Dugme", "btn_Lavaboi_Dugme"],
+        "extra": {},
+    },
+    "Spavaca": {
+        "klasa": "DecorSpavacaInterfejs", "model": "DecorSpavaca", "title": 407,
+        "buttons": [("btn_Lampe_Dugme", 0, "Lampa"), ("btn_Kreveti_Dugme", 1, "Krevet"), ("btn_Zid_Dugme", 2, "Zid"),
+                    ("btn_Posteljine_Dugme", 3, "Posteljina"), ("btn_Slike_Dugme", 4, "Slika")],
+        "categories": 5, "locks": ["btn_Kreveti_Dugme", "btn_Lampe_Dugme", "btn_Slike_Dugme"],
+        "navigator": False,
+        "extra": {},
+    },
 }
+# The category buttons: spacing and size by how many a room has.
+ROW = {3: (1.45, 1.15), 5: (1.06, 0.96)}
 
 
 def sprite(name, path, pos, scale, order, active=True):
@@ -45,12 +73,21 @@ def text(name, value, pos, size, width, height, order, color=(1, 1, 1, 1)):
         "color": list(color), "sortingOrder": order, "maxWidth": width, "maxHeight": height}]}
 
 
-def button(name, path, pos, size, pixels, order):
+def button(name, path, pos, size, pixels, order, lock=False):
     # The pressed look animates the button's own scale, so its picture is a child.
-    return {"name": name, "position": list(pos),
-            "components": [{"type": "BoxCollider", "size": [size, size, 0.2]},
-                           {"type": "Animator", "controller": "Animators/Button"}],
-            "children": [sprite("Slika", path, (0, 0, 0), size / (pixels / 100), order)]}
+    o = {"name": name, "position": list(pos),
+         "components": [{"type": "BoxCollider", "size": [size, size, 0.2]},
+                        {"type": "Animator", "controller": "Animators/Button"}],
+         "children": [sprite("Slika", path, (0, 0, 0), size / (pixels / 100), order)]}
+    if lock:
+        # A button the screen switches on at opening: its normal look over a
+        # greyed one.
+        o["children"] = [{"name": "Slika", "children": [
+            sprite("Normalno", path, (0, 0, 0), size / (pixels / 100), order),
+            dict(sprite("Zakljucano", path, (0, 0, 0), size / (pixels / 100), order, active=False),
+                 components=[{"type": "SpriteRenderer", "sprite": path, "sortingOrder": order,
+                              "color": [0.55, 0.55, 0.55, 0.8]}])]}]
+    return o
 
 
 def rect(size, pos=(0, 0), **extra):
@@ -129,14 +166,16 @@ def select_button(p):
 def screen(soba, r):
     p = f"SobeHUD/HUDDecor{soba}"
     n = len(r["buttons"])
-    xs = [(i - (n - 1) / 2) * 1.45 for i in range(n)]
+    step, size = ROW[n]
+    k = size / 1.15
+    xs = [(i - (n - 1) / 2) * step for i in range(n)]
     cats, rings, badges = [], [None] * r["categories"], [None] * r["categories"]
     for (field, c, icon), x in zip(r["buttons"], xs):
-        b = button(field, f"Sprites/Dekor/Kategorija{icon}", (x, -1.6, 0), 1.15, 160, 7)
+        b = button(field, f"Sprites/Dekor/Kategorija{icon}", (x, -1.6, 0), size, 160, 7, field in r.get("locks", ()))
         b["children"] += [
-            sprite("Aktivno", "Sprites/Dekor/Aktivno", (0, 0, 0.02), 0.74, 6, active=False),
-            dict(sprite("Znacka", "Sprites/Dnevna/Znacka", (0.42, 0.42, -0.02), 0.6, 9, active=False),
-                 children=[{"name": "Slika"}, text("Broj", "", (0, 0, -0.01), 0.22, 0.4, 0.3, 10)])]
+            sprite("Aktivno", "Sprites/Dekor/Aktivno", (0, 0, 0.02), 0.74 * k, 6, active=False),
+            dict(sprite("Znacka", "Sprites/Dnevna/Znacka", (0.42 * k, 0.42 * k, -0.02), 0.6 * k, 9, active=False),
+                 children=[{"name": "Slika"}, text("Broj", "", (0, 0, -0.01), 0.3, 0.5, 0.42, 10)])]
         cats.append(b)
         rings[c] = f"{p}/{field}/Aktivno"
         badges[c] = f"{p}/{field}/Znacka"
@@ -147,6 +186,8 @@ def screen(soba, r):
         "btnCoins": f"{p}/btnCoins", "btnDiamonds": f"{p}/btnDiamonds", "btnExit": f"{p}/btnExit",
         "newItemDugme": f"{p}/Novo", "newItemBadges": badges, "activeButtons": rings,
         "ElementName": f"{p}/ElementName", "ElementNameFront": f"{p}/ElementName/ElementNameFront"}
+    if not r.get("navigator", True):
+        del comp["ControlFlow"]  # the bedroom's screen finds the navigator itself
     for field, c, icon in r["buttons"]:
         comp[field] = f"{p}/{field}"
     comp.update(r["extra"])

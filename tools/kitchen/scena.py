@@ -154,6 +154,23 @@ def kitchen_food(c, i, rec, slika):
                                 tag="senkaHrana", color=[1, 1, 1, 0.45])]}
 
 
+def decor_button():
+    """The decorate button as the other rooms have it, with its badge of new
+    decorations (the kitchen's catalogue fills it)."""
+    return {"name": "DecorDugme", "position": [-2.28, 2.72, 0], "components": [
+        collider(1.0, 1.12), {"type": "Animator", "controller": "Animators/Button"},
+        {"type": "MeshFilter", "mesh": {"shape": "quad", "size": [1.0, 1.12]}},
+        {"type": "MeshRenderer", "material": {"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Dekor"},
+         "sortingOrder": 4}],
+        "children": [
+            text("Tekst", "", (0, -0.4, -0.05), 0.13, 0.9, 0.27, 6, (0.31, 0.19, 0.17, 1)),
+            {"name": "Notifikacija", "active": False, "position": [0.36, 0.5, -0.08], "components": [
+                {"type": "MeshFilter", "mesh": {"shape": "quad", "size": [0.36, 0.36]}},
+                {"type": "MeshRenderer", "material": {"shader": "Unlit/Transparent",
+                                                      "mainTexture": "Sprites/Dnevna/Znacka"}, "sortingOrder": 7}],
+             "children": [text("Broj", "0", (0, 0, -0.02), 0.12, 0.28, 0.22, 8)]}]}
+
+
 def kitchen():
     plates = []
     for k in range(4):
@@ -188,9 +205,10 @@ def kitchen():
         "name": "HUDKuhinjaSoba", "active": False,
         "components": [
             {"type": "xmlParser", "texts": [
-                {"description": "room title", "textTransform": f"{HUD}/Naslov", "xmlIndex": 401}]},
+                {"description": "room title", "textTransform": f"{HUD}/Naslov", "xmlIndex": 401},
+                {"description": "decoration button", "textTransform": f"{HUD}/DecorDugme/Tekst", "xmlIndex": 480}]},
             hrana,
-            {"type": "KuhinjaSoba",
+            {"type": "KuhinjaSoba", "logicKuhinja": "KontrolaProtoka",
              "podModela": "Sobe3D/TrideSve/Macka/PodesavanjeModela",
              "stanjeDugmeta": "SobeHUD/ZajednickoZaSobe/SobeBar/KuhinjaSobaDugme",
              "HudCamera": "Kamere/HudCamera", "MainCamera": "Sobe3D/KuhinjaSoba/Main Camera",
@@ -204,6 +222,7 @@ def kitchen():
             text("Naslov", "Kitchen", (0, 3.85, 0), 0.3, 3.2, 0.7, 5),
             {"name": "Usta", "position": [0, 1.0, 0]},
             button("FriziderDugme", "Sprites/Hrana/FriziderDugme", (-2.3, -0.9, 0), 0.9, 0.5, 8),
+            decor_button(),
             dict(sprite("RukaZaHranu", "Sprites/Hrana/Ruka", (-1.65, -1.35, -0.1), 0.45, 14), active=False),
             {"name": "Tanjiri", "children": plates},
             {"name": "Strelice", "active": False, "children": [

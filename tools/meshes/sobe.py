@@ -106,6 +106,21 @@ def picture(cx, cy, w, h, frame, colours):
 
 # ---- living room ----
 
+def fence(x0, x1, z, colour, h=0.7):
+    """A low picket fence: posts with pointed tops on two rails."""
+    b = Builder()
+    colour = list(colour)
+    posts = max(2, int(abs(x1 - x0) / 0.16) + 1)
+    for k in range(posts):
+        x = x0 + (x1 - x0) * k / (posts - 1)
+        b.add(box("picket", (x, FLOOR + h / 2, z), (0.09, h, 0.04), colour))
+        b.add(ellipsoid("tip", (x, FLOOR + h, z), (0.045, 0.07, 0.02), colour, 8, 4))
+    for y in (0.25, 0.72):
+        b.add(box("rail", ((x0 + x1) / 2, FLOOR + h * y, z + 0.035), (abs(x1 - x0) + 0.06, 0.06, 0.03),
+                  shade(colour, 0.85)))
+    return b.mesh()
+
+
 def sofa():
     b = Builder()
     body, cushion, leg = [0.30, 0.55, 0.62], [0.38, 0.66, 0.72], [0.35, 0.22, 0.12]
@@ -212,13 +227,6 @@ def table(cx, cz):
     for sx in (-0.65, 0.65):
         for sz in (-0.35, 0.35):
             b.add(box("leg", (cx + sx, FLOOR + 0.38, cz + sz), (0.07, 0.76, 0.07), shade(wood, 0.85)))
-    # A checked cloth over the top.
-    n = 6
-    for i in range(n):
-        for j in range(4):
-            c = [0.9, 0.25, 0.25] if (i + j) % 2 == 0 else [1, 1, 1]
-            b.add(box("cloth", (cx - 0.6 + (i + 0.5) * 1.2 / n, top + 0.04, cz - 0.4 + (j + 0.5) * 0.2), (1.2 / n, 0.01, 0.2), c))
-    b.add(box("clothfront", (cx, top - 0.06, cz - 0.405), (1.2, 0.2, 0.01), [0.9, 0.25, 0.25]))
     # A fruit bowl.
     b.add(ellipsoid("bowl", (cx, top + 0.1, cz), (0.25, 0.1, 0.25), [0.95, 0.95, 0.9], 16, 8,
                     shape=lambda u, q: [q[0], max(q[1], -0.06), q[2]]))
@@ -227,9 +235,18 @@ def table(cx, cz):
     return b.mesh()
 
 
-def counter(x0, x1):
+def tablecloth(cx, cz):
+    """The cloth over the table (`table`), white under its theme's texture."""
     b = Builder()
-    door, top, handle = [0.62, 0.78, 0.60], [0.85, 0.84, 0.80], [0.4, 0.4, 0.42]
+    top = FLOOR + 0.8
+    b.add(box("cloth", (cx, top + 0.04, cz), (1.2, 0.01, 0.8), [1, 1, 1]))
+    b.add(box("clothfront", (cx, top - 0.06, cz - 0.405), (1.2, 0.2, 0.01), [1, 1, 1]))
+    return planar(b.mesh(), (cx - 0.6, cz - 0.4), (1.2, 0.8))
+
+
+def counter(x0, x1, door=(0.62, 0.78, 0.60)):
+    b = Builder()
+    door, top, handle = list(door), [0.85, 0.84, 0.80], [0.4, 0.4, 0.42]
     cx, w = (x0 + x1) / 2, x1 - x0
     z = WALL - 0.35
     b.add(box("base", (cx, FLOOR + 0.45, z), (w, 0.9, 0.7), door))
@@ -250,9 +267,9 @@ def counter(x0, x1):
 
 # ---- bathroom ----
 
-def tub(x0, x1):
+def tub(x0, x1, white=(0.97, 0.97, 1.0)):
     b = Builder()
-    white, water = [0.97, 0.97, 1.0], [0.55, 0.8, 0.95]
+    white, water = list(white), [0.55, 0.8, 0.95]
     cx, z = (x0 + x1) / 2, WALL - 0.5
     b.add(box("tub", (cx, FLOOR + 0.4, z), (x1 - x0, 0.8, 0.95), white))
     b.add(box("rim", (cx, FLOOR + 0.82, z), (x1 - x0 + 0.06, 0.06, 1.0), white))
@@ -280,10 +297,10 @@ def toilet(x, z):
     return b.mesh()
 
 
-def sink(cx):
+def sink(cx, white=(0.97, 0.97, 1.0)):
     """A washbasin on a pedestal with the mirror and a shelf above it."""
     b = Builder()
-    white, metal = [0.97, 0.97, 1.0], [0.7, 0.72, 0.75]
+    white, metal = list(white), [0.7, 0.72, 0.75]
     z = WALL - 0.35
     b.add(tube("pedestal", [(cx, FLOOR, z + 0.1), (cx, FLOOR + 0.75, z + 0.1)], [0.12, 0.09], white, 14))
     b.add(ellipsoid("basin", (cx, FLOOR + 0.85, z), (0.42, 0.14, 0.3), white, 20, 8,
@@ -306,28 +323,37 @@ def sink(cx):
 
 # ---- bedroom ----
 
-def bed(z0=0.9):
+def bed(z0=0.9, wood=(0.55, 0.36, 0.22)):
     b = Builder()
-    wood, sheet, blanket, pillow = [0.55, 0.36, 0.22], [0.97, 0.97, 0.95], [0.55, 0.45, 0.80], [1, 1, 1]
+    wood = list(wood)
     z1 = WALL - 0.05
     b.add(box("headboard", (0, FLOOR + 0.9, z1 - 0.05), (3.0, 1.8, 0.1), wood))
     b.add(ellipsoid("headtop", (0, FLOOR + 1.8, z1 - 0.05), (1.5, 0.2, 0.05), wood, 24, 6))
     b.add(box("frame", (0, FLOOR + 0.2, (z0 + z1) / 2), (2.9, 0.3, z1 - z0), wood))
-    b.add(box("mattress", (0, FLOOR + 0.5, (z0 + z1) / 2), (2.8, 0.3, z1 - z0 - 0.1), sheet))
-    b.add(box("blanket", (0, FLOOR + 0.56, z0 + 0.54), (2.85, 0.3, 1.02), blanket))
-    b.add(box("fold", (0, FLOOR + 0.72, z0 + 1.02), (2.86, 0.05, 0.12), shade(blanket, 1.2)))
-    for s in (-1, 1):
-        b.add(ellipsoid("pillow", (s * 0.72, FLOOR + 0.8, z1 - 0.35), (0.6, 0.2, 0.25), pillow, 16, 8))
-    # Stars on the blanket.
-    for k in range(6):
-        b.add(ellipsoid("star", (-1.1 + 0.45 * k, FLOOR + 0.715, z0 + 0.3 + 0.25 * (k % 2)), (0.06, 0.005, 0.06),
-                        [1, 0.9, 0.4], 6, 3))
     return b.mesh()
 
 
-def bedside_lamp(x):
+def bedding(z0=0.9):
+    """The mattress and blanket on `bed`, white under the bedding texture."""
     b = Builder()
-    wood, shade_c = [0.55, 0.36, 0.22], [1.0, 0.85, 0.6]
+    z1 = WALL - 0.05
+    b.add(box("mattress", (0, FLOOR + 0.5, (z0 + z1) / 2), (2.8, 0.3, z1 - z0 - 0.1), [1, 1, 1]))
+    b.add(box("blanket", (0, FLOOR + 0.56, z0 + 0.54), (2.85, 0.3, 1.02), [1, 1, 1]))
+    b.add(box("fold", (0, FLOOR + 0.72, z0 + 1.02), (2.86, 0.05, 0.12), [0.92, 0.92, 0.92]))
+    return planar(b.mesh(), (-1.43, z0), (2.86, z1 - z0))
+
+
+def pillows():
+    b = Builder()
+    z1 = WALL - 0.05
+    for s in (-1, 1):
+        b.add(ellipsoid("pillow", (s * 0.72, FLOOR + 0.8, z1 - 0.35), (0.6, 0.2, 0.25), [1, 1, 1], 16, 8))
+    return planar(b.mesh(), (-1.32, FLOOR + 0.6), (2.64, 0.4), (0, 1))
+
+
+def bedside_lamp(x, shade_c=(1.0, 0.85, 0.6)):
+    b = Builder()
+    wood, shade_c = [0.55, 0.36, 0.22], list(shade_c)
     z = WALL - 0.4
     b.add(box("table", (x, FLOOR + 0.4, z), (0.6, 0.8, 0.6), wood))
     b.add(box("drawer", (x, FLOOR + 0.55, z - 0.305), (0.5, 0.22, 0.01), shade(wood, 1.2)))
@@ -372,11 +398,11 @@ def stars_outside():
 
 # ---- the bath with the shower over it ----
 
-def bathtub():
+def bathtub(outside=(0.62, 0.84, 0.86)):
     """A tub on four feet; she sits on its bottom (LIFT) with the rim
     around her belly, a duck and foam on the rim."""
     b = Builder()
-    white, outside, gold = [0.98, 0.98, 1.0], [0.62, 0.84, 0.86], [0.92, 0.76, 0.32]
+    white, outside, gold = [0.98, 0.98, 1.0], list(outside), [0.92, 0.76, 0.32]
     bottom = FLOOR + LIFT["Kupanje"]
     inner = (1.63, 0.42, 0.93)
     cz = CAT_Z + 0.12
@@ -689,12 +715,69 @@ def guitar(x):
     return b.mesh()
 
 
+def planar(mesh, origin, size, axes=(0, 2)):
+    """Texture coordinates for a piece that takes a decor texture: its
+    vertices projected on two axes, 0..1 over `size` from `origin` (the
+    material's tiling repeats the picture)."""
+    a, b = axes
+    mesh["uv"] = [[(v[a] - origin[0]) / size[0], (v[b] - origin[1]) / size[1]] for v in mesh["vertices"]]
+    return mesh
+
+
+def textured_floor(z0=-2.5, z1=WALL):
+    """A plain floor for a decor texture (tiles or planks come from it)."""
+    b = Builder()
+    b.add(box("floor", (0, FLOOR - 0.01, (z0 + z1) / 2), (10, 0.02, z1 - z0), [1, 1, 1]))
+    return planar(b.mesh(), (-5, z0), (10, z1 - z0))
+
+
+def textured_mat(cx, cz, rx, rz):
+    b = Builder()
+    b.add(ellipsoid("mat", (cx, FLOOR + 0.004, cz), (rx, 0.004, rz), [1, 1, 1], 28, 4))
+    return planar(b.mesh(), (cx - rx, cz - rz), (2 * rx, 2 * rz))
+
+
 def round_rug(colours, z=CAT_Z + 0.1, width=1.45):
     """Rings of colour (colour, size) from the outside in."""
     b = Builder()
     for k, (c, r) in enumerate(colours):
         b.add(ellipsoid("rug", (0, FLOOR + 0.004 + 0.003 * k, z), (width * r, 0.004, 1.0 * r), c, 32, 4))
     return b.mesh()
+
+
+# The decor collections in the catalogues' order (Classic, Candy, Ocean,
+# Garden, Royal, Sunset, Forest Cabin; tools/pictures/decor.py draws their
+# textures): each piece a room can swap comes in one colour per collection,
+# the first the room's own.
+COLLECTIONS = {
+    "door": [(0.62, 0.78, 0.60), (0.96, 0.62, 0.76), (0.42, 0.64, 0.86), (0.56, 0.76, 0.42), (0.66, 0.50, 0.80),
+             (0.96, 0.64, 0.42), (0.56, 0.40, 0.27)],
+    "porcelain": [(0.97, 0.97, 1.0), (1.0, 0.84, 0.9), (0.78, 0.9, 1.0), (0.86, 0.96, 0.84), (0.9, 0.84, 1.0),
+                  (1.0, 0.9, 0.78), (0.9, 0.84, 0.74)],
+    "wood": [(0.55, 0.36, 0.22), (0.92, 0.6, 0.72), (0.36, 0.55, 0.78), (0.5, 0.66, 0.36), (0.52, 0.36, 0.62),
+             (0.86, 0.5, 0.3), (0.4, 0.27, 0.16)],
+    "shade": [(1.0, 0.85, 0.6), (1.0, 0.7, 0.84), (0.7, 0.86, 1.0), (0.78, 0.94, 0.66), (0.86, 0.74, 1.0),
+              (1.0, 0.7, 0.5), (0.9, 0.78, 0.58)],
+    "fence": [(0.97, 0.96, 0.92), (1.0, 0.72, 0.84), (0.55, 0.75, 0.95), (0.62, 0.8, 0.5), (0.78, 0.64, 0.9),
+              (1.0, 0.72, 0.48), (0.52, 0.36, 0.22)],
+    "enamel": [(0.62, 0.84, 0.86), (0.96, 0.66, 0.78), (0.4, 0.62, 0.88), (0.56, 0.78, 0.5), (0.64, 0.5, 0.82),
+               (0.98, 0.66, 0.44), (0.5, 0.36, 0.24)],
+    "curtain": [(0.95, 0.55, 0.5), (1.0, 0.72, 0.84), (0.5, 0.72, 0.95), (0.72, 0.88, 0.56), (0.74, 0.56, 0.86),
+                (1.0, 0.74, 0.5), (0.7, 0.52, 0.36)],
+    # Canvas, sun and hill of a picture: six, as the bedroom has six; the
+    # Forest Cabin walls hang the Garden one.
+    "painting": [((0.7, 0.88, 0.98), (1, 0.85, 0.3), (0.45, 0.75, 0.4)),
+                 ((1.0, 0.86, 0.92), (1.0, 0.55, 0.7), (0.92, 0.62, 0.8)),
+                 ((0.6, 0.82, 0.98), (1.0, 1.0, 1.0), (0.2, 0.45, 0.8)),
+                 ((0.84, 0.95, 0.78), (1.0, 0.8, 0.3), (0.35, 0.62, 0.3)),
+                 ((0.86, 0.8, 0.98), (1.0, 0.84, 0.3), (0.5, 0.3, 0.66)),
+                 ((1.0, 0.8, 0.6), (0.98, 0.45, 0.25), (0.8, 0.4, 0.35))],
+}
+
+
+def variants(name, make, colours):
+    """The piece in each collection's colour: name, then name1, name2..."""
+    return {name + ("" if k == 0 else str(k)): make(c) for k, c in enumerate(COLLECTIONS[colours])}
 
 
 def main():
@@ -711,33 +794,43 @@ def main():
             "Biljka": plant(-2.15, 2.4),
             "Kanvasi": easel(-1.2, -0.1),
             "Konzole": game_console(1.0, -0.05),
+            # The walls theme's fence along the wall, peeking over the sofa.
+            **variants("OgradaLeva", lambda c: fence(-3.3, -0.08, WALL - 0.08, c, 1.72), "fence"),
+            **variants("OgradaDesna", lambda c: fence(0.08, 3.3, WALL - 0.08, c, 1.72), "fence"),
         },
         "Kuhinja": {
             "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.5, [0.95, 0.95, 0.92], [0.35, 0.4, 0.45], [0.6, 0.6, 0.6], floor=True),
             "Plocice": tiles(-0.2, 2.6, FLOOR + 0.96, FLOOR + 1.9, WALL, 0.2, [0.96, 0.96, 0.9], [0.85, 0.93, 0.85], [0.7, 0.72, 0.7]),
             "Frizider": fridge(-1.75, WALL - 0.45),
             "Sto": table(1.35, 0.9),
-            "Kuhinjski elementi": counter(-1.15, 2.6),
+            "Stolnjak": tablecloth(1.35, 0.9),
+            **variants("Kuhinjskielementi", lambda c: counter(-1.15, 2.6, c), "door"),
+            # Over the worktop, under the upper cupboards.
+            **variants("Prozor", lambda c: window(0.05, 0.42, 0.9, 0.62, [0.97, 0.95, 0.92], [0.55, 0.8, 0.97], c),
+                       "curtain"),
         },
         "Kupatilo": {
-            "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.4, [0.92, 0.96, 1.0], [0.75, 0.85, 0.95], [0.8, 0.82, 0.85], floor=True),
+            "Pod": textured_floor(),
             "Plocice": tiles(-3.2, 3.2, FLOOR, FLOOR + 1.6, WALL, 0.32, [0.78, 0.9, 0.97], [0.92, 0.97, 1.0], [0.7, 0.75, 0.8]),
-            "Kada": tub(-2.6, -0.7),
+            **variants("Kada", lambda c: tub(-2.6, -0.7, c), "porcelain"),
             "WC": toilet(2.1, WALL - 0.55),
-            "Lavabo": sink(1.25),
-            "Prostirka": mat(0, CAT_Z - 0.1, 1.1, 0.55, [0.6, 0.78, 0.95], [0.4, 0.6, 0.85]),
+            **variants("Lavabo", lambda c: sink(1.25, c), "porcelain"),
+            "Prostirka": textured_mat(0, CAT_Z - 0.1, 1.1, 0.55),
         },
         "Spavaca": {
             "Pod": planks([0.62, 0.48, 0.40], [0.57, 0.44, 0.37]),
             "Lajsna": skirting([0.9, 0.88, 0.92]),
-            "Krevet": bed(1.55),
+            **variants("Krevet", lambda c: bed(1.55, c), "wood"),
+            "Posteljina": bedding(1.55),
+            "Jastuci": pillows(),
             "Krevetac": cat_bed(),
-            "Lampa": bedside_lamp(1.9),
+            **variants("Lampa", lambda c: bedside_lamp(1.9, c), "shade"),
+            **variants("Slika", lambda c: picture(0.85, 1.5, 0.7, 0.52, [0.55, 0.36, 0.22], c), "painting"),
             "Prozor": moon_window(),
             "Mesec": stars_outside(),
         },
         "WC": {
-            "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.4, [0.96, 0.94, 0.88], [0.86, 0.9, 0.8], [0.75, 0.75, 0.7], floor=True),
+            "Pod": textured_floor(),
             "Plocice": tiles(-3.2, 3.2, FLOOR, FLOOR + 1.36, WALL, 0.34, [0.78, 0.9, 0.8], [0.93, 0.97, 0.92], [0.7, 0.76, 0.7]),
             "Lajsna": skirting([0.6, 0.75, 0.62], FLOOR + 1.28),
             "Nuzdnik": litter_tray(),
@@ -750,7 +843,7 @@ def main():
         "Kupanje": {
             "Plocice": tiles(-3.2, 3.2, FLOOR, 3.6, WALL, 0.4, [0.80, 0.92, 0.95], [0.93, 0.98, 1.0], [0.65, 0.72, 0.78]),
             "Pod": tiles(-5, 5, -2.5, WALL, FLOOR, 0.4, [0.85, 0.9, 0.95], [0.7, 0.8, 0.88], [0.6, 0.65, 0.7], floor=True),
-            "Kada": bathtub(),
+            **variants("Kada", bathtub, "enamel"),
             "Tus": shower_over_tub(),
             "Polica": bath_shelf(),
             "Sapun": soap(),

@@ -39,14 +39,19 @@ def planks(d, base, acc, i):
         d.line([off + 20, y, off + 20, y + 32], fill=acc, width=2)
 
 
-def tiles(d, base, acc, i):
-    for y in range(0, N, 32):
-        for x in range(0, N, 32):
-            if (x + y) // 32 % 2 == 0:
-                d.rectangle([x, y, x + 31, y + 31], fill=acc)
-    for v in range(0, N, 32):
-        d.line([v, 0, v, N], fill=(255, 255, 255), width=2)
-        d.line([0, v, N, v], fill=(255, 255, 255), width=2)
+def tiles(d, base, acc, i, cell=32):
+    for y in range(0, N, cell):
+        for x in range(0, N, cell):
+            if (x + y) // cell % 2 == 0:
+                d.rectangle([x, y, x + cell - 1, y + cell - 1], fill=acc)
+    for v in range(0, N, cell):
+        d.line([v, 0, v, N], fill=(255, 255, 255), width=1 if cell < 16 else 2)
+        d.line([0, v, N, v], fill=(255, 255, 255), width=1 if cell < 16 else 2)
+
+
+def wall_tiles(d, base, acc, i):
+    # Walls span the whole back of a room: smaller tiles than a floor's.
+    tiles(d, base, acc, i, 8)
 
 
 def rug(d, base, acc, i):
@@ -69,7 +74,7 @@ def bedding(d, base, acc, i):
             d.ellipse([x + 14, y + 14, x + 20, y + 20], fill=(255, 255, 255))
 
 
-FOLDERS = {"ZidoviDnevna": (wallpaper, 7), "PaterniZidKuhinja": (tiles, 7), "PaterniZidKupatilo": (tiles, 7),
+FOLDERS = {"ZidoviDnevna": (wallpaper, 7), "PaterniZidKuhinja": (wall_tiles, 7), "PaterniZidKupatilo": (wall_tiles, 7),
            "PaterniZidSpavaca": (wallpaper, 7), "PaterniPodoviZajednicki": (planks, 7), "PaterniTepisiDnevna": (rug, 7),
            "PaterniStoljnaci": (cloth, 7), "PlociceKupatilo": (tiles, 7), "PaterniTepisiKupatilo": (rug, 7),
            "PaterniPosteljine": (bedding, 7)}
