@@ -38,7 +38,7 @@ class KrajIgrice : public engine::Component {
   // camera when none is given); nothing while taps are blocked. Every
   // mini-game screen casts its taps so.
   static engine::GameObject* RaycastFunct(engine::Vector3 tacka, engine::Camera* kamera = nullptr);
-  void KlikNa2DObjekat(const std::string& ime);
+  virtual void KlikNa2DObjekat(const std::string& ime);
   void OtvoriNativeAd();
 
   // Reloading the scene that is on (the end and pause screens' restart).
