@@ -154,7 +154,7 @@ void LevelManager::setGameStatus(GameState s) {
       Prikazi(movesLabel, true);
       Prikazi(limitLabel, true);
       engine::Time::setTimeScale(1);
-      if (!UPotezu() && !ImaPoteza()) NoMatches();
+      if (!UPotezu() && !GetItems().empty() && !ImaPoteza()) NoMatches();
       break;
     case GameState::GameOver:
       PustiZvuk("Kraj");
