@@ -1,6 +1,5 @@
 #include "minigames/board/DoubleCoins2Connect.h"
 
-#include "core/ButtonAnimationHelper.h"
 #include "core/Konstante.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassRegistry.h"
@@ -22,15 +21,7 @@ void DoubleCoins2Connect::Update() {
     KlikNa2DObjekat("NoDugme");
     return;
   }
-  if (Input::GetMouseButtonDown(0)) {
-    rez2dKamera = KrajIgrice::RaycastFunct(Input::mousePosition());
-    if (rez2dKamera) ButtonAnimationHelper::AnimacijaDugmeta(rez2dKamera.get(), false);
-  } else if (Input::GetMouseButtonUp(0) && rez2dKamera) {
-    engine::GameObject* pritisnut = rez2dKamera.get();
-    rez2dKamera = nullptr;
-    if (KrajIgrice::RaycastFunct(Input::mousePosition()) == pritisnut) KlikNa2DObjekat(pritisnut->name());
-    ButtonAnimationHelper::AnimacijaDugmeta(pritisnut, true);
-  }
+  KrajIgrice::Pritisak(rez2dKamera, [this](const std::string& ime) { KlikNa2DObjekat(ime); });
 }
 
 void DoubleCoins2Connect::KlikNa2DObjekat(const std::string& ime) {

@@ -117,6 +117,24 @@ def panel_screen(name, title_y=2.35, children=(), components=(), active=False, p
     return obj(name, pos or [0, 0, -3], list(components), base + list(children), active)
 
 
+def pause_screen(name, component, parent=""):
+    """The shared pause screen: resume, restart, the sound switch and exit."""
+    pauza = panel_screen(name, components=[component],
+        children=[text("Naslov", [0, 2.35, -0.01], 0.2, 101, WHITE, 3.8, 0.55),
+                  button("ResumeDugme", [0, 0.75, -0.02], 1.5, 1.5, MI + "Nastavi", 103),
+                  button("RestartDugme", [-1.2, -1.2, -0.02], 0.95, 0.95, MI + "Ponovo", 103),
+                  button("SoundOnOffDugme", [0, -1.2, -0.02], 0.95, 0.95, None, 103, [
+                      obj("musicOn", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOff", 104), active=False),
+                      obj("musicOff", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOn", 104))]),
+                  button("ExitDugme", [1.2, -1.2, -0.02], 0.95, 0.95, MI + "Izlaz", 103)])
+    zvuk = pauza["children"][-2]
+    zvuk["components"].append({"type": "MiniGamesSoundButton", "noviSoundOn": True,
+                               "musicOn": parent + name + "/SoundOnOffDugme/musicOn",
+                               "musicOff": parent + name + "/SoundOnOffDugme/musicOff"})
+    zvuk["components"] = [c for c in zvuk["components"] if c["type"] not in ("MeshRenderer", "MeshFilter")]
+    return pauza
+
+
 def tap_the_colour():
     frogs = []
     for c, x in enumerate(COLUMN_X):
@@ -200,20 +218,8 @@ def tap_the_colour():
                   text("Bonus", [0, 0.1, -0.01], 0.34, 101, [0.95, 0.6, 0.1, 1], 3.0, 0.7, "+0"),
                   wide("YesDugme", -1.0, "Dugme"), wide("NoDugme", -2.2, "DugmeSivo"),
                   button("XBonusDugme", [1.95, 2.55, -0.03], 0.6, 0.6, MI + "Iks", 105)])
-    pauza = panel_screen("PauzaEkran", components=[{
-        "type": "PauseScript", "KlikZvuk": "KontrolaZvuka/0.Klik", "HUD": "GlavniEkran/HUD", "loader": "LoaderMiniIgre"}],
-        children=[text("Naslov", [0, 2.35, -0.01], 0.2, 101, WHITE, 3.8, 0.55),
-                  button("ResumeDugme", [0, 0.75, -0.02], 1.5, 1.5, MI + "Nastavi", 103),
-                  button("RestartDugme", [-1.2, -1.2, -0.02], 0.95, 0.95, MI + "Ponovo", 103),
-                  button("SoundOnOffDugme", [0, -1.2, -0.02], 0.95, 0.95, None, 103, [
-                      obj("musicOn", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOff", 104), active=False),
-                      obj("musicOff", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOn", 104))]),
-                  button("ExitDugme", [1.2, -1.2, -0.02], 0.95, 0.95, MI + "Izlaz", 103)])
-    zvuk = pauza["children"][-2]
-    zvuk["components"].append({"type": "MiniGamesSoundButton", "noviSoundOn": True,
-                               "musicOn": "PauzaEkran/SoundOnOffDugme/musicOn",
-                               "musicOff": "PauzaEkran/SoundOnOffDugme/musicOff"})
-    zvuk["components"] = [c for c in zvuk["components"] if c["type"] != "MeshRenderer" and c["type"] != "MeshFilter"]
+    pauza = pause_screen("PauzaEkran", {"type": "PauseScript", "KlikZvuk": "KontrolaZvuka/0.Klik", "HUD": "GlavniEkran/HUD",
+                                        "loader": "LoaderMiniIgre"})
 
     tekstovi = ["KrajEkran/Naslov", "KrajEkran/Score/Labela", "KrajEkran/Best/Labela", "KrajEkran/Novcici/Labela",
                 "RevivEkran/YesDugme/Tekst", "RevivEkran/Naslov", "PauzaEkran/Naslov", "GlavniEkran/HUD/ScoreLabela",
@@ -315,20 +321,8 @@ def connect3():
         children=[obj("Novcic", [0, 1.2, -0.01], quad(1.3, 1.3, MI + "Novcic", 101)),
                   text("Bonus", [0, 0.1, -0.01], 0.34, 101, [0.95, 0.6, 0.1, 1], 3.0, 0.7, "+0"),
                   wide("YesDugme", -1.0, "Dugme"), wide("NoDugme", -2.2, "DugmeSivo")])
-    pauza = panel_screen("MenuPause", components=[{
-        "type": "PauseScriptConnect", "KlikZvuk": "KontrolaZvuka/0.Klik", "loader": "LoaderMiniIgre"}],
-        children=[text("Naslov", [0, 2.35, -0.01], 0.2, 101, WHITE, 3.8, 0.55),
-                  button("ResumeDugme", [0, 0.75, -0.02], 1.5, 1.5, MI + "Nastavi", 103),
-                  button("RestartDugme", [-1.2, -1.2, -0.02], 0.95, 0.95, MI + "Ponovo", 103),
-                  button("SoundOnOffDugme", [0, -1.2, -0.02], 0.95, 0.95, None, 103, [
-                      obj("musicOn", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOff", 104), active=False),
-                      obj("musicOff", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOn", 104))]),
-                  button("ExitDugme", [1.2, -1.2, -0.02], 0.95, 0.95, MI + "Izlaz", 103)])
-    zvuk = pauza["children"][-2]
-    zvuk["components"].append({"type": "MiniGamesSoundButton", "noviSoundOn": True,
-                               "musicOn": G + "MenuPause/SoundOnOffDugme/musicOn",
-                               "musicOff": G + "MenuPause/SoundOnOffDugme/musicOff"})
-    zvuk["components"] = [c for c in zvuk["components"] if c["type"] not in ("MeshRenderer", "MeshFilter")]
+    pauza = pause_screen("MenuPause", {"type": "PauseScriptConnect", "KlikZvuk": "KontrolaZvuka/0.Klik",
+                                       "loader": "LoaderMiniIgre"}, G)
     failed = obj("MenuFailed", components=[{"type": "MenuFailedScript", "krajEkran": G + "KrajEkran",
                                             "doubleCoinsEkran": G + "DoubleCoins", "doubleCoinsEkran2": G + "DoubleCoins2"}],
                  active=False)

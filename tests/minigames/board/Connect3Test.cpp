@@ -2,8 +2,10 @@
 // cell codes, goals and stars, and the scene played through its states.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/PlayerPrefs.h"
 #include "engine/base/Random.h"
@@ -12,10 +14,14 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "minigames/board/EventsListener.h"
+#include "minigames/board/GameFieldAnim.h"
 #include "minigames/board/InitScript.h"
 #include "minigames/board/Item.h"
 #include "minigames/board/LevelManager.h"
 #include "minigames/board/Square.h"
+#include "progression/MisijeGlavnaKontrola.h"
 #include "tests/mainscene/HubFixture.h"
 
 namespace {
@@ -32,9 +38,43 @@ class Connect3Doc : public HubFixture {
     engine::GameObject* o = engine::GameObject::Create("LevelManager");
     lm = o->AddComponent<LevelManager>();
     lm->GameField = engine::GameObject::Create("GameField");
+    lm->GameField->AddComponent<GameFieldAnim>();
     LevelManager::THIS = lm;
   }
   bool Read(const std::string& body) { return lm->ProcessGameDataFromString(body); }
+  // A board in play whose pieces take the colours given, one string a row.
+  void Board(const std::vector<std::string>& rows, LIMIT limit = LIMIT::MOVES) {
+    int cols = static_cast<int>(rows[0].size()), n = static_cast<int>(rows.size());
+    std::string doc = "MODE 0\nSIZE " + std::to_string(cols) + "/" + std::to_string(n) + "\nLIMIT " +
+                      (limit == LIMIT::TIME ? "1" : "0") + "/20\nCOLOR LIMIT 2\nSTARS 1/2/3\nGETSTARS 1\n";
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < cols; ++c) doc += c + 1 < cols ? "11 " : "11\n";
+    ASSERT_TRUE(Read(doc));
+    for (auto& s : lm->squaresArray)
+      if (s) engine::Destroy(s->gameObject());
+    lm->squaresArray.assign(static_cast<size_t>(cols * n), nullptr);
+    lm->GenerateLevel();
+    lm->GenerateNewItems(false);
+    for (int r = 0; r < n; ++r)
+      for (int c = 0; c < cols; ++c) At(c, r)->COLOR = rows[static_cast<size_t>(r)][static_cast<size_t>(c)] - '0';
+    lm->destroyAnyway.clear();
+    lm->dragBlocked = false;
+    lm->setGameStatus(GameState::Playing);
+  }
+  Item* At(int c, int r) const { return lm->GetSquare(c, r)->item.get(); }
+  MisijeGlavnaKontrola* Misije() {
+    if (!MisijeGlavnaKontrola::kontrolaMisija)
+      engine::GameObject::Create("Misije")->AddComponent<MisijeGlavnaKontrola>();
+    return MisijeGlavnaKontrola::kontrolaMisija.get();
+  }
+  // The ids among `ids` reported since the last call, in order.
+  std::vector<int> Prijave(std::initializer_list<int> ids) {
+    std::vector<int> out;
+    for (auto& r : Misije()->izvestaji)
+      if (std::find(ids.begin(), ids.end(), r.misija) != ids.end()) out.push_back(r.misija);
+    Misije()->izvestaji.clear();
+    return out;
+  }
   static std::string Score(const std::string& extra = "") {
     return "MODE 0\nSIZE 3/2\nLIMIT 0/20\nCOLOR LIMIT 5\nSTARS 300/600/900\nGETSTARS 3\n" + extra + "11 11 11\n11 11 11\n";
   }
@@ -294,6 +334,148 @@ TEST_F(Connect3Doc, StarsOnce) {
   LevelManager::Score = 0;
   lm->CheckStars();
   EXPECT_EQ(lm->stars, 1);
+}
+
+// With no burst free a plain piece still finishes: the move settles.
+TEST_F(Connect3Doc, APieceWithoutABurstIsDestroyedAtOnce) {
+  ASSERT_TRUE(Read("MODE 3\nSIZE 1/1\nLIMIT 0/9\nCOLOR LIMIT 3\nSTARS 1/2/3\n11\n"));
+  lm->squaresArray.assign(1, nullptr);
+  lm->GenerateLevel();
+  lm->GenerateNewItems(false);
+  lm->StopAllCoroutines();
+  ASSERT_TRUE(lm->itemExplPool.empty());
+  Item* it = lm->GetSquare(0, 0)->item.get();
+  ASSERT_NE(it, nullptr);
+  engine::Ref<Item> ref(it);
+  it->DestroyItem(false);
+  Frames(3);
+  EXPECT_FALSE(ref);
+  EXPECT_TRUE(lm->IsAllDestoyFinished());
+}
+
+// The scene's start plays level 1; past the last document the run ends as
+// a win on the end screen; W, L and Space act only with the developer keys.
+TEST_F(Connect3Doc, RunsAndDeveloperKeys) {
+  engine::GameObject* canvas = engine::GameObject::Create("CanvasGlobal");
+  engine::GameObject* kraj = engine::GameObject::Create("KrajEkran", &canvas->transform());
+  kraj->SetActive(false);
+  PlayerPrefs::DeleteKey("OpenLevel");
+  Frames(80);
+  ASSERT_EQ(lm->gameStatus(), GameState::Playing);
+  EXPECT_EQ(lm->currentLevel, 1);
+  for (bool dev : {false, true}) {
+    engine::Input::SetDevKeys(dev);
+    int limit = lm->Limit;
+    engine::Input::Key("l", true);
+    Frames(1);
+    engine::Input::Key("l", false);
+    Frames(1);
+    EXPECT_EQ(lm->Limit, dev ? 1 : limit) << dev;
+  }
+  engine::Input::SetDevKeys(false);
+  PlayerPrefs::SetInt("OpenLevel", 31);
+  lm->setGameStatus(GameState::PrepareGame);
+  EXPECT_EQ(lm->gameStatus(), GameState::Win);
+  EXPECT_TRUE(kraj->activeSelf());
+}
+
+// Paths: cells side by side or corner to corner join, two apart never;
+// back on the second-to-last piece takes the last off; two pieces are no
+// move; three cost a move on a moves level only.
+TEST_F(Connect3Doc, Paths) {
+  using C = std::pair<int, int>;
+  struct Case {
+    std::vector<C> drag;
+    size_t path;
+    LIMIT limit;
+    bool move;
+  };
+  const Case cases[] = {
+      {{{0, 0}, {1, 1}}, 2, LIMIT::MOVES, false},                  // diagonal
+      {{{0, 0}, {2, 0}}, 1, LIMIT::MOVES, false},                  // two away, a piece between
+      {{{0, 2}, {2, 2}}, 1, LIMIT::MOVES, false},                  // two away along the bottom
+      {{{0, 0}, {1, 1}, {0, 2}, {1, 1}}, 2, LIMIT::MOVES, false},  // back-track
+      {{{0, 0}, {1, 1}, {0, 2}, {0, 0}}, 3, LIMIT::MOVES, true},   // the first piece: nothing
+      {{{0, 0}, {1, 0}}, 1, LIMIT::MOVES, false},                  // another colour
+      {{{0, 0}, {1, 1}, {2, 2}}, 3, LIMIT::MOVES, true},
+      {{{0, 0}, {1, 1}, {2, 2}}, 3, LIMIT::TIME, true},
+  };
+  for (const Case& c : cases) {
+    Board({"010", "101", "000"}, c.limit);
+    int limit = lm->Limit, moveID = lm->moveID;
+    for (auto [col, row] : c.drag) lm->Drzi(At(col, row));
+    EXPECT_EQ(lm->destroyAnyway.size(), c.path) << c.drag.size();
+    lm->Pusti();
+    lm->StopAllCoroutines();
+    EXPECT_EQ(lm->moveID, moveID + c.move) << c.drag.size();
+    EXPECT_EQ(lm->Limit, limit - (c.move && c.limit == LIMIT::MOVES)) << c.drag.size();
+    EXPECT_EQ(lm->destroyAnyway.empty(), !c.move) << c.drag.size();
+    EXPECT_EQ(lm->selectedColor, -1);
+  }
+}
+
+TEST_F(Connect3Doc, LongPathMissions) {
+  for (auto [n, want] : {std::pair{4, std::vector<int>{}}, {5, {37}}, {10, {37, 4}}, {15, {37, 4, 75}}}) {
+    Board({"00000", "00000", "00000"});
+    Prijave({});
+    for (int i = 0; i < n; ++i) lm->Drzi(At(i / 5 % 2 ? 4 - i % 5 : i % 5, i / 5));  // a snake, row by row
+    ASSERT_EQ(static_cast<int>(lm->destroyAnyway.size()), n);
+    lm->Pusti();
+    lm->StopAllCoroutines();
+    EXPECT_EQ(Prijave({4, 37, 75}), want) << n;
+  }
+}
+
+// Levels in a row: a win on level 3 prepares level 4 at once; a loss
+// stores level 1 for the next run and leaving forgets the level.
+TEST_F(Connect3Doc, LevelsInARow) {
+  lm->gameObject().AddComponent<EventsListener>();
+  Misije();
+  PlayerPrefs::SetInt("OpenLevel", 3);
+  Frames(80);
+  ASSERT_EQ(lm->gameStatus(), GameState::Playing);
+  ASSERT_EQ(lm->currentLevel, 3);
+  // Moves to spare when the level is won.
+  struct Case {
+    LIMIT limit;
+    int left;
+    std::vector<int> want;
+  };
+  for (const Case& c : {Case{LIMIT::MOVES, 2, {}}, {LIMIT::MOVES, 3, {44}}, {LIMIT::MOVES, 5, {44, 48}},
+                        {LIMIT::TIME, 9, {}}}) {
+    lm->limitType = c.limit;
+    lm->Limit = c.left;
+    Prijave({});
+    lm->setGameStatus(GameState::PreWinAnimations);
+    lm->StopAllCoroutines();
+    EXPECT_EQ(Prijave({44, 48}), c.want) << c.left;
+  }
+  lm->limitType = LIMIT::MOVES;
+  lm->Limit = 3;
+  lm->setGameStatus(GameState::PreWinAnimations);
+  Seconds(3.5);
+  EXPECT_EQ(lm->currentLevel, 4);
+  EXPECT_EQ(PlayerPrefs::GetInt("OpenLevel"), 4);
+  Seconds(1.5);
+  ASSERT_EQ(lm->gameStatus(), GameState::Playing);
+  // Starting levels 6 and 11.
+  for (auto [level, want] : {std::pair{5, std::vector<int>{}}, {6, {19}}, {11, {19, 56}}}) {
+    PlayerPrefs::SetInt("OpenLevel", level);
+    Prijave({});
+    lm->setGameStatus(GameState::PrepareGame);
+    EXPECT_EQ(lm->currentLevel, level);
+    EXPECT_EQ(Prijave({19, 56}), want) << level;
+  }
+  Seconds(1.5);
+  ASSERT_EQ(lm->gameStatus(), GameState::Playing);
+  lm->Limit = 0;
+  LevelManager::Score = 0;
+  lm->CheckWinLose();
+  EXPECT_EQ(lm->gameStatus(), GameState::GameOver);
+  EXPECT_EQ(PlayerPrefs::GetInt("OpenLevel"), 1);
+  engine::Destroy(lm->gameObject());
+  Frames(1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("OpenLevel"));
 }
 
 }  // namespace
