@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
       // Keep the level in play: the goal out of reach, moves and time to spare.
       lm->Limit = 999;
       lm->star1 = lm->star2 = lm->star3 = 1 << 30;
-      lm->ingrTarget.assign(lm->ingrTarget.size(), CollectedIngredients{"", "", false, 1 << 30});
+      for (auto& g : lm->ingrTarget) g.count = 1 << 30;
       lm->targetBlocks = lm->TargetCages = 1 << 20;
       std::vector<Item*> path = RandomPath(lm);
       if (path.empty() || lm->gameStatus() != GameState::Playing) {

@@ -31,10 +31,13 @@ void Counter_::Update() {
       case Target::BLOCKS: novi = std::to_string(std::max(lm->targetBlocks, 0)); break;
       case Target::CAGES: novi = std::to_string(std::max(lm->TargetCages, 0)); break;
       case Target::BOMBS: novi = std::to_string(lm->TargetBombs) + "/" + std::to_string(lm->bombsCollect); break;
-      default: novi = std::to_string(std::max(lm->GetRestIngredients(), 0)); break;
+      default: novi.clear(); break;  // each goal shows its own count
     }
+  } else if (ime == "CountIngr") {
+    size_t i = static_cast<size_t>(ingrTrackNumber);
+    if (ingrTrackNumber >= 0 && i < lm->ingrTarget.size()) novi = std::to_string(std::max(lm->ingrTarget[i].count, 0));
   }
   if (novi != t->text) t->text = novi;
 }
 
-ENGINE_CLASS(Counter_, engine::Component);
+ENGINE_CLASS(Counter_, engine::Component).Field(ENGINE_FIELD(Counter_, ingrTrackNumber));

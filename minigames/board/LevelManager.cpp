@@ -19,6 +19,7 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
+#include "minigames/board/Counter_.h"
 #include "minigames/board/InitScript.h"
 #include "minigames/board/Item.h"
 #include "minigames/board/Square.h"
@@ -222,7 +223,7 @@ void LevelManager::PrepareGame() {
     t.setLocalPosition({0, 0, 0});
     firstSquarePosition = {t.localPosition().x, t.localPosition().y};
   }
-  squaresArray.assign(static_cast<size_t>(maxRows * maxCols), nullptr);
+  squaresArray.assign(static_cast<size_t>(maxRows) * static_cast<size_t>(maxCols), nullptr);
   LoadLevel();
   OnEnterGame.Raise();
   if (!levelLoaded) {
@@ -371,8 +372,8 @@ bool LevelManager::ProcessGameDataFromString(const std::string& text) {
         return Odbaci("SIZE"), false;
       maxCols = v[0];
       maxRows = v[1];
-      squaresArray.assign(static_cast<size_t>(maxCols * maxRows), nullptr);
-      levelSquaresFile.assign(static_cast<size_t>(maxCols * maxRows), SquareBlocks{});
+      squaresArray.assign(static_cast<size_t>(maxCols) * static_cast<size_t>(maxRows), nullptr);
+      levelSquaresFile.assign(static_cast<size_t>(maxCols) * static_cast<size_t>(maxRows), SquareBlocks{});
       imaVelicinu = true;
     } else if (pocinje("LIMIT")) {
       if (los("LIMIT") || v.size() != 2 || v[0] < 0 || v[0] > 1 || v[1] < 1) return Odbaci("LIMIT"), false;
@@ -441,7 +442,7 @@ bool LevelManager::ProcessGameDataFromString(const std::string& text) {
         if (code.size() < 2 || !std::isdigit(static_cast<unsigned char>(code[0])) ||
             !std::isdigit(static_cast<unsigned char>(code[1])))
           return Odbaci("cell code " + code), false;
-        SquareBlocks& b = levelSquaresFile[static_cast<size_t>(kolona + red * maxCols)];
+        SquareBlocks& b = levelSquaresFile[static_cast<size_t>(kolona) + static_cast<size_t>(red) * static_cast<size_t>(maxCols)];
         b.block = static_cast<SquareTypes>(code[0] - '0');
         b.obstacle = static_cast<SquareTypes>(code[1] - '0');
         ++kolona;
@@ -496,7 +497,7 @@ void LevelManager::CreateSquare(int col, int row, bool chess) {
   s->col = col;
   s->row = row;
   s->type = SquareTypes::EMPTY;
-  size_t i = static_cast<size_t>(col + row * maxCols);
+  size_t i = static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(maxCols);
   if (i >= squaresArray.size()) squaresArray.resize(i + 1);
   squaresArray[i] = s;
   const SquareBlocks& b = i < levelSquaresFile.size() ? levelSquaresFile[i] : SquareBlocks{};
@@ -532,7 +533,7 @@ void LevelManager::NapraviSloj(Square* s, const std::string& slika, SquareTypes 
 
 void LevelManager::CreateObstacles(int col, int row, Square* s, SquareTypes type) {
   if (!s) return;
-  size_t i = static_cast<size_t>(col + row * maxCols);
+  size_t i = static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(maxCols);
   SquareTypes k = type;
   if (k == SquareTypes::NONE && i < levelSquaresFile.size()) k = levelSquaresFile[i].obstacle;
   switch (k) {
@@ -590,7 +591,7 @@ void LevelManager::SetOutline(int col, int row, float angle) {
     bool levo = col == 0, desno = col == maxCols - 1, gore = row == 0, dole = row == maxRows - 1;
     if ((levo || desno) && (gore || dole)) {
       float x = levo ? -0.01f : 0.01f, y = gore ? 0.01f : -0.01f;
-      float ugao = levo && gore ? 180 : desno && gore ? 90 : levo ? -90 : 0;
+      float ugao = levo && gore ? 180.f : desno && gore ? 90.f : levo ? -90.f : 0.f;
       Ivica(s, outline3, {x, y}, ugao);
     } else {
       Vector2 p = angle == 0 ? Vector2{-0.83f, 0} : angle == 90 ? Vector2{0, -0.83f} : angle == 180 ? Vector2{0.83f, 0}
@@ -657,7 +658,7 @@ Square* LevelManager::GetSquare(int col, int row, bool safe) const {
     row = std::clamp(row, 0, maxRows - 1);
   }
   if (col < 0 || row < 0 || col >= maxCols || row >= maxRows) return nullptr;
-  size_t i = static_cast<size_t>(col + row * maxCols);
+  size_t i = static_cast<size_t>(col) + static_cast<size_t>(row) * static_cast<size_t>(maxCols);
   return i < squaresArray.size() ? squaresArray[i].get() : nullptr;
 }
 
@@ -949,13 +950,13 @@ void LevelManager::InitTargets() {
     if (o) engine::Destroy(*o);
   listIngredientsGUIObjects.clear();
   if (target == Target::COLLECT || target == Target::ITEMS) {
-    Prikazi(ingrObject, true);
     // One goal per entry with a count: its picture and what is left.
     if (target == Target::ITEMS)
       for (size_t i = 0; i < ingrTarget.size() && i < collectItems.size(); ++i)
         ingrTarget[i].sprite = collectItems[i] == CollectItems::None || items.empty()
                                    ? std::string()
                                    : items[static_cast<size_t>(collectItems[i]) - 1];
+    CreateCollectableTarget(ingrObject.get());
   } else if (target == Target::BLOCKS && targetBlocks > 0) {
     Prikazi(blocksObject, true);
   } else if (target == Target::CAGES) {
@@ -964,6 +965,33 @@ void LevelManager::InitTargets() {
     Prikazi(bombTargetObject, true);
   } else if (target == Target::SCORE) {
     Prikazi(scoreTargetObject, true);
+  }
+}
+
+void LevelManager::CreateCollectableTarget(engine::GameObject* parent) {
+  if (!parent) return;
+  parent->SetActive(true);
+  std::vector<int> ciljevi;
+  for (int i = 0; i < NumIngredients && i < static_cast<int>(ingrTarget.size()); ++i)
+    if (ingrTarget[static_cast<size_t>(i)].count > 0) ciljevi.push_back(i);
+  if (!collectGUIObj) return;
+  // Up to four goals between the score and the pause button: more goals, smaller.
+  float n = static_cast<float>(std::max<size_t>(ciljevi.size(), 1));
+  float razmak = std::min(1.2f, 4.0f / n), mera = std::min(1.f, 3.f / n);
+  for (size_t k = 0; k < ciljevi.size(); ++k) {
+    int i = ciljevi[k];
+    engine::GameObject* w = engine::Instantiate(collectGUIObj.get(), &parent->transform());
+    w->setName("Ingr" + std::to_string(i));
+    w->transform().setLocalPosition(
+        {(static_cast<float>(k) - static_cast<float>(ciljevi.size() - 1) / 2) * razmak, 0, 0});
+    w->transform().setLocalScale({mera, mera, 1});
+    w->SetActive(true);
+    if (engine::Transform* slika = w->transform().Find("Image"))
+      if (auto* r = slika->gameObject().GetComponent<engine::SpriteRenderer>())
+        r->SetSpriteFromResource(ingrTarget[static_cast<size_t>(i)].sprite);
+    if (engine::Transform* broj = w->transform().Find("CountIngr"))
+      if (auto* c = broj->gameObject().GetComponent<Counter_>()) c->ingrTrackNumber = i;
+    listIngredientsGUIObjects.emplace_back(w);
   }
 }
 
@@ -976,19 +1004,52 @@ void LevelManager::CheckCollectedTarget(Item* item) {
                   collectItems[static_cast<size_t>(std::min(i, 5))] == static_cast<CollectItems>(item->COLOR + 1)) ||
                  (item->CurrentType == ItemsTypes::INGREDIENT && item->COLOR == Item::kIngredient + i);
     if (!broji) continue;
-    // The goal falls as the piece's copy starts its flight; the landing tests the goal.
-    --g.count;
-    ingredientFly = true;
-    StartCoroutine([](LevelManager* lm) -> engine::Routine {
-      co_await engine::WaitForSeconds{0.9f};
-      lm->ingredientFly = false;
-      if (lm->GameStatus == GameState::Playing && !lm->UPotezu()) lm->CheckWinLose();
-    }(this));
+    StartCoroutine(StartAnimateIngredient(g.sprite, item->transform().position(), i));
     break;
   }
 }
 
-void LevelManager::CheckCollectedBlock(Square*) {}
+void LevelManager::CheckCollectedBlock(Square* layerOf) {
+  if (target != Target::BLOCKS || targetBlocks <= 0 || !layerOf || layerOf->block.empty() || !layerOf->block.back())
+    return;
+  auto* r = layerOf->block.back()->GetComponent<engine::SpriteRenderer>();
+  StartCoroutine(StartAnimateIngredient(r ? r->spritePath() : blockSprite, layerOf->transform().position(), 0));
+}
+
+engine::Routine LevelManager::StartAnimateIngredient(std::string slika, Vector3 from, int i) {
+  ingredientFly = true;
+  engine::Ref<engine::GameObject> cilj = target == Target::BLOCKS  ? blocksObject
+                                         : target == Target::BOMBS ? bombTargetObject
+                                                                   : engine::Ref<engine::GameObject>();
+  if (!cilj && ingrObject)
+    if (engine::Transform* w = ingrObject->transform().Find("Ingr" + std::to_string(i))) cilj = &w->gameObject();
+  // The goal falls as the copy starts its flight; the landing tests the goal.
+  if (target != Target::BLOCKS && i < static_cast<int>(ingrTarget.size()) && ingrTarget[static_cast<size_t>(i)].count > 0)
+    --ingrTarget[static_cast<size_t>(i)].count;
+  engine::GameObject* kopija = engine::GameObject::Create("Let");
+  kopija->transform().setPosition(from);
+  kopija->transform().setLocalScale({0.5f, 0.5f, 1});
+  auto* r = kopija->AddComponent<engine::SpriteRenderer>();
+  r->SetSpriteFromResource(slika);
+  r->sortingOrder = 40;
+  engine::Ref<engine::GameObject> let(kopija);
+  Vector3 to = cilj ? cilj->transform().position() : from;
+  // Sideways first, then up past a small dip or lift to the goal.
+  float dip = engine::Random::Range(-2.f, 0.5f), brzina = engine::Random::Range(0.4f, 0.6f), t = 0, ugao = 0;
+  for (float d = 0; d < 0.5f && let; d = t * brzina) {
+    float x = from.x + (to.x - from.x) * std::min(d / 0.4f, 1.f);
+    float y = d < 0.2f ? from.y + dip * d / 0.2f : from.y + dip + (to.y - from.y - dip) * (d - 0.2f) / 0.3f;
+    let->transform().setPosition({x, y, from.z - 1});
+    let->transform().setLocalRotation(engine::Quaternion::Euler(0, 0, ugao));
+    co_await engine::WaitForFixedUpdate{};
+    t += engine::Time::fixedDeltaTime();
+    ugao = std::fmod(ugao + 1000 * engine::Time::fixedDeltaTime(), 360.f);
+  }
+  if (let) engine::Destroy(*let);
+  if (target == Target::BOMBS) ++TargetBombs;
+  if (GameStatus == GameState::Playing && !UPotezu()) CheckWinLose();
+  ingredientFly = false;
+}
 
 void LevelManager::RestartTimer() {
   if (limitType != LIMIT::TIME) return;
@@ -1103,6 +1164,7 @@ ENGINE_CLASS(LevelManager, engine::Component)
     .Field(ENGINE_FIELD(LevelManager, limitLabel))
     .Field(ENGINE_FIELD(LevelManager, Level))
     .Field(ENGINE_FIELD(LevelManager, ingrObject))
+    .Field(ENGINE_FIELD(LevelManager, collectGUIObj))
     .Field(ENGINE_FIELD(LevelManager, blocksObject))
     .Field(ENGINE_FIELD(LevelManager, scoreTargetObject))
     .Field(ENGINE_FIELD(LevelManager, cageTargetObject))

@@ -64,6 +64,8 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::Camera> mainCam;
   engine::Ref<engine::GameObject> movesLabel, limitLabel, Level;
   engine::Ref<engine::GameObject> ingrObject, blocksObject, scoreTargetObject, cageTargetObject, bombTargetObject;
+  // The goal widget copied once per goal of a collect or fruit level.
+  engine::Ref<engine::GameObject> collectGUIObj;
   engine::Ref<engine::GameObject> star1Anim, star2Anim, star3Anim;
   engine::Ref<engine::GameObject> progressBar;  // its x scale is the bar's fraction
   engine::Ref<engine::TextMesh> CoinsWonText;
@@ -160,7 +162,12 @@ class LevelManager : public engine::Component {
 
   // --- Targets, limits, score ---
   void InitTargets();
+  // One widget per goal with a count left under `parent`, side by side.
+  void CreateCollectableTarget(engine::GameObject* parent);
   void CheckCollectedTarget(Item* item);
+  // A copy of a collected picture flies from `from` to goal i's widget (the
+  // blocks display in the blocks mode) and the landing tests the level.
+  engine::Routine StartAnimateIngredient(std::string slika, engine::Vector3 from, int i);
   void CheckCollectedBlock(Square* layerOf);
   void RestartTimer();
   engine::Routine TimeTick();

@@ -262,7 +262,12 @@ def connect3():
         text("GoalLabel", [1.85, 9.35, 0], 0.26, 30, WHITE, 2.6, 0.6),
         obj("Goal", [1.85, 8.4, 0], children=[
             obj("ScoreTarget", [-0.9, 0, 0], quad(0.6, 0.6, C3 + "Zvezda", 30), active=False),
-            obj("Ingredients", [-0.9, 0, 0], active=False),
+            obj("Ingredients", [-0.3, 0, 0], active=False),
+            # One goal of a collect or fruit level: its picture and what it still wants.
+            obj("CollectGUIObj", [0, 0, 0], active=False, children=[
+                {"name": "Image", "position": [-0.22, 0, 0], "scale": [0.62, 0.62, 1],
+                 "components": [{"type": "SpriteRenderer", "sprite": C3 + "Voce0", "sortingOrder": 31}]},
+                counter("CountIngr", [0.4, 0, 0], 0.3, width=0.6)]),
             obj("Blocks", [-0.9, 0, 0], quad(0.6, 0.6, C3 + "Blok", 30), active=False),
             obj("Cages", [-0.9, 0, 0], quad(0.6, 0.6, C3 + "Kavez", 30), active=False),
             obj("Bombs", [-0.9, 0, 0], active=False),
@@ -280,7 +285,7 @@ def connect3():
         "type": "LevelManager", "GameField": "GameField", "mainCam": "Main Camera",
         "items": [C3 + "Voce%d" % i for i in range(6)], "itemsAnimation": [C3 + "VoceSjaj%d" % i for i in range(6)],
         "movesLabel": "HUD/Limit", "limitLabel": "HUD/Limit/LimitLabel", "Level": "Level",
-        "ingrObject": "HUD/Goal/Ingredients", "blocksObject": "HUD/Goal/Blocks",
+        "ingrObject": "HUD/Goal/Ingredients", "collectGUIObj": "HUD/Goal/CollectGUIObj", "blocksObject": "HUD/Goal/Blocks",
         "scoreTargetObject": "HUD/Goal/ScoreTarget", "cageTargetObject": "HUD/Goal/Cages",
         "bombTargetObject": "HUD/Goal/Bombs", "star1Anim": "HUD/Zvezde/Zvezda1", "star2Anim": "HUD/Zvezde/Zvezda2",
         "star3Anim": "HUD/Zvezde/Zvezda3", "progressBar": "HUD/Zvezde/Napredak",

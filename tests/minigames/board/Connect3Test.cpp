@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Input.h"
+#include "minigames/board/Counter_.h"
 #include "minigames/board/EventsListener.h"
 #include "minigames/board/GameFieldAnim.h"
 #include "minigames/board/InitScript.h"
@@ -115,6 +116,50 @@ TEST_F(Connect3Doc, Goals) {
   EXPECT_EQ(lm->ingrTarget[0].name, "Acorn");
   EXPECT_EQ(lm->ingrTarget[1].name, "Cherries");
   EXPECT_EQ(InitScript::Instance->collectedIngredients[0].name, "Cherries");
+}
+
+// A fruit level shows one widget per goal with a count, with its fruit; a
+// collected piece lowers its goal as its copy takes off, and lands.
+TEST_F(Connect3Doc, GoalWidgetsAndFlights) {
+  Frames(1);  // the scene's start, then the level held still
+  lm->StopAllCoroutines();
+  lm->setGameStatus(GameState::Pause);
+  for (int c = 0; c < 6; ++c) lm->items.push_back("Sprites/Connect3/Voce" + std::to_string(c));
+  lm->ingrObject = engine::GameObject::Create("Ingredients");
+  engine::GameObject* widget = engine::GameObject::Create("CollectGUIObj");
+  widget->SetActive(false);
+  engine::GameObject::Create("Image", &widget->transform())->AddComponent<engine::SpriteRenderer>();
+  engine::GameObject::Create("CountIngr", &widget->transform())->AddComponent<Counter_>();
+  lm->collectGUIObj = widget;
+  ASSERT_TRUE(Read("MODE 2\nSIZE 3/1\nLIMIT 0/9\nCOLOR LIMIT 5\nSTARS 1/2/3\nCOLLECT COUNT 4/0/6\nCOLLECT ITEMS 0/1/3\n"
+                   "11 11 11\n"));
+  lm->NumIngredients = static_cast<int>(lm->ingrTarget.size());
+  lm->squaresArray.assign(3, nullptr);
+  lm->GenerateLevel();
+  lm->GenerateNewItems(false);
+  lm->InitTargets();
+  engine::Transform& goals = lm->ingrObject->transform();
+  ASSERT_EQ(goals.childCount(), 2);
+  EXPECT_EQ(goals.GetChild(0)->gameObject().name(), "Ingr0");
+  EXPECT_EQ(goals.GetChild(1)->gameObject().name(), "Ingr2");
+  EXPECT_EQ(goals.Find("Ingr2/Image")->gameObject().GetComponent<engine::SpriteRenderer>()->spritePath(), lm->items[3]);
+  EXPECT_EQ(goals.Find("Ingr2/CountIngr")->gameObject().GetComponent<Counter_>()->ingrTrackNumber, 2);
+  Item* it = At(0, 0);
+  it->COLOR = 2;  // no goal's colour
+  lm->CheckCollectedTarget(it);
+  EXPECT_FALSE(lm->ingredientFly);
+  it->COLOR = 3;
+  lm->CheckCollectedTarget(it);
+  EXPECT_EQ(lm->ingrTarget[2].count, 5);
+  EXPECT_TRUE(lm->ingredientFly);
+  EXPECT_TRUE(engine::GameObject::Find("Let"));
+  Seconds(2);
+  EXPECT_FALSE(lm->ingredientFly);
+  EXPECT_FALSE(engine::GameObject::Find("Let"));
+  EXPECT_EQ(lm->ingrTarget[2].count, 5);
+  lm->InitTargets();  // a new level's goals replace the old widgets
+  Frames(1);
+  EXPECT_EQ(goals.childCount(), 2);
 }
 
 TEST_F(Connect3Doc, MalformedDocumentsAreRefusedWhole) {
