@@ -1118,13 +1118,30 @@ void LevelManager::CheckWinLose() {
   }
 }
 
-void LevelManager::PopupScore(int value, Vector3, int) {
+void LevelManager::PopupScore(int value, Vector3 pos, int color) {
   Score += value;
   GlobalScore += value;
   for (auto [prag, id] : {std::pair{4000, 26}, {5000, 34}, {7000, 63}, {10000, 67}, {12000, 78}, {14000, 81}})
     if (GlobalScore >= prag) Misija(id);
   UpdateBar();
   CheckStars();
+  if (!showPopupScores || !popupScore) return;
+  engine::GameObject* canvas = engine::GameObject::Find("CanvasScore");
+  engine::GameObject* o = engine::Instantiate(popupScore.get(), canvas ? &canvas->transform() : nullptr);
+  o->transform().setPosition({pos.x, pos.y, canvas ? canvas->transform().position().z : pos.z - 1});
+  o->transform().setLocalScale(Vector3{1, 1, 1} / 1.5f);
+  if (auto* t = o->GetComponent<engine::TextMesh>()) {
+    t->text = std::to_string(value);
+    if (color >= 0 && color < static_cast<int>(scoresColors.size())) t->color = scoresColors[static_cast<size_t>(color)];
+  }
+  o->SetActive(true);
+  StartCoroutine([](engine::Ref<engine::GameObject> tekst) -> engine::Routine {
+    for (float t = 0; t < 1.4f && tekst; t += engine::Time::deltaTime()) {
+      tekst->transform().Translate(Vector3{0, 0.8f, 0} * engine::Time::deltaTime());
+      co_await engine::WaitForNextFrame{};
+    }
+    if (tekst) engine::Destroy(*tekst);
+  }(o));
 }
 
 float LevelManager::Traka(int score, int s1, int s2, int s3) {
@@ -1165,6 +1182,9 @@ ENGINE_CLASS(LevelManager, engine::Component)
     .Field(ENGINE_FIELD(LevelManager, Level))
     .Field(ENGINE_FIELD(LevelManager, ingrObject))
     .Field(ENGINE_FIELD(LevelManager, collectGUIObj))
+    .Field(ENGINE_FIELD(LevelManager, popupScore))
+    .Field(ENGINE_FIELD(LevelManager, showPopupScores))
+    .Field(ENGINE_FIELD(LevelManager, scoresColors))
     .Field(ENGINE_FIELD(LevelManager, blocksObject))
     .Field(ENGINE_FIELD(LevelManager, scoreTargetObject))
     .Field(ENGINE_FIELD(LevelManager, cageTargetObject))

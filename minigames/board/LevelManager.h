@@ -66,6 +66,10 @@ class LevelManager : public engine::Component {
   engine::Ref<engine::GameObject> ingrObject, blocksObject, scoreTargetObject, cageTargetObject, bombTargetObject;
   // The goal widget copied once per goal of a collect or fruit level.
   engine::Ref<engine::GameObject> collectGUIObj;
+  // The floating points of a destroyed piece, in its colour.
+  engine::Ref<engine::GameObject> popupScore;
+  bool showPopupScores = false;
+  std::vector<engine::Color> scoresColors;
   engine::Ref<engine::GameObject> star1Anim, star2Anim, star3Anim;
   engine::Ref<engine::GameObject> progressBar;  // its x scale is the bar's fraction
   engine::Ref<engine::TextMesh> CoinsWonText;

@@ -289,7 +289,10 @@ def connect3():
         "scoreTargetObject": "HUD/Goal/ScoreTarget", "cageTargetObject": "HUD/Goal/Cages",
         "bombTargetObject": "HUD/Goal/Bombs", "star1Anim": "HUD/Zvezde/Zvezda1", "star2Anim": "HUD/Zvezde/Zvezda2",
         "star3Anim": "HUD/Zvezde/Zvezda3", "progressBar": "HUD/Zvezde/Napredak",
-        "ingrediendSprites": [C3 + "Sastojak0", C3 + "Sastojak1"]}
+        "ingrediendSprites": [C3 + "Sastojak0", C3 + "Sastojak1"],
+        "popupScore": "CanvasScore/PopupScore", "showPopupScores": True,
+        "scoresColors": [[0.93, 0.22, 0.25, 1], [1.0, 0.55, 0.1, 1], [0.95, 0.8, 0.1, 1], [0.45, 0.78, 0.2, 1],
+                         [0.25, 0.45, 0.95, 1], [0.6, 0.3, 0.75, 1]]}
 
     def row(name, y, label, icon=None):
         kids = [text("Labela", [-0.7, 0, 0], 0.14, 102, INK, 2.0, 0.45), text("Broj", [1.2, 0, 0], 0.2, 102, INK, 1.4, 0.5, "0")]
@@ -357,7 +360,8 @@ def connect3():
         hud,
         obj("GameField", components=[{"type": "GameFieldAnim"}]),
         obj("Level", active=False, children=[obj("Canvas")]),
-        obj("CanvasScore", [0, 0, -2]),
+        # Points of a destroyed piece float up from it in its fruit's colour.
+        obj("CanvasScore", [0, 0, -2], children=[dict(text("PopupScore", [0, 0, 0], 0.6, 50, WHITE, 2.0, 0.8), active=False)]),
         no_more,
         canvas_global,
         obj("LevelManager", components=[level_manager, {"type": "GUIEvents"}, {"type": "EventsListener"}]),

@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextMesh.h"
 #include "engine/input/Input.h"
 #include "minigames/board/Counter_.h"
 #include "minigames/board/EventsListener.h"
@@ -320,6 +321,53 @@ TEST_F(Connect3Doc, SeededColours) {
         EXPECT_TRUE(it->COLOR == 0 || it->COLOR == 1);
       }
   }
+}
+
+// A new piece's colour avoids those of its right and lower neighbours, and
+// of its left one from column 2 on; with all ruled out any colour comes.
+TEST_F(Connect3Doc, ColourAvoidsItsNeighbours) {
+  struct Case {
+    int col, limit, left, right, below;  // the cell on the top row of a 3 x 2 board
+    std::set<int> want;
+  };
+  const Case cases[] = {
+      {2, 3, 0, -1, 1, {2}},    // left and below ruled out; no right in the last column
+      {1, 3, 2, 0, 1, {2}},     // column 1 may take its left neighbour's colour
+      {1, 2, 0, 0, 1, {0, 1}},  // every colour ruled out: either, a repeat
+  };
+  engine::Random::Seed(7);
+  for (const Case& c : cases) {
+    Board({"000", "000"});
+    lm->colorLimit = c.limit;
+    At(c.col - 1, 0)->COLOR = c.left;
+    if (c.right >= 0) At(c.col + 1, 0)->COLOR = c.right;
+    At(c.col, 1)->COLOR = c.below;
+    std::set<int> got;
+    for (int i = 0; i < 40; ++i) {
+      At(c.col, 0)->GenColor(-1, true);
+      got.insert(At(c.col, 0)->COLOR);
+    }
+    EXPECT_EQ(got, c.want) << "column " << c.col << ", " << c.limit << " colours";
+  }
+}
+
+// Points float up from the piece in its colour under "CanvasScore" and go.
+TEST_F(Connect3Doc, FloatingPoints) {
+  engine::GameObject* canvas = engine::GameObject::Create("CanvasScore");
+  lm->popupScore = engine::GameObject::Create("PopupScore", &canvas->transform());
+  lm->popupScore->AddComponent<engine::TextMesh>();
+  lm->popupScore->SetActive(false);
+  lm->scoresColors = {engine::Color::white(), engine::Color{1, 0, 0, 1}};
+  lm->showPopupScores = true;
+  lm->PopupScore(10, {1, 2, 0}, 1);
+  lm->PopupScore(100, {0, 0, 0}, 1000);  // an ingredient keeps the template's colour
+  ASSERT_EQ(canvas->transform().childCount(), 3);
+  auto* t = canvas->transform().GetChild(1)->gameObject().GetComponent<engine::TextMesh>();
+  EXPECT_EQ(t->text, "10");
+  EXPECT_EQ(t->color, (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(canvas->transform().GetChild(2)->gameObject().GetComponent<engine::TextMesh>()->color, engine::Color::white());
+  Seconds(1.6);
+  EXPECT_EQ(canvas->transform().childCount(), 1);
 }
 
 TEST(Connect3Rules, BarFractions) {
