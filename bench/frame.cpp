@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchAssets.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -41,16 +42,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 const char* kRooms[] = {"living room", "kitchen", "bathroom", "bedroom"};
-
-// The tree's assets, seen from the working folder or from the executable.
-void FindAssets() {
-  if (fs::exists(engine::AssetsFolder::Path() / "scenes")) return;
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec).parent_path();
-  for (const fs::path& from : {fs::current_path(), exe})
-    for (const char* p : {"assets", "../assets", "../../assets", "../../../assets"})
-      if (fs::exists(from / p / "scenes")) return engine::AssetsFolder::Set(fs::absolute(from / p));
-}
 
 std::vector<std::string> Split(const std::string& s) {
   std::vector<std::string> out;

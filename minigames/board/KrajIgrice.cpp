@@ -89,13 +89,18 @@ void KrajIgrice::Update() {
     Prikazi(loader, true);
     return;
   }
+  Pritisak(rez2dKamera, [this](const std::string& ime) { KlikNa2DObjekat(ime); });
+}
+
+void KrajIgrice::Pritisak(engine::Ref<engine::GameObject>& drzan, const std::function<void(const std::string&)>& tap) {
+  using engine::Input;
   if (Input::GetMouseButtonDown(0)) {
-    rez2dKamera = RaycastFunct(Input::mousePosition());
-    if (rez2dKamera) ButtonAnimationHelper::AnimacijaDugmeta(rez2dKamera.get(), false);
-  } else if (Input::GetMouseButtonUp(0) && rez2dKamera) {
-    engine::GameObject* pritisnut = rez2dKamera.get();
-    rez2dKamera = nullptr;
-    if (RaycastFunct(Input::mousePosition()) == pritisnut) KlikNa2DObjekat(pritisnut->name());
+    drzan = RaycastFunct(Input::mousePosition());
+    if (drzan) ButtonAnimationHelper::AnimacijaDugmeta(drzan.get(), false);
+  } else if (Input::GetMouseButtonUp(0) && drzan) {
+    engine::GameObject* pritisnut = drzan.get();
+    drzan = nullptr;
+    if (RaycastFunct(Input::mousePosition()) == pritisnut) tap(pritisnut->name());
     ButtonAnimationHelper::AnimacijaDugmeta(pritisnut, true);
   }
 }

@@ -4,6 +4,7 @@
 // loads the scene again, quit and the back key switch on the return
 // loader. Leaving by a button asks for an interstitial, unless a mini-game
 // video was watched in this run.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -38,7 +39,10 @@ class KrajIgrice : public engine::Component {
   // camera when none is given); nothing while taps are blocked. Every
   // mini-game screen casts its taps so.
   static engine::GameObject* RaycastFunct(engine::Vector3 tacka, engine::Camera* kamera = nullptr);
-  void KlikNa2DObjekat(const std::string& ime);
+  // A button tapped on a mini-game screen: the press marks the object under
+  // it in `drzan`, a release on the same object taps it by name.
+  static void Pritisak(engine::Ref<engine::GameObject>& drzan, const std::function<void(const std::string&)>& tap);
+  virtual void KlikNa2DObjekat(const std::string& ime);
   void OtvoriNativeAd();
 
   // Reloading the scene that is on (the end and pause screens' restart).

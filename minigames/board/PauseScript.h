@@ -22,7 +22,7 @@ class PauseScript : public engine::Component {
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
-  void KlikNa2DObjekat(const std::string& ime);
+  virtual void KlikNa2DObjekat(const std::string& ime);
 
  private:
   void Klik() const;

@@ -5,8 +5,12 @@
                                         in three columns of four, the HUD,
                                         the instruction screen and the shared
                                         pause, offer and end screens
+  assets/scenes/23.Connect3.json        match-3: the board's camera and field,
+                                        the HUD (limit, score, goal, star bar,
+                                        pause), the completion banner and the
+                                        shared pause, offer and end screens
   assets/scenes/<N>.<Name>.json         a titled stand-in for each mini-game
-                                        not built yet (scenes 4, 5, 6, 7, 9),
+                                        not built yet (scenes 5, 6, 7, 9),
                                         left by its back button or the back
                                         key through its return loader
   assets/scenes/main/MiniGames.json     full screen 4: the menu's cards
@@ -113,6 +117,24 @@ def panel_screen(name, title_y=2.35, children=(), components=(), active=False, p
     return obj(name, pos or [0, 0, -3], list(components), base + list(children), active)
 
 
+def pause_screen(name, component, parent=""):
+    """The shared pause screen: resume, restart, the sound switch and exit."""
+    pauza = panel_screen(name, components=[component],
+        children=[text("Naslov", [0, 2.35, -0.01], 0.2, 101, WHITE, 3.8, 0.55),
+                  button("ResumeDugme", [0, 0.75, -0.02], 1.5, 1.5, MI + "Nastavi", 103),
+                  button("RestartDugme", [-1.2, -1.2, -0.02], 0.95, 0.95, MI + "Ponovo", 103),
+                  button("SoundOnOffDugme", [0, -1.2, -0.02], 0.95, 0.95, None, 103, [
+                      obj("musicOn", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOff", 104), active=False),
+                      obj("musicOff", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOn", 104))]),
+                  button("ExitDugme", [1.2, -1.2, -0.02], 0.95, 0.95, MI + "Izlaz", 103)])
+    zvuk = pauza["children"][-2]
+    zvuk["components"].append({"type": "MiniGamesSoundButton", "noviSoundOn": True,
+                               "musicOn": parent + name + "/SoundOnOffDugme/musicOn",
+                               "musicOff": parent + name + "/SoundOnOffDugme/musicOff"})
+    zvuk["components"] = [c for c in zvuk["components"] if c["type"] not in ("MeshRenderer", "MeshFilter")]
+    return pauza
+
+
 def tap_the_colour():
     frogs = []
     for c, x in enumerate(COLUMN_X):
@@ -196,20 +218,8 @@ def tap_the_colour():
                   text("Bonus", [0, 0.1, -0.01], 0.34, 101, [0.95, 0.6, 0.1, 1], 3.0, 0.7, "+0"),
                   wide("YesDugme", -1.0, "Dugme"), wide("NoDugme", -2.2, "DugmeSivo"),
                   button("XBonusDugme", [1.95, 2.55, -0.03], 0.6, 0.6, MI + "Iks", 105)])
-    pauza = panel_screen("PauzaEkran", components=[{
-        "type": "PauseScript", "KlikZvuk": "KontrolaZvuka/0.Klik", "HUD": "GlavniEkran/HUD", "loader": "LoaderMiniIgre"}],
-        children=[text("Naslov", [0, 2.35, -0.01], 0.2, 101, WHITE, 3.8, 0.55),
-                  button("ResumeDugme", [0, 0.75, -0.02], 1.5, 1.5, MI + "Nastavi", 103),
-                  button("RestartDugme", [-1.2, -1.2, -0.02], 0.95, 0.95, MI + "Ponovo", 103),
-                  button("SoundOnOffDugme", [0, -1.2, -0.02], 0.95, 0.95, None, 103, [
-                      obj("musicOn", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOff", 104), active=False),
-                      obj("musicOff", [0, 0, -0.01], quad(0.95, 0.95, MI + "ZvukOn", 104))]),
-                  button("ExitDugme", [1.2, -1.2, -0.02], 0.95, 0.95, MI + "Izlaz", 103)])
-    zvuk = pauza["children"][-2]
-    zvuk["components"].append({"type": "MiniGamesSoundButton", "noviSoundOn": True,
-                               "musicOn": "PauzaEkran/SoundOnOffDugme/musicOn",
-                               "musicOff": "PauzaEkran/SoundOnOffDugme/musicOff"})
-    zvuk["components"] = [c for c in zvuk["components"] if c["type"] != "MeshRenderer" and c["type"] != "MeshFilter"]
+    pauza = pause_screen("PauzaEkran", {"type": "PauseScript", "KlikZvuk": "KontrolaZvuka/0.Klik", "HUD": "GlavniEkran/HUD",
+                                        "loader": "LoaderMiniIgre"})
 
     tekstovi = ["KrajEkran/Naslov", "KrajEkran/Score/Labela", "KrajEkran/Best/Labela", "KrajEkran/Novcici/Labela",
                 "RevivEkran/YesDugme/Tekst", "RevivEkran/Naslov", "PauzaEkran/Naslov", "GlavniEkran/HUD/ScoreLabela",
@@ -227,9 +237,143 @@ def tap_the_colour():
     ]}
 
 
+# --- Match-3 ----------------------------------------------------------------------
+
+C3 = "Sprites/Connect3/"
+C3_SOUNDS = [("Klik", "click", False), ("Muzika", "pond_tune", True), ("Pad", "plop", False), ("Pop", "bubble_pop", False),
+             ("Led", "swirl", False), ("Kamen", "boop", False), ("Zvezda", "sparkle", False), ("Pobeda", "chime", False),
+             ("Kraj", "lose", False), ("NemaPoteza", "nope", False)] + [("Izbor%d" % i, "boop", False) for i in range(10)]
+
+
+def counter(name, pos, size, color=WHITE, width=2.6, height=0.9, value=""):
+    t = text(name, pos, size, 30, color, width, height, value)
+    t["components"].append({"type": "Counter_"})
+    return t
+
+
+def connect3():
+    hud = obj("HUD", [0, 0, -1], children=[
+        obj("Traka", [0, 8.55, 0.05], quad(11.25, 2.9, None, 20, [0.35, 0.2, 0.45, 0.55])),
+        obj("Limit", [-3.9, 0, 0], children=[
+            text("LimitLabel", [0, 9.35, 0], 0.26, 30, WHITE, 2.6, 0.6),
+            counter("Limit", [0, 8.4, 0], 0.5)]),
+        text("ScoreLabel", [-1.1, 9.35, 0], 0.26, 30, WHITE, 2.6, 0.6),
+        counter("Score", [-1.1, 8.4, 0], 0.5, value="0"),
+        text("GoalLabel", [1.85, 9.35, 0], 0.26, 30, WHITE, 2.6, 0.6),
+        obj("Goal", [1.85, 8.4, 0], children=[
+            obj("ScoreTarget", [-0.9, 0, 0], quad(0.6, 0.6, C3 + "Zvezda", 30), active=False),
+            obj("Ingredients", [-0.3, 0, 0], active=False),
+            # One goal of a collect or fruit level: its picture and what it still wants.
+            obj("CollectGUIObj", [0, 0, 0], active=False, children=[
+                {"name": "Image", "position": [-0.22, 0, 0], "scale": [0.62, 0.62, 1],
+                 "components": [{"type": "SpriteRenderer", "sprite": C3 + "Voce0", "sortingOrder": 31}]},
+                counter("CountIngr", [0.4, 0, 0], 0.3, width=0.6)]),
+            obj("Blocks", [-0.9, 0, 0], quad(0.6, 0.6, C3 + "Blok", 30), active=False),
+            obj("Cages", [-0.9, 0, 0], quad(0.6, 0.6, C3 + "Kavez", 30), active=False),
+            obj("Bombs", [-0.9, 0, 0], active=False),
+            counter("Goal", [0.3, 0, 0], 0.36, width=2.0)]),
+        button("PauzaDugme", [4.55, 8.55, 0], 1.3, 1.3, C3 + "Pauza", 31),
+        obj("Zvezde", [0, 7.55, 0], children=[
+            obj("Okvir", [0, 0, 0.02], quad(8.2, 0.42, C3 + "TrakaOkvir", 30)),
+            obj("Napredak", [-4, 0, 0.01], children=[obj("Boja", [4, 0, 0], quad(8, 0.3, C3 + "Traka", 31))]),
+        ] + [obj("Zvezda%d" % (i + 1), [-4 + 8 * p, 0, 0], quad(0.7, 0.7, C3 + "Zvezda", 32), active=False)
+             for i, p in enumerate([0.24, 0.60, 0.97])]),
+        text("Uputstvo", [0, -9.35, 0], 0.26, 30, WHITE, 10.5, 0.6),
+    ])
+
+    level_manager = {
+        "type": "LevelManager", "GameField": "GameField", "mainCam": "Main Camera",
+        "items": [C3 + "Voce%d" % i for i in range(6)], "itemsAnimation": [C3 + "VoceSjaj%d" % i for i in range(6)],
+        "movesLabel": "HUD/Limit", "limitLabel": "HUD/Limit/LimitLabel", "Level": "Level",
+        "ingrObject": "HUD/Goal/Ingredients", "collectGUIObj": "HUD/Goal/CollectGUIObj", "blocksObject": "HUD/Goal/Blocks",
+        "scoreTargetObject": "HUD/Goal/ScoreTarget", "cageTargetObject": "HUD/Goal/Cages",
+        "bombTargetObject": "HUD/Goal/Bombs", "star1Anim": "HUD/Zvezde/Zvezda1", "star2Anim": "HUD/Zvezde/Zvezda2",
+        "star3Anim": "HUD/Zvezde/Zvezda3", "progressBar": "HUD/Zvezde/Napredak",
+        "ingrediendSprites": [C3 + "Sastojak0", C3 + "Sastojak1"],
+        "popupScore": "CanvasScore/PopupScore", "showPopupScores": True,
+        "scoresColors": [[0.93, 0.22, 0.25, 1], [1.0, 0.55, 0.1, 1], [0.95, 0.8, 0.1, 1], [0.45, 0.78, 0.2, 1],
+                         [0.25, 0.45, 0.95, 1], [0.6, 0.3, 0.75, 1]]}
+
+    def row(name, y, label, icon=None):
+        kids = [text("Labela", [-0.7, 0, 0], 0.14, 102, INK, 2.0, 0.45), text("Broj", [1.2, 0, 0], 0.2, 102, INK, 1.4, 0.5, "0")]
+        if icon:
+            kids.append(obj("Ikonica", [0.45, 0, 0], quad(0.5, 0.5, icon, 102)))
+        return obj(name, [0, y, -0.01], children=kids)
+
+    def wide(name, y, texture):
+        return button(name, [0, y, -0.02], 3.0, 1.0, MI + texture, 103,
+                      [text("Tekst", [0, 0.03, -0.01], 0.15, 104, WHITE, 2.6, 0.5)])
+
+    G = "CanvasGlobal/"
+    kraj = panel_screen("KrajEkran", components=[{
+        "type": "KrajIgriceConnect", "KlikZvuk": "KontrolaZvuka/0.Klik", "pozadinskiZvuk": "KontrolaZvuka/1.Muzika",
+        "KojaIgrica": 0, "loader": "LoaderMiniIgre", "leaderBoardDugme": G + "KrajEkran/LeaderboardDugme",
+        "restartDugme": G + "KrajEkran/RestartDugme", "tekstovi": G + "KrajEkran/Score",
+        "wonObjekat": G + "KrajEkran/Novcici", "brojKoina": G + "KrajEkran/Novcici/Broj",
+        "score": G + "KrajEkran/Score/Broj", "highScore": G + "KrajEkran/Best/Broj"}],
+        children=[obj("Ikonica", [0, 2.2, -0.01], quad(1.3, 1.3, C3 + "Voce0", 101)),
+                  row("Score", 1.0, 1), row("Best", 0.2, 2), row("Novcici", -0.8, 3, MI + "Novcic"),
+                  button("LeaderboardDugme", [-1.3, -2.0, -0.02], 0.95, 0.95, MI + "Rang", 103),
+                  button("RestartDugme", [0, -2.0, -0.02], 0.95, 0.95, MI + "Ponovo", 103),
+                  button("QuitDugme", [1.3, -2.0, -0.02], 0.95, 0.95, MI + "Izlaz", 103)])
+    offer1 = panel_screen("DoubleCoins", components=[{
+        "type": "DoubleCoinsScriptConnect", "KlikZvuk": "KontrolaZvuka/0.Klik", "drugiEkranZaVideo": G + "DoubleCoins2",
+        "krajEkran": G + "KrajEkran"}],
+        children=[text("Naslov", [0, 2.35, -0.01], 0.17, 101, WHITE, 3.8, 0.55),
+                  obj("Novcic", [0, 0.9, -0.01], quad(1.3, 1.3, MI + "Novcic", 101)),
+                  text("Dupla", [0, 0.0, -0.01], 0.3, 101, [0.95, 0.6, 0.1, 1], 2.0, 0.6, "x2"),
+                  wide("YesDugme", -1.0, "Dugme"), wide("NoDugme", -2.2, "DugmeSivo")])
+    offer2 = panel_screen("DoubleCoins2", components=[{
+        "type": "DoubleCoins2Connect", "KlikZvuk": "KontrolaZvuka/0.Klik", "brojKoinaBonus": G + "DoubleCoins2/Bonus",
+        "krajEkran": G + "KrajEkran"}],
+        children=[obj("Novcic", [0, 1.2, -0.01], quad(1.3, 1.3, MI + "Novcic", 101)),
+                  text("Bonus", [0, 0.1, -0.01], 0.34, 101, [0.95, 0.6, 0.1, 1], 3.0, 0.7, "+0"),
+                  wide("YesDugme", -1.0, "Dugme"), wide("NoDugme", -2.2, "DugmeSivo")])
+    pauza = pause_screen("MenuPause", {"type": "PauseScriptConnect", "KlikZvuk": "KontrolaZvuka/0.Klik",
+                                       "loader": "LoaderMiniIgre"}, G)
+    failed = obj("MenuFailed", components=[{"type": "MenuFailedScript", "krajEkran": G + "KrajEkran",
+                                            "doubleCoinsEkran": G + "DoubleCoins", "doubleCoinsEkran2": G + "DoubleCoins2"}],
+                 active=False)
+    banner = obj("PreCompleteBanner", [0, 0, -3], [{"type": "BoxCollider", "size": [6, 10.5, 0.2]}] +
+                 quad(4.0, 1.6, C3 + "Baner", 100), [
+                     obj("Zvezda", [-1.45, 0, -0.01], quad(0.8, 0.8, C3 + "Zvezda", 101)),
+                     text("Tekst", [0.35, 0, -0.01], 0.2, 101, INK, 2.9, 0.6)], active=False)
+    banner["children"][1]["components"].append({"type": "Counter_"})
+    banner["children"][1]["name"] = "NextLevel"
+    canvas_global = obj("CanvasGlobal", [0, 0, -5], children=[failed, pauza, banner, kraj, offer1, offer2])
+    canvas_global["scale"] = [2, 2, 1]
+    no_more = obj("Canvas", [0, 0, -4], children=[
+        obj("NoMoreMatches", [0, 0, 0], quad(7, 2.2, C3 + "Baner", 60), [
+            text("Tekst", [0, 0, -0.01], 0.4, 61, INK, 6, 1.2, "↻")], active=False)])
+    tekstovi = [G + "MenuPause/Naslov", "HUD/Limit/LimitLabel", "HUD/ScoreLabel", "HUD/GoalLabel", "HUD/Uputstvo",
+                G + "DoubleCoins/Naslov", G + "DoubleCoins/YesDugme/Tekst", G + "DoubleCoins/NoDugme/Tekst",
+                G + "DoubleCoins2/YesDugme/Tekst", G + "DoubleCoins2/NoDugme/Tekst", G + "KrajEkran/Score/Labela",
+                G + "KrajEkran/Best/Labela", G + "KrajEkran/Novcici/Labela", G + "PreCompleteBanner/NextLevel"]
+    return {"name": "23.Connect3", "objects": [
+        sounds(C3_SOUNDS),
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -20],
+         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 10, "clearFlags": 2,
+                         "backgroundColor": [0.98, 0.76, 0.6, 1]}]},
+        obj("Pozadina", [0, 0, 5], quad(11.4, 20.4, C3 + "Pozadina", -10)),
+        obj("InitScript", components=[{"type": "InitScript", "collectedIngredients": [
+            {"name": "Cherries", "sprite": C3 + "Sastojak0"}, {"name": "Acorn", "sprite": C3 + "Sastojak1"}]}]),
+        hud,
+        obj("GameField", components=[{"type": "GameFieldAnim"}]),
+        obj("Level", active=False, children=[obj("Canvas")]),
+        # Points of a destroyed piece float up from it in its fruit's colour.
+        obj("CanvasScore", [0, 0, -2], children=[dict(text("PopupScore", [0, 0, 0], 0.6, 50, WHITE, 2.0, 0.8), active=False)]),
+        no_more,
+        canvas_global,
+        obj("LevelManager", components=[level_manager, {"type": "GUIEvents"}, {"type": "EventsListener"}]),
+        obj("Tekstovi", components=[{"type": "xmlParserConnect", "Tekstovi": tekstovi,
+                                     "brojkeZaTekstove": [27, 75, 1, 78, 14, 54, 68, 71, 70, 28, 1, 2, 3, 79]}]),
+        loader(None),
+    ]}
+
+
 # --- Stand-ins for the games still to come ------------------------------------------
 
-STAND_INS = [(4, "23.Connect3", 720), (5, "5.TicTacToe", 721), (6, "6.DuruzEdAded", 722), (7, "7.ZeridOriVada", 723),
+STAND_INS = [(5, "5.TicTacToe", 721), (6, "6.DuruzEdAded", 722), (7, "7.ZeridOriVada", 723),
              (9, "9.DrawLines", 725)]
 
 
@@ -298,6 +442,7 @@ def write(path, data):
 
 
 write("8.TapTheColor.json", tap_the_colour())
+write("23.Connect3.json", connect3())
 for _, name, title in STAND_INS:
     write(name + ".json", stand_in(name, title))
 write("main/MiniGames.json", menu())
