@@ -9,6 +9,7 @@
 #include "platform/Consent.h"
 #include "services/analytics/AppsFlyerObjectScript.h"
 #include "services/analytics/EventLogManager.h"
+#include "services/cloud/FirebaseSve.h"
 #include "startup/consent/GDPRController.h"
 #include "startup/consent/LocalizationManager.h"
 #include "startup/consent/NeutralAgeScreenController.h"
@@ -39,6 +40,7 @@ TEST_F(Consent, StoredAgeDecidesWhatReachesAnalytics) {
     EXPECT_EQ(GDPRController::IsUserUnderAge(), c.child);
     EXPECT_EQ(GDPRController::UserAge(), c.age.value_or(0));
     auto* m = engine::GameObject::Create("EventLogManager")->AddComponent<EventLogManager>();
+    engine::GameObject::Create("FirebaseSve")->AddComponent<FirebaseSve>()->initialized = true;
     platform::EventRecord::TakeNew();
     m->LogujFirebase("Level up: 5/30");
     m->LogujFirebaseLevel("2", "10", "1");
