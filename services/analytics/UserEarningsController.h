@@ -65,6 +65,8 @@ class UserEarningsController : public engine::Component {
   // (and the old document and time kept) otherwise.
   static bool SacuvajKurseve(int status, const std::string& telo);
   engine::Routine OsveziKurseve();
+  // A rates download is under way.
+  bool SkidaKurseve() const { return zahtev_ != nullptr; }
 
  private:
   void FokusDobijen();
