@@ -9,11 +9,14 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/store/Store.h"
 #include "mainscene/Komunikacija.h"
 #include "mainscene/KontrolaFullScreenEkrana.h"
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
+#include "minigames/board/TapTheColorKontroler.h"
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Services.h"
@@ -139,6 +142,39 @@ TEST_F(Videos, AVideoThatPaidNothingLeavesNoPayoutPending) {
   Settle(0.2);
   EXPECT_FALSE(K::pustenVideoZaSkipSleep);
   EXPECT_FALSE(K::blockAllClicks);
+}
+
+// A mini-game's video pays through the message its scene's controller
+// answers; tic-tac-toe has none.
+TEST_F(Videos, AMiniGameVideoPaysItsScenesController) {
+  std::string error;
+  ASSERT_TRUE(engine::SceneManager::LoadNow(8, &error)) << error;
+  Settle(0.5);
+  // A tap past the instructions starts the game.
+  engine::Input::PointerDown(270, 100);
+  Frames(1);
+  engine::Input::PointerUp(270, 100);
+  Frames(2);
+  auto* holder = engine::GameObject::Find("HolderTapTheColor");
+  ASSERT_NE(holder, nullptr);
+  auto* game = holder->GetComponent<TapTheColorKontroler>();
+  ASSERT_NE(game, nullptr);
+  game->brojNovcicaZaPrikaz = 7;
+  Komunikacija::miniGamesRewardedVideoWatched = false;
+  Events();
+  Watch("minigames8");
+  EXPECT_TRUE(Komunikacija::miniGamesRewardedVideoWatched);
+  EXPECT_EQ(game->brojNovcicaZaPrikaz, 14);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"rewarded_all_start", "rw_Rorad_Avivor_start", "rewarded_all_done",
+                                                "rw_watched_1_under_3_days", "rw_Rorad_Avivor_done"}));
+
+  ASSERT_TRUE(engine::SceneManager::LoadNow(5, &error)) << error;
+  Settle(0.5);
+  Komunikacija::miniGamesRewardedVideoWatched = false;
+  Watch("minigames5");
+  EXPECT_FALSE(Komunikacija::miniGamesRewardedVideoWatched);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"rewarded_all_start", "rw_Tic_Tac_Toe_start", "rewarded_all_done",
+                                                "rw_watched_2_under_3_days"}));
 }
 
 }  // namespace
