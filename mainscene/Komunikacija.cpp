@@ -9,9 +9,6 @@
 #include <optional>
 #include <system_error>
 
-#include "beauty/wardrobe/DressUpSoba.h"
-#include "care/FrizideriSvi.h"
-
 #include "core/AndroidNativeVolumeService.h"
 #include "core/CloudManagementBinder.h"
 #include "core/Konstante.h"
@@ -173,6 +170,7 @@ void Komunikacija::Start() {
   if (instance != this) return;  // a copy on its way out
   engine::Runtime::lowMemory().Add(this, [] { engine::Resources::UnloadUnusedAssets(); });
   engine::SceneManager::sceneLoaded().Add(this, [this](int index) { ucitanaScena(index); });
+  PretplatiNaReklame();
   // The host activity calls the hub's operations by name.
   platform::Host().SetReceiver([](const std::string& operation, const std::string& argument) {
     if (instance && !instance->gameObject().SendMessage(operation, engine::Value(argument)))
@@ -195,6 +193,7 @@ void Komunikacija::OnDestroy() {
   if (instance != this) return;
   engine::Runtime::lowMemory().Remove(this);
   engine::SceneManager::sceneLoaded().Remove(this);
+  OtkaziReklame();
   platform::Host().SetReceiver({});
   instance = nullptr;
 }
@@ -297,53 +296,6 @@ void Komunikacija::PodesiBalans() {
 }
 
 void Komunikacija::BlockAllUnityClicks(bool block) { Konstante::blockAllClicks = block; }
-
-void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) {
-  Konstante::MasterSoundSwitch = true;
-  if (Konstante::muzika) engine::Audio::SetVolume(1.0f);
-}
-
-void Komunikacija::PustiVideoReklame(const std::string& placement) {
-  if (placement == "dressup") Konstante::pustenVideoZaDressUp = true;
-  if (placement.find("minigames") != std::string::npos) {
-    Konstante::pustenVideoIzMiniIgrica = true;
-    LogEvent(MiniIgreScene::VideoPocetak(placement.back() - '0'));
-  }
-  if (!AdsManager::Instance) return;
-  engine::Ref<Komunikacija> self(this);
-  AdsManager::Instance->PrikaziNagradniVideo([self, placement] {
-    if (Komunikacija* me = self.get()) me->OdgledaoVideoReklame(placement);
-  });
-}
-
-void Komunikacija::OdgledaoVideoReklame(const std::string& placement) {
-  Log::Debug("Odgledao video: " + placement);
-  if (Konstante::pustenVideoZaDressUp) {
-    Konstante::pustenVideoZaDressUp = false;
-    // Also after the player left the room: the element tapped is still hers.
-    if (auto* soba = DressUpSoba::instance.get()) soba->OdgledaoVideoZaItem();
-    return;
-  }
-  if (placement == "skipSleep") {
-    if (engine::GameObject* dijalog = engine::GameObject::Find("5.SleepTajmerDijalogNormal"))
-      dijalog->SendMessage("OdgledaoVideoSkipSleep");
-  } else if (placement == "food") {
-    if (auto* f = FrizideriSvi::instance.get()) f->OdgledaoVideoHrana();
-  } else if (placement == "reward") {
-    // The level-up's double reward: the level paid once more and shown
-    // doubled, and the level-up dialog goes.
-    if (engine::GameObject* items = engine::GameObject::Find("ItemsContoller")) items->SendMessage("DoubleReward");
-    if (auto* levelUp = NoviLevelUp::instance.get()) levelUp->OdgledaoVideoReward();
-  } else if (placement.find("minigames") != std::string::npos) {
-    miniGamesRewardedVideoWatched = true;
-    int scena = engine::SceneManager::activeBuildIndex();
-    auto primalac = MiniIgreScene::PrimalacVidea(scena);
-    if (!primalac.objekat.empty()) {
-      if (engine::GameObject* o = engine::GameObject::Find(primalac.objekat)) o->SendMessage(primalac.poruka);
-      LogEvent(MiniIgreScene::VideoKraj(scena));
-    }
-  }
-}
 
 void Komunikacija::Reklame(const std::string& mesto) {
   double sada = engine::Time::unscaledTime();
@@ -717,6 +669,7 @@ ENGINE_CLASS(Komunikacija, engine::Component)
     .Method(ENGINE_METHOD(Komunikacija, PustiVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, OdgledaoVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, UpaliZvukZaVideoReklame))
+    .Method(ENGINE_METHOD(Komunikacija, UgasiZvukZaVideoReklame))
     .Method(ENGINE_METHOD(Komunikacija, Reklame))
     .Method(ENGINE_METHOD(Komunikacija, IsAppInstalled))
     .Method(ENGINE_METHOD(Komunikacija, FaceShareSlike))

@@ -23,6 +23,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
+#include "platform/Ads.h"
+#include "services/ads/BaseAd.h"
 
 namespace engine {
 class Texture2D;
@@ -86,21 +88,39 @@ class Komunikacija : public engine::Component {
   void PodesiBalans();
   void BlockAllUnityClicks(bool block);
   void OtkaziNotifikacije();
-  // A rewarded video for the placement; when it is watched to the end the
-  // placement's owner is paid (OdgledaoVideoReklame).
-  void PustiVideoReklame(const std::string& placement);
-  // The payout: "skipSleep" wakes her through the sleep dialog, "food"
-  // delivers the fridge's food, "minigames" + build index goes to the
-  // game's handler object.
-  void OdgledaoVideoReklame(const std::string& placement);
   // An interstitial at a named place (in a mini-game scene, the game's ad
   // name), at most one per 30 s of real time.
   void Reklame(const std::string& mesto);
   // Real time of the last interstitial asked for, and its place.
   double vremePoslednjeReklame = -1e9;
   std::string mestoPoslednjeReklame;
-  // Sound back on as after a video ad; the argument is ignored.
+
+  // --- Rewarded videos (KomunikacijaReklame.cpp). A screen starts one with
+  // a placement; the reward pays the placement's owner. The video
+  // availability follows the rewarded slot's state, and taps are blocked
+  // while a full-screen ad is on screen.
+  // Placement of the last video started.
+  std::string lokacijaVideoReklame;
+  void PustiVideoReklame(const std::string& placement);
+  // The payout of a watched video of `placement`.
+  void OdgledaoVideoReklame(const std::string& placement);
+  void UserReceivedReward(const GameAdInfo& slot);
+  void AdStateChanged(const GameAdInfo& slot, BaseAd::AdState state);
+  // Sound off while a video plays, back on after; the argument is ignored.
+  void UgasiZvukZaVideoReklame(const std::string& arg);
   void UpaliZvukZaVideoReklame(const std::string& arg);
+  // Less than a whole day since the last video was started.
+  static bool VremenskaBlokadaVideoReklama();
+  static void SaveVideoPlayDay();
+  // Today's bath ("kupanje_") or feeding ("zdranje_") video counter + 1.
+  static void DodajFullWashed1VideoStartovan(bool kupanje);
+  // The per-day counters' key suffix: today at midnight, stored form.
+  static std::string DanasnjiDan();
+  // Counts a paid video; the 1st, 2nd, 6th and 10th are reported within
+  // two days of the first launch.
+  void DodajNaBrojOdgledanihVidea();
+  void LogujZaSegmentacijuJedanVideo();
+  void OnUserPaid(const platform::AdValue& value, const std::string& adUnitId, const std::string& response);
 
   // --- Sharing. The share screens leave the game next: no call-back
   // notifications are planned for that absence.
@@ -219,6 +239,12 @@ class Komunikacija : public engine::Component {
   // Switches on the loader of the scene shown (the first scene's, else the
   // hub's own); false when there is none.
   bool UpaliLoader();
+  void PretplatiNaReklame();
+  void OtkaziReklame();
+  // The four pending payouts, cleared at each start and after a video that
+  // failed or closed without its reward.
+  static void OcistiCekanja();
+  bool nagradaZaVideo_ = false;
   void PrikaziMikrofonEkran(bool drugi);
   void ObjaviScore(int leaderboard, int score);
 };

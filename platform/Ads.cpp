@@ -258,9 +258,15 @@ class HouseBanner : public BannerView, public std::enable_shared_from_this<House
   BannerEvents events_;
   bool loaded_ = false, visible_ = false, impression_ = false, destroyed_ = false;
 };
+
+AdUnitStates& UnitStates() {
+  static AdUnitStates states;
+  return states;
+}
 }  // namespace
 
 AdsService& Ads() { return gAds.Get(); }
+void SetAdUnitStates(AdUnitStates states) { UnitStates() = std::move(states); }
 void SetAds(std::unique_ptr<AdsService> ads) { gAds.Set(std::move(ads)); }
 OfflineAds* OfflineAdsOrNull() { return gAds.Offline(); }
 
@@ -360,10 +366,21 @@ bool OfflineAds::Drain(double timeoutSeconds) { return core_->worker.Drain(timeo
 
 void AddAdsCommands() {
   engine::Commands::Add("ads [fill on|off | reward yes|no]",
-                        "house ads: whether requests are filled, whether rewarded ads are watched to the end",
+                        "house ads: shown and asked for, the request configuration and each unit's state; whether requests are filled, whether rewarded ads are watched to the end",
                         [](const engine::CommandArgs& a) -> engine::Json {
                           auto& ads = NeedOffline(OfflineAdsOrNull(), "ads");
-                          if (a.empty()) return {{"showing", ads.Showing()}, {"loads", ads.Loads()}};
+                          if (a.empty()) {
+                            auto config = ads.RequestConfiguration();
+                            engine::Json units = engine::Json::object();
+                            if (UnitStates())
+                              for (auto& [slot, state] : UnitStates()()) units[slot] = state;
+                            return {{"showing", ads.Showing()},
+                                    {"loads", ads.Loads()},
+                                    {"child_directed", config.childDirected ? engine::Json(*config.childDirected)
+                                                                            : engine::Json(nullptr)},
+                                    {"max_rating", config.maxContentRating},
+                                    {"units", units}};
+                          }
                           engine::Commands::NeedArgs(a, 2, "ads fill on|off | ads reward yes|no");
                           bool on = YesNo(a[1]);
                           if (a[0] == "fill") {

@@ -6,6 +6,7 @@
 // game hands them to the main thread itself.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,6 +123,10 @@ class AdsService {
 
 AdsService& Ads();
 void SetAds(std::unique_ptr<AdsService> ads);
+// The state of each of the game's ad units by slot name, as the game's ads
+// library reports it, for the driver's `ads`.
+using AdUnitStates = std::function<std::map<std::string, std::string>()>;
+void SetAdUnitStates(AdUnitStates states);
 
 // What a shown full-screen ad looks like, for the window's card.
 struct AdCard {

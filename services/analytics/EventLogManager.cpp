@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "platform/Analytics.h"
 #include "services/analytics/FlurryStart.h"
+#include "services/cloud/FirebaseSve.h"
 #include "startup/consent/GDPRController.h"
 
 namespace {
@@ -49,7 +50,7 @@ void EventLogManager::Awake() {
 void EventLogManager::LogujFirebase(const std::string& name) {
   if (Zabranjeno()) return;
   engine::Log::Debug("LOGUJ FIREBASE : " + name);
-  platform::Analytics().LogEvent(FirebaseSafeString(name));
+  if (FirebaseSve::firebaseSve) FirebaseSve::firebaseSve->LogujFirebaseEvent(name);
 }
 
 void EventLogManager::LogujFlurryDogadjaj(const std::string& name) {
@@ -71,9 +72,7 @@ void EventLogManager::LogujStartVideoReklameMiniGames(const std::string& placeme
 void EventLogManager::LogujFirebaseLevel(const std::string& levelcompleted, const std::string& coinsbalans,
                                          const std::string& diamondsbalans) {
   if (Zabranjeno()) return;
-  platform::Analytics().LogEvent("level", {{"level_completed", FirebaseSafeString(levelcompleted)},
-                                           {"coins", FirebaseSafeString(coinsbalans)},
-                                           {"diamonds", FirebaseSafeString(diamondsbalans)}});
+  if (FirebaseSve::firebaseSve) FirebaseSve::firebaseSve->LogujFirebaseLevel(levelcompleted, coinsbalans, diamondsbalans);
 }
 
 void EventLogManager::LogEventForUserEarningsFloors(const std::string& eventName) {

@@ -3,9 +3,8 @@
 // the consent scene). Gated operations send nothing while the player counts
 // as under age (no stored age, or below 13); the attribution events, the
 // paid-impression event and cross-promotion clicks are sent in every case.
-//
-// STAND-IN, until the cloud hub (FirebaseSve) lands: the hub-routed events
-// go straight to the analytics service, named as the hub would clean them.
+// The hub-routed events (LogujFirebase, the level event) go through the
+// cloud hub, which drops them until its start-up is over.
 #include <string>
 
 #include "engine/core/Component.h"

@@ -199,9 +199,12 @@ TEST_F(Spavaca, AWatchedSkipSleepVideoIsPaidThroughTheHub) {
   ASSERT_TRUE(Shown(kDijalog));
   // The main scene loaded on its own has no hub: one is made here.
   Komunikacija* hub = engine::GameObject::Create("Komunikacija")->AddComponent<Komunikacija>();
-  hub->OdgledaoVideoReklame("food");  // another placement's owner is not this dialog
+  // Another placement's owner is not this dialog.
+  hub->PustiVideoReklame("food");
+  hub->OdgledaoVideoReklame("food");
   Frames(2);
   EXPECT_FALSE(Shown(kDijalog + std::string("/SkipEfekat")));
+  hub->PustiVideoReklame("skipSleep");
   hub->OdgledaoVideoReklame("skipSleep");
   Frames(2);
   EXPECT_TRUE(Shown(kDijalog + std::string("/SkipEfekat")));

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
 #include "services/analytics/EventLogManager.h"
+#include "services/cloud/FirebaseSve.h"
 #include "stickers/UkljuciRukuPregled.h"
 #include "tests/core/StoreFixture.h"
 
@@ -70,6 +71,8 @@ class Level : public StoreFixture {
   static void Analytics() {
     Store::SetInt("userAgePrefsKey", 30);
     EventLogManager::instance = engine::GameObject::Create("EventLogManager")->AddComponent<EventLogManager>();
+    // The cloud hub's start-up is over: its events go out.
+    engine::GameObject::Create("FirebaseSve")->AddComponent<FirebaseSve>()->initialized = true;
     platform::EventRecord::TakeNew();
   }
   static std::vector<std::string> Events() {

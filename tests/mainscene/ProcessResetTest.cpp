@@ -18,6 +18,8 @@
 #include "progression/AchievementsNew.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/EventLogManager.h"
+#include "services/analytics/UserEarningsController.h"
+#include "services/cloud/FirebaseSve.h"
 #include "tests/mainscene/HubFixture.h"
 
 namespace {
@@ -48,10 +50,10 @@ TEST_F(ProcessReset, EmptiesEveryCurrentInstanceAfterAMainSceneRan) {
        [](GameObject& o) { o.AddComponent<MiscellaneousHelper>(); }},
       {"AchievementsNew", [] { return AchievementsNew::instance.get(); },
        [](GameObject& o) { o.AddComponent<AchievementsNew>(); }},
-      {"EventLogManager", [] { return EventLogManager::instance.get(); },
-       [](GameObject& o) { EventLogManager::instance = o.AddComponent<EventLogManager>(); }},
-      {"AdsManager", [] { return AdsManager::Instance.get(); },
-       [](GameObject& o) { AdsManager::Instance = o.AddComponent<AdsManager>(); }},
+      {"EventLogManager", [] { return EventLogManager::instance.get(); }, nullptr},
+      {"AdsManager", [] { return AdsManager::Instance.get(); }, nullptr},
+      {"FirebaseSve", [] { return FirebaseSve::firebaseSve.get(); }, nullptr},
+      {"UserEarningsController", [] { return UserEarningsController::instance.get(); }, nullptr},
   };
   Launch(40);
   ASSERT_EQ(engine::SceneManager::activeBuildIndex(), 2);

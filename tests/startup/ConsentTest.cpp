@@ -14,6 +14,7 @@
 #include "startup/consent/AgeDetectionCanvas.h"
 #include "startup/consent/ClickableText.h"
 #include "startup/consent/GDPRBridge.h"
+#include "services/cloud/FirebaseSve.h"
 #include "startup/consent/GDPRController.h"
 #include "startup/consent/PrivacyPolicyLinkedText.h"
 #include "startup/consent/LocalizationManager.h"
@@ -45,6 +46,7 @@ TEST_F(Consent, StoredAgeDecidesWhatReachesAnalytics) {
     EXPECT_EQ(GDPRController::IsUserUnderAge(), c.child);
     EXPECT_EQ(GDPRController::UserAge(), c.age.value_or(0));
     auto* m = engine::GameObject::Create("EventLogManager")->AddComponent<EventLogManager>();
+    engine::GameObject::Create("FirebaseSve")->AddComponent<FirebaseSve>()->initialized = true;
     platform::EventRecord::TakeNew();
     m->LogujFirebase("Level up: 5/30");
     m->LogujFirebaseLevel("2", "10", "1");

@@ -16,6 +16,7 @@ scene, in the player's language):
   Opcije      three dots (the options strip)
   Foto        a camera (a photo of her)
   Galerija    two photos, one over the other (the gallery)
+  Video       a wheel of fortune with a play badge (a spin for a video)
 
 and Znacka, the red round badge that counts what is new (64 x 64).
 
@@ -281,6 +282,26 @@ def galerija():
     p.save("Galerija")
 
 
+def video():
+    p = plate((255, 170, 120, 255), (235, 90, 70, 255))
+    cx, cy, r = 74, 78, 50
+    colours = [(255, 210, 70, 255), (120, 200, 255, 255), (255, 120, 160, 255), (140, 220, 130, 255)]
+
+    def wheel(d):
+        d.ellipse(box(cx - r - 4, cy - r - 4, cx + r + 4, cy + r + 4), fill=INK)
+        for k in range(8):
+            d.pieslice(box(cx - r, cy - r, cx + r, cy + r), k * 45 - 90, (k + 1) * 45 - 90, fill=colours[k % 4])
+        for k in range(8):
+            a = math.radians(k * 45 - 90)
+            d.line(P([(cx, cy), (cx + r * math.cos(a), cy + r * math.sin(a))]), fill=INK, width=S(2))
+        d.ellipse(box(cx - 9, cy - 9, cx + 9, cy + 9), fill=WHITE, outline=INK, width=S(3))
+    p.layer(wheel)
+    outlined(p, polygon([(cx - 8, cy - r - 14), (cx + 8, cy - r - 14), (cx, cy - r + 6)], (230, 60, 70, 255)), 3)
+    outlined(p, ellipse(118, 118, 22, 22, (60, 190, 90, 255)), 3)
+    p.layer(lambda d: d.polygon(P([(111, 106), (111, 130), (131, 118)]), fill=WHITE))
+    p.save("Video")
+
+
 def znacka():
     p = Picture(64)
     p.layer(lambda d: d.ellipse(box(2, 2, 62, 62), fill=WHITE))
@@ -290,7 +311,8 @@ def znacka():
 
 
 def main():
-    for draw in (level, igre, kovcezi, besplatno, stikeri, pregled, dekor, garderoba, opcije, foto, galerija, znacka):
+    for draw in (level, igre, kovcezi, besplatno, stikeri, pregled, dekor, garderoba, opcije, foto, galerija, video,
+                 znacka):
         draw()
 
 

@@ -1,0 +1,51 @@
+#include "services/analytics/CurrencyConversationHelper.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/PlayerPrefs.h"
+#include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
+#include "engine/core/Resources.h"
+
+namespace {
+bool gProcitano = false;
+const bool kReset = engine::ProcessState::Register([] {
+  gProcitano = false;
+  CurrencyConversationHelper::currencyConversationsDictionary().clear();
+});
+
+void Procitaj() {
+  gProcitano = true;
+  std::string dokument = PlayerPrefs::GetString(CurrencyConversationHelper::kDokument);
+  if (!PlayerPrefs::HasKey(CurrencyConversationHelper::kDokument)) {
+    dokument = engine::Resources::LoadText(CurrencyConversationHelper::kUgradjeni).value_or("");
+    PlayerPrefs::SetString(CurrencyConversationHelper::kDokument, dokument);
+  }
+  auto kursevi = CurrencyConversationHelper::Kursevi(dokument);
+  if (!kursevi) engine::Log::Warning("Conversion: the stored currency rates cannot be read");
+  CurrencyConversationHelper::currencyConversationsDictionary() = kursevi.value_or(std::map<std::string, float>{});
+}
+}  // namespace
+
+std::map<std::string, float>& CurrencyConversationHelper::currencyConversationsDictionary() {
+  static std::map<std::string, float> tabela;
+  return tabela;
+}
+
+std::optional<std::map<std::string, float>> CurrencyConversationHelper::Kursevi(const std::string& dokument) {
+  nlohmann::json j = nlohmann::json::parse(dokument, nullptr, false);
+  if (!j.is_object() || !j.contains("rates") || !j["rates"].is_object()) return std::nullopt;
+  std::map<std::string, float> out;
+  for (auto& [kod, kurs] : j["rates"].items())
+    if (kurs.is_number()) out[kod] = kurs.get<float>();
+  if (!out.count("USD")) return std::nullopt;
+  return out;
+}
+
+float CurrencyConversationHelper::ReturnPriceInUSDollars(const std::string& isoCode, float valueForConverting) {
+  if (!gProcitano) Procitaj();
+  const auto& t = currencyConversationsDictionary();
+  auto kod = t.find(isoCode), usd = t.find("USD");
+  if (kod == t.end() || usd == t.end() || kod->second == 0) return 0;
+  return valueForConverting / kod->second * usd->second;
+}
