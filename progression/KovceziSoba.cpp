@@ -142,11 +142,13 @@ void KovceziSoba::Update() {
     engine::GameObject* pritisnut = rez2dKamera;
     rez2dKamera = nullptr;
     if (pritisnut) ButtonAnimationHelper::AnimacijaDugmeta(pritisnut, true);
-    if (kartaPrikazana && ostaloKarata <= 0) {
-      VratiSeUShop();
-    } else if (pritisnut && pritisnut->name() != "CloseDuggme") {
+    // With no card left any release closes; before, any press but the
+    // close button turns the next card, wherever the finger is lifted.
+    bool nemaKarata = kartaPrikazana && ostaloKarata <= 0;
+    bool zatvori = pritisnut && pritisnut->name() == "CloseDuggme";
+    if (!nemaKarata && pritisnut && !zatvori) {
       StartCoroutine("SkloniIPrikaziNovu", SkloniIPrikaziNovu());
-    } else if (pritisnut && RaycastFunct2DCamera(engine::Input::mousePosition()) == pritisnut) {
+    } else if (nemaKarata || (zatvori && RaycastFunct2DCamera(engine::Input::mousePosition()) == pritisnut)) {
       VratiSeUShop();
     }
   }
