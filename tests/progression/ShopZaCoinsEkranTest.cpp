@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "beauty/wardrobe/DressCharacter.h"
 #include "core/Konstante.h"
+#include "decor/DecorDnevna.h"
 #include "core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -236,6 +238,13 @@ TEST_F(CoinShop, ChestThreePaysOnShowingAndTurnsSeventeenCardsThenAnyPressCloses
   EXPECT_EQ(K::brojDijamanata, 100);
   EXPECT_EQ(K::brojKoina, 1000 + 1800);
   EXPECT_EQ(PlayerPrefs::GetInt("NeotvoreniStikeri", 0), packs + 15);
+  // Its items are bought in the wardrobe and the rooms' catalogues: the snow queen costume, the
+  // living room's royal pieces.
+  auto* wardrobe = At("Sobe3D/TrideSve/Macka/PozicijaModela/RotacijaModela/VelicinaModela/Avatar/DressUp")
+                       ->GetComponent<DressCharacter>();
+  EXPECT_TRUE(wardrobe->catArray[2].elements[15].bought);
+  EXPECT_FALSE(wardrobe->catArray[2].elements[9].bought);  // chest 2's
+  EXPECT_TRUE(At("KontrolaProtoka")->GetComponent<DecorDnevna>()->catArray[2].elements[4].bought);
   Seconds(0.5);
   auto* left = At(kReveal + "/Preostalo/Broj")->GetComponent<engine::TextMesh>();
   EXPECT_EQ(left->text, "16");
