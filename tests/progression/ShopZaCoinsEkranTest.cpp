@@ -9,6 +9,7 @@
 
 #include "beauty/wardrobe/DressCharacter.h"
 #include "core/Konstante.h"
+#include "core/MiscellaneousHelper.h"
 #include "decor/DecorDnevna.h"
 #include "core/PlayerPrefs.h"
 #include "engine/core/Transform.h"
@@ -105,11 +106,14 @@ TEST_F(CoinShop, EachPurchaseSpendsAndGivesWhatItsTableSays) {
        },
        1000 + 1200, 700, "Kovcezi", {"kovceg2kupljen"}},  // the reveal pays its coins once
   };
+  // The first scene's persistent helper, which shows the phone's toasts.
+  engine::GameObject::Create("MiscellaneousHelper")->AddComponent<MiscellaneousHelper>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayerPrefs::DeleteKey("kovceg2kupljen");
     PlayerPrefs::DeleteKey("kovceg3kupljen");
     K::ImaNet = c.online;
+    size_t toastsBefore = device().Toasts().size();
     Balance(1000, c.diamonds);
     Open(true, false);
     c.act(*Shop());
@@ -118,6 +122,9 @@ TEST_F(CoinShop, EachPurchaseSpendsAndGivesWhatItsTableSays) {
     EXPECT_EQ(PlayerPrefs::GetInt("brojDijamanata"), c.diamondsAfter);
     EXPECT_EQ(Tab(), c.tabAfter);
     for (const char* k : c.keysAfter) EXPECT_TRUE(PlayerPrefs::HasKey(k)) << k;
+    // Only a pack tapped offline says so.
+    EXPECT_EQ(device().Toasts().size(), toastsBefore + (c.online ? 0 : 1));
+    if (!c.online && !device().Toasts().empty()) EXPECT_EQ(device().Toasts().back(), "No Internet");
     EXPECT_FALSE(PlayerPrefs::HasKey("kovceg3kupljen"));
     At(kReveal)->SetActive(false);
   }
