@@ -245,6 +245,8 @@ void ShopZaCoinsEkran::NeispravnaSifra() { engine::Log::Debug("NeispravnaSifra")
 void ShopZaCoinsEkran::KupioKovcegUzPomocKoda() {
   UgasiCodeShareingDeo();
   UpaliShopZaKovcege();
+  // A second accepted code (answers can come late) opens nothing twice.
+  if (PlayerPrefs::HasKey(KljucKovcega(1))) return;
   PlayerPrefs::SetString(KljucKovcega(1), "aaaa");
   PodesiKovcege();
   KupljenKovceg1();

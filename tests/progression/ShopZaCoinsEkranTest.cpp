@@ -131,6 +131,22 @@ TEST_F(CoinShop, EachPurchaseSpendsAndGivesWhatItsTableSays) {
   K::ImaNet = true;
 }
 
+TEST_F(CoinShop, AFriendsCodeOpensChestOneOnceHoweverManyTimesItIsAccepted) {
+  Balance(1000, 0);
+  Open(false, false);
+  Shop()->KupioKovcegUzPomocKoda();
+  EXPECT_EQ(PlayerPrefs::GetString("kovceg1kupljen"), "aaaa");
+  EXPECT_TRUE(KovceziSoba::kupioKovceg1);
+  EXPECT_TRUE(Shown(kReveal));
+  EXPECT_EQ(K::brojKoina, 1000 + 600);
+  At(kReveal)->SetActive(false);
+  Open(false, false);
+  Shop()->KupioKovcegUzPomocKoda();
+  EXPECT_FALSE(Shown(kReveal));
+  EXPECT_EQ(Tab(), "Kovcezi");
+  EXPECT_EQ(K::brojKoina, 1000 + 600);
+}
+
 TEST_F(CoinShop, TheTwoFlagsChooseTheTab) {
   struct Case {
     bool coins, diamonds;
