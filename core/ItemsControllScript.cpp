@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "beauty/wardrobe/DressCharacter.h"
 #include "care/FrizideriSvi.h"
 #include "core/CoinsKontroler.h"
 #include "core/DressUpLocalization.h"
@@ -11,6 +12,10 @@
 #include "core/PlayerPrefs.h"
 #include "core/StonesColoringLevelControler.h"
 #include "core/xmlParser.h"
+#include "decor/DecorDnevna.h"
+#include "decor/DecorKuhinja.h"
+#include "decor/DecorKupatilo.h"
+#include "decor/DecorSpavaca.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -193,9 +198,13 @@ void ItemsControllScript::DoubleReward() {
   if (auto* nav = Navigator(kotrolaProtoka)) nav->UpaliRewardDoubledDijalog();
 }
 
-void ItemsControllScript::UnlockBoughtItems(int) {
-  // STAND-IN, until the room catalogues and the wardrobe land: they mark
-  // bought every item of the source and store their flags.
+void ItemsControllScript::UnlockBoughtItems(int izvor) {
+  // Each catalogue marks bought every element of the source and stores its flags.
+  if (decorDnevna) decorDnevna->SetItemsUnlocked(izvor);
+  if (decorKuhinja) decorKuhinja->SetItemsUnlocked(izvor);
+  if (decorKupatilo) decorKupatilo->SetItemsUnlocked(izvor);
+  if (decorSpavaca) decorSpavaca->SetItemsUnlocked(izvor);
+  if (dressCharacter) dressCharacter->SetItemsUnlocked(izvor);
 }
 
 ENGINE_CLASS(ItemsControllScript, engine::Component)
@@ -204,6 +213,11 @@ ENGINE_CLASS(ItemsControllScript, engine::Component)
     .Field(ENGINE_FIELD(ItemsControllScript, kontrolaNovcica))
     .Field(ENGINE_FIELD(ItemsControllScript, kotrolaProtoka))
     .Field(ENGINE_FIELD(ItemsControllScript, dressLocalization))
+    .Field(ENGINE_FIELD(ItemsControllScript, decorDnevna))
+    .Field(ENGINE_FIELD(ItemsControllScript, decorKuhinja))
+    .Field(ENGINE_FIELD(ItemsControllScript, decorKupatilo))
+    .Field(ENGINE_FIELD(ItemsControllScript, decorSpavaca))
+    .Field(ENGINE_FIELD(ItemsControllScript, dressCharacter))
     .Field(ENGINE_FIELD(ItemsControllScript, xmlParser))
     .Field(ENGINE_FIELD(ItemsControllScript, noviLevelUp))
     .Field(ENGINE_FIELD(ItemsControllScript, brojKoinaPolevelu))

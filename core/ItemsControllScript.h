@@ -30,6 +30,11 @@ class NoviLevelUp;
 class StonesColoringLevelControler;
 class xmlParser;
 
+class DecorDnevna;
+class DecorKuhinja;
+class DecorKupatilo;
+class DecorSpavaca;
+class DressCharacter;
 class ItemsControllScript : public engine::Component {
  public:
   static constexpr const char* kIme = "ItemsContoller";
@@ -43,6 +48,12 @@ class ItemsControllScript : public engine::Component {
   engine::Ref<CoinsKontroler> kontrolaNovcica;
   engine::Ref<KontrolaProtokaKrozEkrane> kotrolaProtoka;
   engine::Ref<DressUpLocalization> dressLocalization;
+  // The five catalogues a chest or a gift unlocks into.
+  engine::Ref<DecorDnevna> decorDnevna;
+  engine::Ref<DecorKuhinja> decorKuhinja;
+  engine::Ref<DecorKupatilo> decorKupatilo;
+  engine::Ref<DecorSpavaca> decorSpavaca;
+  engine::Ref<DressCharacter> dressCharacter;
   engine::Ref<::xmlParser> xmlParser;
   engine::Ref<NoviLevelUp> noviLevelUp;  // the level-up dialog
   // Rewards by level, index = level - 1.

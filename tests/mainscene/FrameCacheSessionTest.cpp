@@ -76,7 +76,7 @@ class FrameCacheSession : public HubFixture {
     then("the volume dialog", [&] { nav->UpaliVolumeDijalog(); }, 40);
     tap("Dijalozi/VolumeDijalog/OkDugme");
     then("the coin shop", [&] { nav->UpaliShopZaCoins(); }, 45);
-    tap("FullScreenEkrani/ShopEkran/xDugme");
+    tap("FullScreenEkrani/ShopEkran/CloseDuggme");
     then("the reward dialog", [&] {
       nav->PodesiRewardDijalog(25);
       nav->UpaliRewardDijalog();

@@ -146,7 +146,7 @@ TEST_F(Navigator, FullScreensHideTheRoomAndReturnToIt) {
       {"daily rewards", &Nav::UpaliDnevneNagradeEkran, "DnevneNagradeEkran", -1, -1},
       {"credits", &Nav::UpaliCredits, "CreditsEkran", -1, -1},
       {"fortune share", &Nav::UpaliShareSlikeFortuneCookie, "CreditsEkran", -1, -1},
-      {"wheel", &Nav::UpaliWheelOfFortuneEkran, "WheelOfFortuneEkran", -1, -1},
+      {"wheel", &Nav::UpaliWheelOfFortuneEkran, "13.TocakSreceEkran", -1, -1},
       {"missions", &Nav::UpaliMisijeEkran, "MisijeEkran", -1, -1},
       {"subscribe", &Nav::UpaliSubscribeEkran, "SubscribeEkran", -1, -1},
   };

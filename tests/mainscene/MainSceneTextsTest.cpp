@@ -219,6 +219,12 @@ class MainSceneTexts : public GlavnaScenaFixture {
     return out;
   }
 
+  static bool HoldsCounter(const GameObject& holder, const GameObject& counter) {
+    std::string c = counter.Path();
+    return (holder.name() == "CoinsHolderDugme" && c == "Balances/Coins") ||
+           (holder.name() == "DiamondsHolderDugme" && c == "Balances/Diamonds");
+  }
+
   void ExpectNothingCovers(const std::string& screen, const std::vector<GameObject*>& things) const {
     SCOPED_TRACE(screen);
     Rect whole{0, 0, float(engine::Screen::width()), float(engine::Screen::height())};
@@ -229,6 +235,8 @@ class MainSceneTexts : public GlavnaScenaFixture {
         if (IsAncestor(things[i], things[j]) || IsAncestor(things[j], things[i])) continue;
         // One of two things that take turns in one place starts hidden.
         if (StartsHidden(*things[i]) || StartsHidden(*things[j])) continue;
+        // A balance's holder is the button under its counter.
+        if (HoldsCounter(*things[i], *things[j]) || HoldsCounter(*things[j], *things[i])) continue;
         Rect b = ScreenRect(*things[j]);
         EXPECT_FALSE(Overlap(a, b)) << things[i]->Path() << " " << Describe(a) << " covers " << things[j]->Path()
                                        << " " << Describe(b);
