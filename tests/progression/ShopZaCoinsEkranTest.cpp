@@ -124,7 +124,9 @@ TEST_F(CoinShop, EachPurchaseSpendsAndGivesWhatItsTableSays) {
     for (const char* k : c.keysAfter) EXPECT_TRUE(PlayerPrefs::HasKey(k)) << k;
     // Only a pack tapped offline says so.
     EXPECT_EQ(device().Toasts().size(), toastsBefore + (c.online ? 0 : 1));
-    if (!c.online && !device().Toasts().empty()) EXPECT_EQ(device().Toasts().back(), "No Internet");
+    if (!c.online && !device().Toasts().empty()) {
+      EXPECT_EQ(device().Toasts().back(), "No Internet");
+    }
     EXPECT_FALSE(PlayerPrefs::HasKey("kovceg3kupljen"));
     At(kReveal)->SetActive(false);
   }

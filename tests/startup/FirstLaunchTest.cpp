@@ -18,6 +18,7 @@
 #include "minigames/arcade/HudKontrola.h"
 #include "platform/Analytics.h"
 #include "services/analytics/EventLogManager.h"
+#include "services/cloud/FirebaseSve.h"
 #include "startup/firstscene/GodineEkran.h"
 #include "startup/firstscene/Intro.h"
 #include "startup/firstscene/LogoTumbrix.h"
@@ -54,12 +55,15 @@ class FirstLaunch : public HubFixture {
     LogoTumbrix::preskociLogo = !withLogo;
     std::string error;
     ASSERT_TRUE(engine::SceneManager::LoadNow(0, &error)) << error;
-    GameObject::Create("EventLogManager")->AddComponent<EventLogManager>();
+    // The first scene brings its own analytics front.
+    if (!GameObject::Find("EventLogManager")) GameObject::Create("EventLogManager")->AddComponent<EventLogManager>();
     logo = engine::Ref<LogoTumbrix>(GameObject::Find("Logo")->GetComponent<LogoTumbrix>());
     ekran = engine::Ref<GodineEkran>(logo->godineIPolEkran->GetComponent<GodineEkran>());
     auto* pre = ekran->loaderGame->GetComponent<LoaderPreUlazneReklame>();
     intro = engine::Ref<Intro>(pre->intro->GetComponent<Intro>());
     Frames(2);
+    // Events go out once the remote settings have answered; here at once.
+    if (FirebaseSve::firebaseSve) FirebaseSve::firebaseSve->initialized = true;
     platform::EventRecord::TakeNew();
   }
   void TapOn(const GameObject* press, const GameObject* release = nullptr) {
