@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/store/Store.h"
@@ -63,7 +64,11 @@ class TutorijalFixture : public HubFixture {
     EXPECT_NE(o, nullptr) << path;
     if (!o || !camera) return {};
     auto* c = o->GetComponent<engine::Collider>();
-    return camera->WorldToScreenPoint(c ? c->worldCenter() : o->transform().position());
+    engine::Vector3 p = camera->WorldToScreenPoint(c ? c->worldCenter() : o->transform().position());
+    // A player can only touch what shows on the screen.
+    EXPECT_TRUE(p.x >= 0 && p.x <= engine::Screen::width() && p.y >= 0 && p.y <= engine::Screen::height())
+        << path << " shows at " << p.x << ", " << p.y;
+    return p;
   }
   static void Dodir(engine::Vector3 p, int frames = 1) {
     engine::Input::PointerDown(p.x, p.y);

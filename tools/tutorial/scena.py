@@ -239,7 +239,7 @@ def sleep_dialog(root):
     old = "Dijalozi/5.SleepTajmerDijalogNormal"
     me = root + "/SleepDijalog"
     d["name"] = "SleepDijalog"
-    d["position"] = [0, 0.3, -1]
+    d["position"] = [HUD_X, 0.3, -1]
     ceo = child(d, "CeoEkran")
     dijamant = child(ceo, "DijamantDugme")
     dijamant["position"] = [0, -0.8, -0.1]
@@ -268,7 +268,7 @@ def sleep_dialog(root):
 def name_dialog(root):
     me = root + "/NameYourPet"
     L = SLOJ_IZNAD
-    d = {"name": "NameYourPet", "active": False, "position": [0, 0.6, -1.5],
+    d = {"name": "NameYourPet", "active": False, "position": [HUD_X, 0.6, -1.5],
          "components": [{"type": "NameYourPat", "HudCamera": KAMERA_HUD, "inputField": me + "/Polje",
                          "loader": "Loader"},
                         {"type": "SpriteRenderer", "sprite": "Sprites/Spavanje/Panel", "sortingOrder": 3,
