@@ -5,6 +5,7 @@
 
 #include "core/PlayerPrefs.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Commands.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/TextMesh.h"
@@ -397,5 +398,12 @@ TEST_F(Tutorijal, LoaderTakesThePlayerToTheMainScene) {
   flow()->PreskociTutorijal();
   Seconds(2);
   EXPECT_EQ(engine::SceneManager::activeBuildIndex(), 2);
+
+  // The driver reaches the tutorial straight by its build index, and refuses what is no index.
+  if (!engine::Commands::Has("scene")) engine::RegisterCoreCommands();
+  for (const char* bad : {"scene load", "scene load x", "scene load -1", "scene load 99", "scene go 13"})
+    EXPECT_FALSE(engine::Commands::Run(bad)["ok"]) << bad;
+  EXPECT_EQ(engine::Commands::Run("scene")["index"], 2);
+  EXPECT_EQ(engine::Commands::Run("scene load 13")["name"], "13.Tutorijal");
 }
 }  // namespace
