@@ -20,8 +20,17 @@ GameObject* FindAnyObject(const std::string& path) {
 }
 
 void RegisterCoreCommands() {
-  Commands::Add("scene", "the active scene's build index and name", [](const CommandArgs& a) {
-    Commands::NeedArgs(a, 0, "scene");
+  Commands::Add("scene [load INDEX]", "the active scene's build index and name; or load the scene of a build index now",
+                [](const CommandArgs& a) {
+    if (!a.empty()) {
+      if (a.size() != 2 || a[0] != "load") throw CommandError("usage: scene [load INDEX]");
+      int index = -1;
+      auto [end, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), index);
+      if (ec != std::errc{} || end != a[1].data() + a[1].size() || index < 0)
+        throw CommandError("scene load: the build index must be a whole number from 0");
+      std::string error;
+      if (!SceneManager::LoadNow(index, &error)) throw CommandError(error);
+    }
     return Json{{"index", SceneManager::activeBuildIndex()}, {"name", SceneManager::activeName()}};
   });
   Commands::Add("find PATH", "whether an object exists and is active in the hierarchy", [](const CommandArgs& a) {

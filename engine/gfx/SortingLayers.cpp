@@ -3,8 +3,10 @@
 namespace engine {
 
 const std::vector<std::string>& SortingLayers::Names() {
-  // Interface and mini-game pieces lift themselves above the room.
-  static const std::vector<std::string> names{"Default", "UI", "MiniGames"};
+  // Interface and mini-game pieces lift themselves above the room; the
+  // tutorial lifts a room button from its own layer to "MiniGames" above
+  // its grey overlay.
+  static const std::vector<std::string> names{"Default", "UI", "DugmiciGlavni", "MiniGames"};
   return names;
 }
 

@@ -24,10 +24,11 @@ GameObject* AnyObject(const std::string& path) {
 }
 }  // namespace
 
-Camera* TapPoint(GameObject& object, Vector3& screenPoint, std::string& error) {
+Camera* TapPoint(GameObject& object, Vector3& screenPoint, std::string& error, bool orPosition) {
   Vector3 centre;
   if (auto* c = object.GetComponent<Collider>()) centre = c->worldCenter();
   else if (auto* c2 = object.GetComponent<Collider2D>()) centre = c2->worldCenter();
+  else if (orPosition) centre = object.transform().position();
   else {
     error = object.Path() + " has no collider";
     return nullptr;
@@ -64,6 +65,18 @@ void RegisterPhysicsCommands() {
                   if (!cam) throw CommandError(error);
                   Input::PointerDown(p.x, p.y);
                   Input::PointerUp(p.x, p.y);
+                  return Json{{"x", p.x}, {"y", p.y}, {"camera", cam->gameObject().name()}};
+                },
+                CommandForm::RestOfLine);
+  Commands::Add("where PATH", "the screen point where an object shows (its collider centre, else its position), no press",
+                [](const CommandArgs& a) {
+                  Commands::NeedArgs(a, 1, "where PATH");
+                  GameObject* o = AnyObject(a[0]);
+                  if (!o) throw CommandError("no object " + a[0]);
+                  Vector3 p;
+                  std::string error;
+                  Camera* cam = TapPoint(*o, p, error, true);
+                  if (!cam) throw CommandError(error);
                   return Json{{"x", p.x}, {"y", p.y}, {"camera", cam->gameObject().name()}};
                 },
                 CommandForm::RestOfLine);

@@ -2,8 +2,7 @@
 """Lays out a first launch: the maker's logo, the birth-year screen, the
 pre-intro step and the intro comic in assets/scenes/0.PrvaScena.json (its
 other objects are kept as they are), the in-between scene
-assets/scenes/1.MedjuScena.json with its splash, logo and bars, and, while
-the tutorial is still to come, its titled scene 13.Tutorijal. Also writes
+assets/scenes/1.MedjuScena.json with its splash, logo and bars. Also writes
 the comic page's mesh (blend shape 0 turns it over its left edge), the
 logo's line mesh and the logo's three animation clips.
 
@@ -317,35 +316,6 @@ def between_scene():
     write("scenes/1.MedjuScena.json", doc)
 
 
-def tutorial_stand_in():
-    if os.path.exists(os.path.join(SCENES, "13.Tutorijal.json")) and not STAND_IN:
-        return
-    doc = {"name": "13.Tutorijal", "objects": [
-        {"name": "KontrolaZvuka",
-         "components": [{"type": "KontrolaZvuka", "sviZvuci": [{"ime_animacije": "Klik",
-                                                                "clip": "KontrolaZvuka/0.Klik"}]}],
-         "children": [{"name": "0.Klik", "components": [{"type": "AudioSource", "clip": "Sounds/click",
-                                                         "volume": 0.7}]}]},
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"type": "Camera", "orthographic": True, "orthographicSize": 5, "clearFlags": 2,
-                         "backgroundColor": [0.98, 0.86, 0.72, 1]}]},
-        quad("Pozadina", (0, 0, 5), (5.8, 10.3), 0, "Splash/1"),
-        quad("Panel", (0, 2.6, 0), (4.8, 1.6), 10, colour=[1, 0.97, 0.92, 0.92],
-             children=[text("Naslov", (0, 0, -0.01), 0.22, 11, BROWN, 4.2, 1.2)]),
-        button("SkipDugme", (0, -3.6, -0.1), (2.4, 0.8), 12, "Sprites/Godine/OkDugme",
-               children=[text("Tekst", (0, 0.03, -0.05), 0.17, 13, WHITE, 2.0, 0.5)]),
-        {"name": "PrivremeniTutorijal", "components": [
-            {"type": "PrivremeniTutorijal", "loader": "LoaderKaSceni"},
-            {"type": "xmlParser", "texts": [{"description": "title", "textTransform": "Panel/Naslov", "xmlIndex": 891},
-                                            {"description": "skip", "textTransform": "SkipDugme/Tekst",
-                                             "xmlIndex": 890}]}]},
-        {"name": "LoaderKaSceni", "active": False, "components": [{"type": "LoaderKaSceni", "kojaScena": 2}],
-         "children": [quad("splash 1", (0, 0, -8), (5.8, 10.3), 200, "Splash/1")]}]}
-    write("scenes/13.Tutorijal.json", doc)
-
-
-STAND_IN = True  # scene 13 is this stand-in until the tutorial's own scene lands
-
 if __name__ == "__main__":
     os.makedirs(os.path.join(ROOT, "Meshes", "Intro"), exist_ok=True)
     os.makedirs(os.path.join(ROOT, "Meshes", "Logo"), exist_ok=True)
@@ -354,4 +324,3 @@ if __name__ == "__main__":
     clips()
     first_scene()
     between_scene()
-    tutorial_stand_in()

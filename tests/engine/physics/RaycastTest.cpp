@@ -87,6 +87,27 @@ TEST_F(RaycastTest, TapReachesFrontMostEnabledColliderOnly) {
   EXPECT_FALSE(Physics3D::Raycast(ray, 30));
 }
 
+TEST_F(RaycastTest, WhereAnswersTheTapPointWithoutPressing) {
+  Camera* cam = MakeCamera("Cam", {0, 0, -10});
+  auto* reader = Make("Screen")->AddComponent<TapReader>();
+  reader->camera = cam;
+  Box("Front", {1, 0, 0});
+  Make("Bare", {-1, 0, 0});  // no collider: its position
+  for (const char* path : {"Front", "Bare"}) {
+    SCOPED_TRACE(path);
+    Json w = Commands::Run(std::string("where ") + path);
+    ASSERT_TRUE(w["ok"]) << w.dump();
+    EXPECT_EQ(w["camera"], "Cam");
+    Vector3 p = cam->WorldToScreenPoint(engine::GameObject::Find(path)->transform().position());
+    EXPECT_NEAR(w["x"].get<float>(), p.x, 0.01f);
+    EXPECT_NEAR(w["y"].get<float>(), p.y, 0.01f);
+  }
+  Frames(2);
+  EXPECT_TRUE(reader->pressed.empty());
+  EXPECT_FALSE(Commands::Run("tap Bare")["ok"]);  // a tap still needs a collider
+  EXPECT_FALSE(Commands::Run("where Nobody")["ok"]);
+}
+
 TEST_F(RaycastTest, RotatedScaledShapesAreHitWhereTheyAre) {
   Make("Box", {}, {0, 45, 0}, {2, 1, 1})->AddComponent<BoxCollider>();
   Make("Sphere", {10, 0, 0}, {}, {1, 3, 1})->AddComponent<SphereCollider>();
