@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
+#include "progression/KontrolaProtokaKrozEkraneZaShop.h"
 #include "minigames/arcade/MiniIgreScene.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/EventLogManager.h"
@@ -166,6 +167,7 @@ void Komunikacija::OdgledaoVideoReklame(const std::string& p) {
     // The wheel of fortune: another spin on its screen, else the screen.
     if (Posalji("13.TocakSreceEkran", "OdgledaoJeVideo")) return;
     if (auto* n = KontrolaProtokaKrozEkrane::instance.get()) n->UpaliWheelOfFortuneEkran();
+    else if (auto* shop = KontrolaProtokaKrozEkraneZaShop::instance.get()) shop->UpaliWheelOfFortuneEkran();
   }
 
   int scena = engine::SceneManager::activeBuildIndex();

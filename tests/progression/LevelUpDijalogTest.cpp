@@ -110,6 +110,9 @@ TEST_F(LevelUpDialog, EveryCameraHasAColliderWhileItShowsAlsoOneAddedMeanwhile) 
 
 TEST_F(LevelUpDialog, TheDoubleRewardVideoPaysTheLevelAgainAndShowsItDoubled) {
   K::imaVideoReklame = true;
+  // The hub starts the video and pays what its placement promises.
+  if (!Komunikacija::instance) engine::GameObject::Create("Komunikacija")->AddComponent<Komunikacija>();
+  ASSERT_TRUE(Komunikacija::instance);
   LevelUp();
   Seconds(4);
   const int coins = K::brojKoina, diamonds = K::brojDijamanata;

@@ -10,6 +10,7 @@
 #include "engine/core/CoreCommands.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "services/cloud/FirebaseSve.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -32,10 +33,15 @@ class TutorijalFixture : public HubFixture {
     Open();
     engine::Store::SetInt("userAgePrefsKey", 20);
     if (imeVecDato) engine::Store::SetString("NameYourPet", "ssss");
+    // The tutorial comes after the intro, which marks itself seen.
+    engine::Store::SetString("OdgledaoIntroIGodine", "aaa");
     Konstante::FirstTimeUser = prviPut;
     Konstante::sceneToLoadIndex = -1;
     std::string error;
     ASSERT_TRUE(engine::SceneManager::LoadNow(13, &error)) << error;
+    // Events go out once the remote settings have answered; here at once.
+    if (!FirebaseSve::firebaseSve) engine::GameObject::Create("FirebaseSve")->AddComponent<FirebaseSve>();
+    FirebaseSve::firebaseSve->initialized = true;
     Frames(2);
     ASSERT_NE(flow(), nullptr);
     platform::EventRecord::TakeNew();

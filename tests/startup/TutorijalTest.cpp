@@ -396,7 +396,8 @@ TEST_F(Tutorijal, EachRoomsSkipAndBackKeyLeave) {
 
 TEST_F(Tutorijal, LoaderTakesThePlayerToTheMainScene) {
   flow()->PreskociTutorijal();
-  Seconds(2);
+  // Through the in-between scene, whose bars take a few seconds.
+  for (int i = 0; i < 20 && engine::SceneManager::activeBuildIndex() != 2; ++i) Seconds(0.5);
   EXPECT_EQ(engine::SceneManager::activeBuildIndex(), 2);
 
   // The driver reaches the tutorial straight by its build index, and refuses what is no index.
