@@ -53,7 +53,7 @@ PaintLayers::Okvir PaintLayers::Utisni(float cx, float cy, const Cetka& c) {
         const float t = std::clamp(1.0f - d / r, 0.0f, 1.0f);
         k = t * t * (3 - 2 * t);
       }
-      const auto a = static_cast<uint8_t>(std::lround(k * c.najvise));
+      const auto a = static_cast<uint8_t>(std::lround(k * static_cast<float>(c.najvise)));
       uint8_t& p = pokrivenost_[static_cast<size_t>(y) * W_ + x];
       p = std::max(p, a);
     }
