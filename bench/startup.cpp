@@ -56,7 +56,9 @@ class Game {
     if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     std::string exe = Exe(), dataArg = data.string();
     std::vector<const char*> argv{exe.c_str(), "--headless", "--data", dataArg.c_str(), "--size", size.c_str(),
-                                  "--now", "2026-12-26T10:00:00+01:00", "--seed", "7", nullptr};
+                                  "--now", "2026-12-26T10:00:00+01:00", "--seed", "7",
+                                  // a player past the intro and the age question: no screen waits for a tap
+                                  "--returning", "--age", "30", nullptr};
     pid_ = fork();
     if (pid_ == 0) {
       dup2(in[0], 0);
