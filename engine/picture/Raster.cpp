@@ -244,6 +244,7 @@ struct Span {
   float uq, vq, q, duq, dvq, dq;
   float rgba[4], drgba[4];  // vertex colour channels and their steps
   uint32_t colour;   // the constant colour when it does not vary
+  uint32_t texel;    // the one texture sample of a triangle whose uv do not change
   bool modulate;     // constant colour is not white
   bool depthTest, depthWrite, perspective, repeat, bilinear;
   bool vector;       // four pixels at a time
@@ -252,6 +253,10 @@ struct Span {
 };
 
 constexpr int kPerspectiveRun = 16;
+// Four times the furthest, in texels, a sample may land from its
+// perspective-correct place for a triangle to be textured without the
+// division.
+constexpr float kAffineError = 1.0f / 64;
 
 int64_t Fx(float texels) {
   double t = texels > -1e9f ? (texels < 1e9f ? texels : 1e9f) : -1e9f;
@@ -294,8 +299,6 @@ void PerspectiveRun(Span& s, int m, int64_t& U, int64_t& V, int64_t& dU, int64_t
   StartRun(s, U, V, dU, dV);
 }
 
-// Tex: 0 none, 1 point, 2 bilinear, clamped; 3 point, 4 bilinear, repeated.
-// Depth: the depth buffer is used. Vary: the colour is interpolated.
 // The interpolated vertex colour, all four channels stepped together.
 #ifdef __SSE2__
 struct Ramp {
@@ -334,11 +337,13 @@ struct Taps {
   uint32_t t00, t01, t10, t11, wx, wy;
 };
 
-// Tex: 0 none, 1 point, 2 bilinear, clamped; 3 point, 4 bilinear, repeated.
-// Depth: the depth buffer is used. Vary: the colour is interpolated.
+// Tex: 0 none, 1 point, 2 bilinear, clamped; 3 point, 4 bilinear, repeated;
+// 5 one sample for the whole span (`texel`). Depth: the depth buffer is
+// used. Vary: the colour is interpolated.
 template <int Tex, bool Blend, bool Depth, bool Vary>
 void ShadeSpan(const Span& in) {
-  constexpr bool kPoint = Tex == 1 || Tex == 3, kRepeat = Tex >= 3;
+  constexpr bool kPoint = Tex == 1 || Tex == 3, kRepeat = Tex == 3 || Tex == 4;
+  constexpr bool kSampled = Tex != 0 && Tex != 5;
   // Everything the loops read is held locally (pixel and depth stores could
   // otherwise alias the span); only perspective runs need a copy to update.
   const Span& s = in;
@@ -346,7 +351,7 @@ void ShadeSpan(const Span& in) {
   const float dz = s.dz;
   const uint32_t colour = s.colour;
   const bool depthTest = s.depthTest, depthWrite = s.depthWrite;
-  const bool perspective = Tex != 0 && s.perspective;
+  const bool perspective = kSampled && s.perspective;
   Span run;
   if (perspective) run = in;
   const Color32* tp = s.tp;
@@ -357,11 +362,11 @@ void ShadeSpan(const Span& in) {
   float z = s.z;
   Ramp ramp(s);
   int64_t U = s.U, V = s.V, dU = s.dU, dV = s.dV;
-  if constexpr (Tex != 0) {
+  if constexpr (kSampled) {
     if (!perspective) StartRun(s, U, V, dU, dV);
   }
   auto stepUV = [&] {
-    if constexpr (Tex != 0) {
+    if constexpr (kSampled) {
       U += dU;
       V += dV;
       if constexpr (kRepeat) {
@@ -409,7 +414,7 @@ void ShadeSpan(const Span& in) {
   int i = 0;
   while (i < n) {
     int m = n - i;
-    if constexpr (Tex != 0) {
+    if constexpr (kSampled) {
       if (perspective) {
         m = std::min(m, kPerspectiveRun);
         PerspectiveRun(run, m, U, V, dU, dV);
@@ -451,7 +456,7 @@ void ShadeSpan(const Span& in) {
         col = _mm_set1_epi32(int(colour));
       }
       __m128i c = col;
-      if constexpr (Tex != 0) {
+      if constexpr (kSampled) {
         __m128i t;
         if constexpr (kPoint) {
           uint32_t p[4];
@@ -503,6 +508,10 @@ void ShadeSpan(const Span& in) {
         }
         c = modulate ? px4::Modulate(t, col) : t;
       }
+      if constexpr (Tex == 5) {
+        const __m128i t = _mm_set1_epi32(int(s.texel));
+        c = modulate ? px4::Modulate(t, col) : t;
+      }
       px4::Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, keep, depthWrite, zv, lanes);
     }
 #endif
@@ -516,7 +525,7 @@ void ShadeSpan(const Span& in) {
         } else {
           c = colour;
         }
-        if constexpr (Tex != 0) {
+        if constexpr (kSampled) {
           uint32_t t;
           if constexpr (kPoint) {
             t = point();
@@ -526,6 +535,7 @@ void ShadeSpan(const Span& in) {
           }
           c = modulate ? px::Modulate(t, c) : t;
         }
+        if constexpr (Tex == 5) c = modulate ? px::Modulate(s.texel, c) : s.texel;
         Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, depthWrite, z);
       }
       z += dz;
@@ -565,6 +575,8 @@ struct SpanKernel {
 };
 
 SpanFn PickSpan(int tex, bool blend, bool depth, bool vary) {
+  if (tex == 5)
+    return vary ? PickBlend<SpanKernel<true>, 5>(blend, depth) : PickBlend<SpanKernel<false>, 5>(blend, depth);
   return vary ? Pick<SpanKernel<true>>(tex, blend, depth) : Pick<SpanKernel<false>>(tex, blend, depth);
 }
 
@@ -577,6 +589,11 @@ struct Setup {
   bool vector;  // four pixels at a time
   bool tinted;  // the tint is not white
   const PixelBlend* wide;  // wider blends, where the machine has them
+  // The last one-sample triangle's texture coordinates and its sample:
+  // a mesh without texture coordinates has the same for every triangle.
+  mutable bool sampled = false;
+  mutable int64_t sampleU = 0, sampleV = 0;
+  mutable uint32_t sample = 0;
 };
 
 bool MakeSetup(RenderTarget& t, const RasterState& s, Setup& out) {
@@ -705,7 +722,21 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
     sp.bilinear = smp->bilinear();
   }
   sp.perspective = s.perspective && texMode != 0;
+  if (sp.perspective) {
+    // Stepped straight, a sample lands at most about (texels the triangle
+    // spans) * (w's relative change) / 4 from where the perspective division
+    // puts it. For the small triangles of a mesh away from the camera that
+    // is under a 256th of a texel, less than a bilinear weight's step:
+    // those skip the division.
+    float w0 = v[0]->w, w1 = v[1]->w, w2 = v[2]->w;
+    float lo = std::min({w0, w1, w2}), hi = std::max({w0, w1, w2});
+    auto extent = [](float a, float b, float c) { return std::max({a, b, c}) - std::min({a, b, c}); };
+    float texels = extent(v[0]->u, v[1]->u, v[2]->u) * std::fabs(s.uvScale.x) * float(sp.tw) +
+                   extent(v[0]->v, v[1]->v, v[2]->v) * std::fabs(s.uvScale.y) * float(sp.th);
+    if ((hi - lo) * texels <= lo * kAffineError) sp.perspective = false;
+  }
   SpanFn fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
+  sp.texel = kWhite;
 
   Plane pz = plane(v[0]->z, v[1]->z, v[2]->z);
   Plane pu, pv, pq, pr, pg, pb, pa;
@@ -722,9 +753,37 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
         tv[k] *= tq[k];
       }
     }
-    pu = plane(tu[0], tu[1], tu[2]);
-    pv = plane(tv[0], tv[1], tv[2]);
-    pq = plane(tq[0], tq[1], tq[2]);
+    // The same uv at every corner (a mesh without texture coordinates) is
+    // the same sample at every pixel: taken once, as a span would take it.
+    if (!sp.perspective && tu[0] == tu[1] && tu[1] == tu[2] && tv[0] == tv[1] && tv[1] == tv[2]) {
+      const float half = sp.bilinear ? 0.5f : 0.0f;
+      const int64_t U = Fx(tu[0] - half), V = Fx(tv[0] - half);
+      if (!st.sampled || st.sampleU != U || st.sampleV != V) {
+        Span one = sp;
+        uint32_t texel = 0;
+        one.dst = &texel;
+        one.depth = nullptr;
+        one.n = 1;
+        one.z = one.dz = 0;
+        one.U = U;
+        one.V = V;
+        one.dU = one.dV = 0;
+        one.colour = kWhite;
+        one.modulate = one.depthTest = one.depthWrite = false;
+        PickSpan(texMode, false, false, false)(one);
+        st.sampled = true;
+        st.sampleU = U;
+        st.sampleV = V;
+        st.sample = texel;
+      }
+      sp.texel = st.sample;
+      texMode = 5;
+      fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
+    } else {
+      pu = plane(tu[0], tu[1], tu[2]);
+      pv = plane(tv[0], tv[1], tv[2]);
+      if (sp.perspective) pq = plane(tq[0], tq[1], tq[2]);
+    }
   }
   if (vary) {
     // +0.5 so that truncation rounds.
@@ -815,7 +874,7 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
       sp.uq = pu.At(x, y);
       sp.vq = pv.At(x, y);
       sp.q = pq.At(x, y);
-    } else if (texMode != 0) {
+    } else if (texMode != 0 && texMode != 5) {
       sp.U = Fx(pu.At(x, y) - half);
       sp.V = Fx(pv.At(x, y) - half);
     }

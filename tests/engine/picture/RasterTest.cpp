@@ -226,6 +226,60 @@ TEST(Raster, PerspectiveCorrectTexturing) {
   }
 }
 
+TEST(Raster, PerspectiveHoldsWhereverWChanges) {
+  // A strip whose far end is a little (or much) further away: however
+  // little w changes, every pixel shows the perspective-correct texel mix.
+  Texture2D tex(64, 1);
+  for (int x = 0; x < 64; ++x) tex.SetPixel32(x, 0, {uint8_t(x * 4), uint8_t(255 - x * 4), 0, 255});
+  tex.setWrapMode(WrapMode::Clamp);
+  Color32 w{255, 255, 255, 255};
+  for (float far : {1.0001f, 1.001f, 1.01f, 1.1f, 2.0f}) {
+    SCOPED_TRACE(far);
+    RasterVertex v[4] = {{0, 0, 0, 0, 0, w, 1}, {200, 0, 0, 1, 0, w, far}, {200, 2, 0, 1, 1, w, far}, {0, 2, 0, 0, 1, w, 1}};
+    uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
+    RenderTarget t(200, 2, false);
+    RasterState s;
+    s.texture = &tex;
+    s.perspective = true;
+    Raster::DrawTriangles(t, s, v, idx);
+    for (int x = 0; x < 200; ++x) {
+      float a = (x + 0.5f) / 200;  // along the screen; u from 1/w
+      float u = (a / far) / ((1 - a) + a / far);
+      Color want = tex.Sample(u, 0.5f);
+      ASSERT_NEAR(t.GetPixel(x, 1).r, want.r * 255, 1.5f) << x;
+    }
+  }
+}
+
+TEST(Raster, OneTextureCoordinateIsOneSampleTimesTheColours) {
+  // A mesh without texture coordinates samples one place for the whole
+  // triangle; its vertex colours still shade it.
+  Texture2D tex(3, 3);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) tex.SetPixel32(x, y, {uint8_t(x * 100), uint8_t(y * 100), 200, 255});
+  for (FilterMode f : {FilterMode::Point, FilterMode::Bilinear}) {
+    tex.setFilterMode(f);
+    Color sample = tex.Sample(0.4f, 0.7f);
+    for (bool ramp : {false, true}) {
+      Color32 far = ramp ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255};
+      RasterVertex v[3] = {{0, 0, 0, 0.4f, 0.7f, {255, 255, 255, 255}, 1}, {16, 0, 0, 0.4f, 0.7f, far, 1},
+                           {0, 16, 0, 0.4f, 0.7f, {255, 255, 255, 255}, 1}};
+      RenderTarget t(16, 16, false);
+      RasterState s;
+      s.texture = &tex;
+      s.blend = BlendMode::Opaque;
+      Raster::DrawTriangles(t, s, v);
+      for (int x : {0, 5, 10}) {
+        float shade = ramp ? 1 - (x + 0.5f) / 16 : 1;
+        Color32 got = t.GetPixel(x, 2);
+        EXPECT_NEAR(got.r, sample.r * 255 * shade, 2) << x;
+        EXPECT_NEAR(got.g, sample.g * 255 * shade, 2) << x;
+        EXPECT_NEAR(got.b, sample.b * 255 * shade, 2) << x;
+      }
+    }
+  }
+}
+
 TEST(Raster, ScaledBilinearMatchesTheTextureSampler) {
   // Off-grid and scaled, so every pixel mixes four texels; both drawing
   // paths must agree with the texture's own sampling.
@@ -313,6 +367,8 @@ void DrawMix(RenderTarget& t, uint32_t seed) {
       case 2: {  // triangles with a colour ramp
         RasterVertex v[3];
         for (auto& p : v) p = {n.In(-5, 24), n.In(-5, 18), n.In(0, 1), n.In(-1, 2), n.In(-1, 2), {n.Byte(), n.Byte(), n.Byte(), n.Byte()}, n.In(0.5f, 3)};
+        if (k % 3 == 1)  // one texture coordinate for the whole triangle, as a mesh without any has
+          for (auto& p : v) p.u = v[0].u, p.v = v[0].v, p.color = k % 9 == 1 ? v[0].color : p.color;
         Raster::DrawTriangles(t, s, v);
         break;
       }
