@@ -22,6 +22,7 @@ const std::string& Component::name() const {
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  World::Get().ActivityChanged();
   if (!owner_ || !owner_->activeInHierarchy() || destroyed()) return;
   if (on) {
     World::Get().Awaken(*this);

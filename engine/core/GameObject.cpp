@@ -175,8 +175,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
 
 std::vector<Component*> GameObject::AllActiveComponents() {
   std::vector<Component*> out;
-  for (Component* c : World::Get().components)
-    if (!c->destroyed() && c->isActiveAndEnabled()) out.push_back(c);
+  World::Get().ForEachLive([&](Component& c) { out.push_back(&c); });
   return out;
 }
 

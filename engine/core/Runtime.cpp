@@ -46,24 +46,22 @@ void RunHooks(FramePhase phase, double dt) {
 }
 
 void ForEachLive(const std::function<void(Component&)>& f, bool needStarted) {
-  auto& comps = World::Get().components;
-  for (size_t i = 0; i < comps.size(); ++i) {
-    Component* c = comps[i];
-    if (c->destroyed() || !c->isActiveAndEnabled()) continue;
-    if (needStarted && !World::StartedOf(*c)) continue;
-    f(*c);
-  }
+  World::Get().ForEachLive([&](Component& c) {
+    if (needStarted && !World::StartedOf(c)) return;
+    f(c);
+  });
 }
 
+// Components made by a start step start in the next frame.
 void StartPass() {
-  auto& comps = World::Get().components;
-  size_t n = comps.size();
-  for (size_t i = 0; i < n && i < comps.size(); ++i) {
-    Component* c = comps[i];
-    if (c->destroyed() || !c->isActiveAndEnabled() || World::StartedOf(*c)) continue;
-    World::MarkStarted(*c);
-    c->Start();
-  }
+  World& w = World::Get();
+  w.ForEachLive(
+      [](Component& c) {
+        if (World::StartedOf(c)) return;
+        World::MarkStarted(c);
+        c.Start();
+      },
+      w.components.size());
 }
 }  // namespace
 

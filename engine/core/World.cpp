@@ -22,6 +22,7 @@ void ForSubtree(GameObject& o, F&& f) {
 }  // namespace
 
 void World::MarkDestroyed(GameObject& o) {
+  ActivityChanged();
   ForSubtree(o, [](GameObject& x) {
     x.destroyed_ = true;
     for (auto& c : x.components_) c->destroyed_ = true;
@@ -30,7 +31,7 @@ void World::MarkDestroyed(GameObject& o) {
 }
 
 void World::Bury(GameObject& o) {
-  MarkDestroyed(o);
+  MarkDestroyed(o);  // counts as the change of activity too
   ForSubtree(o, [this](GameObject& x) {
     x.activeInHierarchy_ = false;
     StopRoutinesOf(&x);
@@ -90,7 +91,21 @@ Scene* World::defaultScene() {
 }
 
 void World::Register(GameObject* o) { objects.push_back(o); }
-void World::Register(Component* c) { components.push_back(c); }
+void World::Register(Component* c) {
+  components.push_back(c);
+  ActivityChanged();
+}
+
+const std::vector<World::Live>& World::LiveComponents() {
+  if (liveAt_ == activity_) return live_;
+  live_.clear();
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i];
+    if (!c->destroyed() && c->isActiveAndEnabled()) live_.push_back({c, i});
+  }
+  liveAt_ = activity_;
+  return live_;
+}
 
 void World::Attach(std::shared_ptr<GameObject> o, Transform* parent, Scene* scene) {
   GameObject* raw = o.get();
@@ -160,6 +175,7 @@ void World::Refresh(GameObject& o) {
   bool now = o.activeSelf_ && parentActive && !o.template_;
   if (now == o.activeInHierarchy_) return;
   o.activeInHierarchy_ = now;
+  ActivityChanged();
   if (now) {
     // Each component's creation step and then its enable step, in order;
     // a step that switches the object off again stops the rest.
@@ -209,6 +225,7 @@ void World::Destroy(Object* o, float delay) {
   }
   if (auto* g = dynamic_cast<GameObject*>(o)) MarkDestroyed(*g);
   else o->destroyed_ = true;
+  ActivityChanged();
   pendingDestroy_.push_back({o->weak_from_this(), -std::numeric_limits<double>::infinity()});
 }
 
@@ -220,6 +237,7 @@ void World::Free(GameObject* o) {
     std::vector<GameObject*> all;
     ForSubtree(*o, [&](GameObject& x) { all.push_back(&x); });
     bool ran = false;
+    ActivityChanged();
     for (GameObject* x : all) {
       x->destroyed_ = true;
       std::vector<std::shared_ptr<Component>> comps = x->components_;
@@ -255,6 +273,7 @@ void World::FlushDestroyed() {
           // A delayed destroy that came due.
           if (auto* g = dynamic_cast<GameObject*>(sp.get())) MarkDestroyed(*g);
           else sp->destroyed_ = true;
+          ActivityChanged();
         }
         due.push_back(sp);
       } else {
@@ -329,6 +348,7 @@ void World::Discard(std::shared_ptr<GameObject>& o) {
 void World::Compact() {
   if (!needCompact_) return;
   needCompact_ = false;
+  ActivityChanged();  // places in `components` move
   std::erase_if(objects, [](GameObject* o) { return o->destroyed_; });
   std::erase_if(components, [](Component* c) { return c->destroyed_; });
   std::erase_if(invocations, [](const Invocation& i) { return i.cancelled; });

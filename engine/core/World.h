@@ -2,6 +2,8 @@
 // The engine's record of every live object, component, scene, routine and
 // invocation, and the rules that run their steps. Engine use only; game
 // code goes through GameObject, Component, SceneManager and Runtime.
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -38,6 +40,17 @@ class World {
 
   void Register(GameObject* o);
   void Register(Component* c);
+
+  // Calls f for each component that is active and enabled, in creation
+  // order, below index `end` of `components`: as a walk over all of them
+  // would, without touching the many that sleep in closed screens. A step
+  // that changes anything's activity sends the rest of the walk the long
+  // way, so that it sees the change as the walk over all would.
+  template <class F>
+  void ForEachLive(F&& f, size_t end = SIZE_MAX);
+  // Anything's activity may have changed: a component made, enabled,
+  // disabled or destroyed, an object switched on or off.
+  void ActivityChanged() { ++activity_; }
   void Attach(std::shared_ptr<GameObject> o, Transform* parent, Scene* scene);
   std::shared_ptr<GameObject> Detach(GameObject* o);  // from parent or scene roots
 
@@ -118,9 +131,36 @@ class World {
     double due;
   };
   std::vector<PendingDestroy> pendingDestroy_;
+  struct Live {
+    Component* component;
+    size_t index;  // in `components`
+  };
+  const std::vector<Live>& LiveComponents();
+  std::vector<Live> live_;
+  uint64_t activity_ = 1, liveAt_ = 0;
   std::unique_ptr<Scene> persistent_;
   int nextHandle_ = 1;
   bool needCompact_ = false;
 };
+
+template <class F>
+void World::ForEachLive(F&& f, size_t end) {
+  const std::vector<Live>& live = LiveComponents();
+  const uint64_t at = activity_;
+  size_t next = 0;
+  for (size_t k = 0; k < live.size(); ++k) {
+    const Live l = live[k];
+    if (l.index >= end) return;
+    next = l.index + 1;
+    f(*l.component);
+    if (activity_ != at) break;  // `live` is not looked at again
+  }
+  if (activity_ == at) return;
+  for (size_t i = next; i < end && i < components.size(); ++i) {
+    Component* c = components[i];
+    if (c->destroyed() || !c->isActiveAndEnabled()) continue;
+    f(*c);
+  }
+}
 
 }  // namespace engine

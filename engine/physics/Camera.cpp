@@ -132,10 +132,9 @@ Matrix4x4 Camera::projectionMatrix() const {
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  for (Component* c : World::Get().components) {
-    if (c->destroyed() || !c->isActiveAndEnabled()) continue;
-    if (auto* cam = dynamic_cast<Camera*>(c)) out.push_back(cam);
-  }
+  World::Get().ForEachLive([&](Component& c) {
+    if (auto* cam = dynamic_cast<Camera*>(&c)) out.push_back(cam);
+  });
   return out;
 }
 

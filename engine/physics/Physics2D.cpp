@@ -34,10 +34,9 @@ const int kHook = Runtime::AddHook(FramePhase::Physics, [](double dt) { Physics2
 
 template <class T, class F>
 void ForEachLive(F&& f) {
-  for (Component* c : World::Get().components) {
-    if (c->destroyed() || !c->isActiveAndEnabled()) continue;
-    if (auto* t = dynamic_cast<T*>(c)) f(*t);
-  }
+  World::Get().ForEachLive([&](Component& c) {
+    if (auto* t = dynamic_cast<T*>(&c)) f(*t);
+  });
 }
 
 bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }

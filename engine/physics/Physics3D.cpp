@@ -19,12 +19,11 @@ const bool kReg = ProcessState::Register([] { Physics3D::gravity = {0, -9.81f, 0
 template <class F>
 void ForEachHit(const Ray& ray, float maxDistance, int layerMask, F&& f) {
   if (!(maxDistance >= 0)) return;
-  for (Component* c : World::Get().components) {
-    if (c->destroyed() || !c->isActiveAndEnabled()) continue;
-    auto* col = dynamic_cast<Collider*>(c);
-    if (!col || !LayerMask::Contains(layerMask, col->gameObject().layer())) continue;
+  World::Get().ForEachLive([&](Component& c) {
+    auto* col = dynamic_cast<Collider*>(&c);
+    if (!col || !LayerMask::Contains(layerMask, col->gameObject().layer())) return;
     if (auto hit = col->Raycast(ray, maxDistance)) f(*hit);
-  }
+  });
 }
 }  // namespace
 

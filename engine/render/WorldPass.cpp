@@ -359,10 +359,9 @@ int CanvasLayer(const Canvas& c) { return std::max(0, SortingLayers::IdOf(c.sort
 
 WorldPass::Scene WorldPass::Gather() {
   Scene s;
-  for (Component* c : World::Get().components) {
-    if (c->destroyed() || !c->isActiveAndEnabled()) continue;
-    if (auto* r = dynamic_cast<Renderer*>(c)) s.renderers.push_back(r);
-  }
+  World::Get().ForEachLive([&](Component& c) {
+    if (auto* r = dynamic_cast<Renderer*>(&c)) s.renderers.push_back(r);
+  });
   for (Canvas* c : Canvas::RootCanvasesBackToFront())
     if (c->isActiveAndEnabled()) s.canvases.push_back(c);
   return s;

@@ -430,3 +430,48 @@ TEST_F(Lifecycle, SceneObjectsMayComeFromTemplateFiles) {
   EXPECT_NE(error.find("nest too deep"), std::string::npos) << error;
 }
 }  // namespace
+
+namespace {
+// Runs what a test gives it in its update step.
+class Switcher : public Component {
+ public:
+  std::function<void()> onUpdate;
+  void Update() override {
+    if (onUpdate) onUpdate();
+  }
+};
+}  // namespace
+
+TEST_F(Lifecycle, EachUpdateWalkSeesTheSwitchesMadeEarlierInIt) {
+  auto* s = GameObject::Create("S")->AddComponent<Switcher>();
+  auto* b = GameObject::Create("B")->AddComponent<Recorder>();
+  auto* c = GameObject::Create("C")->AddComponent<Recorder>();
+  Runtime::Step(1.0 / 60);
+  c->gameObject().SetActive(false);
+  EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>(), std::vector<Recorder*>{b});
+  Trace().clear();
+  Runtime::Step(1.0 / 60);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"B.Update"}));
+
+  // Earlier in the walk, S switches B off and C on: C updates in this very
+  // frame, B does not; a component S makes starts in the next one.
+  Recorder* made = nullptr;
+  s->onUpdate = [&] {
+    b->gameObject().SetActive(false);
+    c->gameObject().SetActive(true);
+    if (!made) made = GameObject::Create("D")->AddComponent<Recorder>();
+    s->onUpdate = nullptr;
+  };
+  Trace().clear();
+  Runtime::Step(1.0 / 60);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"B.OnDisable", "C.OnEnable", "D.Awake", "D.OnEnable", "C.Update"}));
+  Trace().clear();
+  Runtime::Step(1.0 / 60);
+  EXPECT_EQ(Trace(), (std::vector<std::string>{"D.Start", "C.Update", "D.Update"}));
+
+  // Disabled or destroyed, a component drops out of the lookups at once.
+  c->setEnabled(false);
+  EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>(), std::vector<Recorder*>{made});
+  Destroy(made->gameObject());
+  EXPECT_TRUE(GameObject::FindObjectsOfType<Recorder>().empty());
+}
