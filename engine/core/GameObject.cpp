@@ -173,6 +173,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
   return out;
 }
 
+uint64_t GameObject::ActivityStamp() { return World::Activity(); }
+
 std::vector<Component*> GameObject::AllActiveComponents() {
   std::vector<Component*> out;
   World::Get().ForEachLive([&](Component& c) { out.push_back(&c); });

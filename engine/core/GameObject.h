@@ -1,6 +1,7 @@
 #pragma once
 // A named object in a scene: a transform, components, a tag and a layer,
 // its own active flag and its activity in the hierarchy.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ class GameObject : public Object {
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
   template <class T> static T* FindObjectOfType();
   template <class T> static std::vector<T*> FindObjectsOfType();
+  // Changes whenever any component's activity may have.
+  static uint64_t ActivityStamp();
 
  private:
   friend class World;
@@ -169,10 +172,16 @@ T* GameObject::FindObjectOfType() {
 }
 template <class T>
 std::vector<T*> GameObject::FindObjectsOfType() {
-  std::vector<T*> out;
-  for (auto* c : AllActiveComponents())
-    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-  return out;
+  // Looked for again only after something's activity changed.
+  static uint64_t at = 0;
+  static std::vector<T*> found;
+  if (at != ActivityStamp()) {
+    found.clear();
+    for (auto* c : AllActiveComponents())
+      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    at = ActivityStamp();
+  }
+  return found;
 }
 template <class T>
 T* Instantiate(T* originalComponent, Transform* parent) {

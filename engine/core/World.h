@@ -50,7 +50,10 @@ class World {
   void ForEachLive(F&& f, size_t end = SIZE_MAX);
   // Anything's activity may have changed: a component made, enabled,
   // disabled or destroyed, an object switched on or off.
-  void ActivityChanged() { ++activity_; }
+  void ActivityChanged() { activity_ = ++gActivity; }
+  // Moves at every such change, and with a new world: what was found
+  // among the live components holds while it stays.
+  static uint64_t Activity() { return gActivity; }
   void Attach(std::shared_ptr<GameObject> o, Transform* parent, Scene* scene);
   std::shared_ptr<GameObject> Detach(GameObject* o);  // from parent or scene roots
 
@@ -137,7 +140,8 @@ class World {
   };
   const std::vector<Live>& LiveComponents();
   std::vector<Live> live_;
-  uint64_t activity_ = 1, liveAt_ = 0;
+  static inline uint64_t gActivity = 0;
+  uint64_t activity_ = ++gActivity, liveAt_ = 0;
   std::unique_ptr<Scene> persistent_;
   int nextHandle_ = 1;
   bool needCompact_ = false;

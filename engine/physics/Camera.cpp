@@ -130,13 +130,7 @@ Matrix4x4 Camera::projectionMatrix() const {
   return m;
 }
 
-std::vector<Camera*> Camera::allCameras() {
-  std::vector<Camera*> out;
-  World::Get().ForEachLive([&](Component& c) {
-    if (auto* cam = dynamic_cast<Camera*>(&c)) out.push_back(cam);
-  });
-  return out;
-}
+std::vector<Camera*> Camera::allCameras() { return GameObject::FindObjectsOfType<Camera>(); }
 
 Camera* Camera::main() {
   for (Camera* c : allCameras())

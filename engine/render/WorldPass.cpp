@@ -359,9 +359,7 @@ int CanvasLayer(const Canvas& c) { return std::max(0, SortingLayers::IdOf(c.sort
 
 WorldPass::Scene WorldPass::Gather() {
   Scene s;
-  World::Get().ForEachLive([&](Component& c) {
-    if (auto* r = dynamic_cast<Renderer*>(&c)) s.renderers.push_back(r);
-  });
+  s.renderers = GameObject::FindObjectsOfType<Renderer>();
   for (Canvas* c : Canvas::RootCanvasesBackToFront())
     if (c->isActiveAndEnabled()) s.canvases.push_back(c);
   return s;
