@@ -30,8 +30,8 @@ namespace engine {
 namespace {
 
 // Draws a mesh must stand still before it joins its camera's picture. One
-// that has moved since it came on screen (the cat, a tweened prop) is
-// likely to move again, and a member that moves costs a new picture in its
+// that has moved since it came on screen (a tweened prop) or is skinned
+// (the cat) is likely to move again, and a member that moves costs a new picture in its
 // rows: it waits far longer, twice as long again for each later move.
 constexpr int kStillDraws = 30;
 constexpr int kMoverDraws = 600;
@@ -438,6 +438,9 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       Entry e;
       if (had) e = std::move(old->second);
       if (had) ps.entries.erase(old);
+      // A skinned mesh is posed by an animation: still a while, it is
+      // still likely to move again, as one that has moved is.
+      if (!had && it.renderer && dynamic_cast<const SkinnedMeshRenderer*>(it.renderer)) e.moves = 1;
       // Opaque parts meet on the depth buffer in any order; blended ones
       // show in theirs.
       if (auto b = before.find(key); b != before.end() && !it.opaque) {
