@@ -6,8 +6,10 @@
 #include "app/Options.h"
 #include "app/WakeableInput.h"
 #include "app/WindowHost.h"
+#include "engine/base/Allocator.h"
 
 int main(int argc, char** argv) {
+  engine::Allocator::Configure();
   app::Options options;
   std::string error;
   if (!app::ParseOptions(argc, argv, options, error)) {

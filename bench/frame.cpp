@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "bench/BenchAssets.h"
+#include "engine/base/Allocator.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -145,6 +146,7 @@ Result Run(const Config& c, int frames, const fs::path& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::Allocator::Configure();  // as the game runs
   int frames = 600, repeat = 1;
   std::vector<std::string> sizes = {"540x960", "1080x1920"}, rooms = {"0", "1", "2", "3"}, threads = {"1", "4"},
                            caches = {"on", "off"};

@@ -19,7 +19,9 @@ struct OfflineAds::Core {
   std::mutex mutex;
   bool fill = true, rewardWatched = true, refuseRegistration = false;
   AdRequestConfiguration config;
-  NativeAdContent native = NativeAdContent::House();
+  // Set by the driver or a test; the house ad otherwise, whose pictures
+  // (3 MB) are made for each ad that loads rather than held all along.
+  std::optional<NativeAdContent> native;
   // Main thread only.
   AdPresenter presenter;
   bool showing = false;
@@ -322,13 +324,15 @@ void OfflineAds::LoadNative(const std::string& unitId, NativeLoadCallbacks callb
   ++core_->loads;
   std::weak_ptr<Core> weak = core_;
   After(core_, kLoadSeconds, [weak, unitId, cb = std::move(callbacks)](Core& c) {
-    bool fill;
+    bool fill, house = false;
     NativeAdContent content;
     {
       std::lock_guard lock(c.mutex);
       fill = c.fill && !unitId.empty();
-      content = c.native;
+      if (fill && c.native) content = *c.native;
+      house = fill && !c.native;
     }
+    if (house) content = NativeAdContent::House();
     std::shared_ptr<NativeAd> ad;
     if (fill) ad = std::make_shared<HouseNativeAd>(weak, std::move(content), cb.clicked);
     c.worker.Post([cb, ad] {

@@ -79,6 +79,11 @@ AudioClip::AudioClip(std::string name, std::vector<float> data, int channels, in
   frames_ = static_cast<int>(data_.size() / static_cast<size_t>(channels_));
 }
 
+AudioClip::AudioClip(std::string name, std::vector<int16_t> pcm16, int channels, int frequency)
+    : name_(std::move(name)), pcm16_(std::move(pcm16)), channels_(channels), frequency_(frequency) {
+  frames_ = static_cast<int>(pcm16_.size() / static_cast<size_t>(channels_));
+}
+
 std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int lengthSamples, int channels,
                                              int frequency) {
   if (lengthSamples <= 0 || !GoodShape(channels, frequency) ||
@@ -150,12 +155,16 @@ AudioDecode AudioClip::FromWav(std::span<const uint8_t> bytes, std::string name)
   size_t count = frames * static_cast<size_t>(channels);
   if (count > kMaxSamples) return Fail(name, "too long");
 
+  if (bits == 16) {
+    std::vector<int16_t> out(count);
+    for (size_t i = 0; i < count; ++i) out[i] = static_cast<int16_t>(U16(pcm + i * 2));
+    return {std::make_shared<AudioClip>(std::move(name), std::move(out), channels, static_cast<int>(rate)), ""};
+  }
   std::vector<float> out(count);
   const uint8_t* p = pcm;
   for (size_t i = 0; i < count; ++i, p += bytesPer) {
     switch (bits) {
       case 8: out[i] = (static_cast<float>(p[0]) - 128.0f) / 128.0f; break;
-      case 16: out[i] = static_cast<float>(static_cast<int16_t>(U16(p))) / 32768.0f; break;
       case 24: {
         int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) << 8 |
                                          static_cast<uint32_t>(p[1]) << 16 |
@@ -262,16 +271,25 @@ bool AudioClip::GetData(std::span<float> data, int offsetSamples) const {
   std::lock_guard lock(mutex_);
   if (offsetSamples < 0 || offsetSamples >= frames_) return false;
   size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
-  for (float& v : data) {
-    v = data_[at];
-    if (++at == data_.size()) at = 0;
-  }
+  auto copy = [&](const auto& from) {
+    for (float& v : data) {
+      v = Sample(from[at]);
+      if (++at == from.size()) at = 0;
+    }
+  };
+  if (!pcm16_.empty()) copy(pcm16_);
+  else copy(data_);
   return true;
 }
 
 bool AudioClip::SetData(std::span<const float> data, int offsetSamples) {
   std::lock_guard lock(mutex_);
   if (offsetSamples < 0 || offsetSamples >= frames_) return false;
+  if (!pcm16_.empty()) {
+    data_.resize(pcm16_.size());
+    std::transform(pcm16_.begin(), pcm16_.end(), data_.begin(), [](int16_t v) { return Sample(v); });
+    pcm16_ = {};
+  }
   size_t at = static_cast<size_t>(offsetSamples) * static_cast<size_t>(channels_);
   for (float v : data) {
     data_[at] = Finite(v);

@@ -1,5 +1,5 @@
 #pragma once
-// A decoded sound: interleaved float samples in -1..1 at a fixed rate.
+// A decoded sound: interleaved samples in -1..1 at a fixed rate.
 // Clips come from resources (WAV or OGG Vorbis), from bytes (a download)
 // or are made empty for the microphone to fill. The samples can be read
 // and written while the audio thread plays them.
@@ -58,13 +58,20 @@ class AudioClip {
   bool SetData(std::span<const float> data, int offsetSamples);
 
   // Runs `fn(samples, count)` with the samples locked (for the mixer).
+  // `samples` points at floats, or at 16-bit integers while a clip decoded
+  // from 16-bit PCM has not been written to (half the memory, and the same
+  // values); Sample() reads either.
   template <class Fn>
   void WithSamples(Fn&& fn) const {
     std::lock_guard lock(mutex_);
-    fn(static_cast<const float*>(data_.data()), data_.size());
+    if (!pcm16_.empty()) fn(static_cast<const int16_t*>(pcm16_.data()), pcm16_.size());
+    else fn(static_cast<const float*>(data_.data()), data_.size());
   }
+  static float Sample(float v) { return v; }
+  static float Sample(int16_t v) { return static_cast<float>(v) / 32768.0f; }
 
   AudioClip(std::string name, std::vector<float> data, int channels, int frequency);
+  AudioClip(std::string name, std::vector<int16_t> pcm16, int channels, int frequency);
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
@@ -72,6 +79,7 @@ class AudioClip {
   std::string name_;
   mutable std::mutex mutex_;
   std::vector<float> data_;
+  std::vector<int16_t> pcm16_;  // in place of data_ until the first write
   int frames_ = 0;
   int channels_ = 1;
   int frequency_ = 44100;

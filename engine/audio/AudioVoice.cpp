@@ -178,11 +178,13 @@ void AudioVoice::GetOutputData(std::span<float> out, int channel) const {
 bool AudioVoice::RenderPlayback(Playback& p, bool loop, float* buf, int frames, int channels,
                                 int rate) const {
   bool going = true;
-  p.clip->WithSamples([&](const float* data, size_t count) {
+  p.clip->WithSamples([&](const auto* data, size_t count) {
     const int cc = p.clip->channels();
     const double n = static_cast<double>(count / static_cast<size_t>(cc));
     const double step = static_cast<double>(p.clip->frequency()) / rate * pitch_;
-    auto at = [&](size_t frame, int c) { return data[frame * static_cast<size_t>(cc) + static_cast<size_t>(c)]; };
+    auto at = [&](size_t frame, int c) {
+      return AudioClip::Sample(data[frame * static_cast<size_t>(cc) + static_cast<size_t>(c)]);
+    };
     for (int f = 0; f < frames; ++f) {
       size_t i0 = static_cast<size_t>(p.position);
       double frac = p.position - static_cast<double>(i0);

@@ -46,10 +46,10 @@ const bool kReg = ProcessState::Register([] {
 std::vector<float> MonoAt(const AudioClip& clip, int rate) {
   const int ch = clip.channels();
   std::vector<float> mono(static_cast<size_t>(clip.samples()));
-  clip.WithSamples([&](const float* d, size_t) {
+  clip.WithSamples([&](const auto* d, size_t) {
     for (size_t i = 0; i < mono.size(); ++i) {
       float sum = 0;
-      for (int c = 0; c < ch; ++c) sum += d[i * static_cast<size_t>(ch) + static_cast<size_t>(c)];
+      for (int c = 0; c < ch; ++c) sum += AudioClip::Sample(d[i * static_cast<size_t>(ch) + static_cast<size_t>(c)]);
       mono[i] = sum / static_cast<float>(ch);
     }
   });

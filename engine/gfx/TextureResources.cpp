@@ -1,7 +1,6 @@
 #include "engine/gfx/TextureResources.h"
 
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -24,6 +23,10 @@ std::set<std::string>& Warned() {
   return w;
 }
 const bool kReg = ProcessState::Register([] { Warned().clear(); });
+
+// Enough of a PNG for its size and format: the chunks before the image
+// data, which are short in any picture we draw.
+constexpr size_t kHeadBytes = 4096;
 
 void WarnOnce(const std::string& path, const std::string& what) {
   if (Warned().insert(path).second) Log::Warning("texture \"" + path + "\": " + what);
@@ -49,9 +52,20 @@ std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
     WarnOnce(path, "could not be read");
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto tex = Texture2D::Create(1, 1);
   tex->setName(assetcache::LastName(path));
+  // A PNG's header is enough until it is drawn; the file is read again
+  // then, rather than its bytes being held by every picture not yet shown.
+  std::vector<uint8_t> head(kHeadBytes);
+  in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+  head.resize(size_t(in.gcount()));
+  auto readAgain = [file] { return Resources::ReadFile(file).value_or(std::vector<uint8_t>{}); };
+  if (!head.empty() && tex->LoadImageWhenRead(head, readAgain)) {
+    Textures().Put(path, tex);
+    return tex;
+  }
+  // Anything else (a JPEG, a PNG with a long preamble) is read whole.
+  std::vector<uint8_t> bytes = in.eof() ? std::move(head) : readAgain();
   if (bytes.empty() || (!tex->LoadImageWhenRead(bytes) && !tex->LoadImage(bytes))) {
     WarnOnce(path, "not a PNG or JPEG picture");
     return nullptr;

@@ -220,10 +220,23 @@ bool Texture2D::LoadImageWhenRead(std::vector<uint8_t> bytes) {
   return true;
 }
 
+bool Texture2D::LoadImageWhenRead(std::span<const uint8_t> head, std::function<std::vector<uint8_t>()> read) {
+  int w = 0, h = 0;
+  bool alpha = false;
+  if (!read || !ImageCodec::PeekPng(head, w, h, alpha)) return false;
+  Adopt(w, h, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, {});
+  std::lock_guard<std::mutex> lock(pending_.mutex);
+  pending_.read = std::move(read);
+  pending_.waiting.store(true, std::memory_order_release);
+  return true;
+}
+
 void Texture2D::DecodePending() const {
   std::lock_guard<std::mutex> lock(pending_.mutex);
   if (!pending_.waiting.load(std::memory_order_relaxed)) return;
+  if (!pending_.bytes && pending_.read) pending_.bytes = std::make_shared<const std::vector<uint8_t>>(pending_.read());
   DecodedImage img;
+  // A file that changed since its header was read shows as damaged.
   if (pending_.bytes && ImageCodec::Decode(*pending_.bytes, img) && img.width == width_ && img.height == height_) {
     pixels_ = std::move(img.pixels);
   } else {
@@ -231,12 +244,14 @@ void Texture2D::DecodePending() const {
     pixels_.assign(size_t(width_) * size_t(height_), Store(Color32(0, 0, 0, 0)));
   }
   pending_.bytes.reset();
+  pending_.read = nullptr;
   pending_.waiting.store(false, std::memory_order_release);
 }
 
 void Texture2D::DropPending() {
   std::lock_guard<std::mutex> lock(pending_.mutex);
   pending_.bytes.reset();
+  pending_.read = nullptr;
   pending_.waiting.store(false, std::memory_order_release);
 }
 

@@ -5,6 +5,7 @@
 // holder of the same std::shared_ptr sees every write.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -116,6 +117,10 @@ class Texture2D {
   // memory. False with the texture unchanged on a bad header or for
   // anything but a PNG. Damaged image data found later reads as clear.
   bool LoadImageWhenRead(std::vector<uint8_t> bytes);
+  // The same for a PNG kept in a file: `head` is its start (at least up to
+  // the image data), and `read` answers the whole file again when the
+  // pixels are first needed, so that nothing is held until then.
+  bool LoadImageWhenRead(std::span<const uint8_t> head, std::function<std::vector<uint8_t>()> read);
 
   // Filtered, wrapped sample at normalised (u, v); (0, 0) is the bottom-left
   // corner of the bottom-left pixel.
@@ -192,12 +197,14 @@ class Texture2D {
     mutable std::mutex mutex;
     std::atomic<bool> waiting{false};
     std::shared_ptr<const std::vector<uint8_t>> bytes;
+    std::function<std::vector<uint8_t>()> read;  // in place of bytes
     Pending() = default;
     Pending(const Pending& o) { *this = o; }
     Pending& operator=(const Pending& o) {
       if (this == &o) return *this;
       std::scoped_lock lock(mutex, o.mutex);
       bytes = o.bytes;
+      read = o.read;
       waiting.store(o.waiting.load(std::memory_order_relaxed), std::memory_order_release);
       return *this;
     }

@@ -161,6 +161,24 @@ TEST(AudioClip, LoadsSharedClipsFromAssets) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(AudioClip, SixteenBitWavsKeepTheirExactValuesThroughWrites) {
+  AudioDecode d = AudioClip::FromWav(Wav({1, 16, 1, 8000}, {0.5f, -0.25f, 0.75f, -1.0f}), "pcm");
+  ASSERT_TRUE(d);
+  std::vector<float> all(4);
+  ASSERT_TRUE(d.clip->GetData(all, 1));
+  std::vector<float> want(4);
+  d.clip->WithSamples([&](const auto* s, size_t n) {
+    ASSERT_EQ(n, 4u);
+    for (size_t i = 0; i < 4; ++i) want[i] = AudioClip::Sample(s[(i + 1) % 4]);
+  });
+  EXPECT_EQ(all, want);
+  EXPECT_EQ(all[0], -0.25f);
+  // A write keeps every other sample as it was.
+  ASSERT_TRUE(d.clip->SetData(std::vector<float>{0.125f}, 2));
+  ASSERT_TRUE(d.clip->GetData(all, 0));
+  EXPECT_EQ(all, (std::vector<float>{want[3], want[0], 0.125f, want[2]}));
+}
+
 TEST(AudioClip, DataWrapsAroundAndRefusesBadOffsets) {
   auto clip = AudioClip::Create("cap", 4, 1, 8000);
   ASSERT_TRUE(clip);

@@ -43,6 +43,31 @@ float ListenerLevel(int channel = 0) {
 
 }  // namespace
 
+TEST(AudioVoice, SixteenBitClipsMixExactlyAsTheirFloatValuesDo) {
+  // Kept as 16-bit integers, read as the floats the decoder used to store.
+  std::vector<int16_t> pcm(4410);
+  for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(30000 * std::sin(0.05 * double(i))));
+  std::vector<float> floats(pcm.size());
+  for (size_t i = 0; i < pcm.size(); ++i) floats[i] = static_cast<float>(pcm[i]) / 32768.0f;
+  for (int channels : {1, 2}) {
+    SCOPED_TRACE(channels);
+    AudioVoice a("ints"), b("floats");
+    a.set_clip(std::make_shared<AudioClip>("ints", pcm, channels, 22050));
+    b.set_clip(Clip("floats", floats, 22050, channels));
+    for (AudioVoice* v : {&a, &b}) {
+      v->set_pitch(0.7f);  // between samples: the interpolation reads both kinds
+      v->set_loop(true);
+      v->Play();
+    }
+    for (int i = 0; i < 20; ++i) Audio::Advance(kFrame);
+    std::vector<float> outA(512), outB(512);
+    a.GetOutputData(outA, 0);
+    b.GetOutputData(outB, 0);
+    EXPECT_EQ(outA, outB);
+    EXPECT_GT(*std::max_element(outA.begin(), outA.end()), 0.1f);
+  }
+}
+
 TEST(AudioVoice, PlaysForExactlyItsClipLengthOverPitch) {
   // A 22.05 kHz clip mixed at 44.1 kHz: the resampling must not shift the end.
   struct Case { float pitch; int frames; } cases[] = {{1, 60}, {2, 30}, {0.5f, 120}};

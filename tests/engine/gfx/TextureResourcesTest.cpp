@@ -70,6 +70,25 @@ TEST_F(Pictures, AFolderLoadsWholeInNameOrder) {
     EXPECT_TRUE(TextureResources::LoadAll(folder).empty()) << folder;
 }
 
+TEST_F(Pictures, APictureLongerThanItsHeaderDecodesWholeWhenFirstRead) {
+  // Noise compresses badly: the file is many times the header read at load.
+  Texture2D noise(96, 80);
+  uint32_t seed = 7;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) {
+      seed = seed * 1664525u + 1013904223u;
+      noise.SetPixel32(x, y, {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(seed >> 8), uint8_t(x % 3 ? 255 : 40)});
+    }
+  auto png = noise.EncodeToPNG();
+  ASSERT_GT(png.size(), 16384u);
+  Write("Big/Noise.png", std::string(png.begin(), png.end()));
+  auto t = TextureResources::Load("Big/Noise");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->width(), 96);
+  EXPECT_EQ(t->format(), TextureFormat::RGBA32);
+  EXPECT_EQ(t->GetPixels32(), noise.GetPixels32());
+}
+
 TEST_F(Pictures, MissingOrBrokenPicturesAnswerNullWithOneWarning) {
   Write("Broken/NotAPicture.png", "this is text");
   for (const char* path : {"Nowhere/Missing", "Broken/NotAPicture", "../escape", ""}) {

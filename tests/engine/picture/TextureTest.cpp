@@ -190,6 +190,41 @@ TEST(Texture2D, PicturesLoadedWhenReadRefuseBadHeadersAndReadDamagedDataAsClear)
   EXPECT_TRUE(Log::Contains("damaged"));
 }
 
+TEST(Texture2D, PicturesReadAgainWhenFirstDrawnHoldNothingUntilThen) {
+  auto png = MixedPng(9, 5);
+  Texture2D eager(1, 1);
+  ASSERT_TRUE(eager.LoadImage(png));
+  std::vector<uint8_t> head(png.begin(), png.begin() + 64);
+  struct Case {
+    std::vector<uint8_t> file;  // what the reader answers later
+    bool same;
+  } cases[] = {
+      {png, true},
+      {MixedPng(4, 4), false},                              // changed since its header was read
+      {{}, false},                                          // gone
+      {std::vector<uint8_t>(png.begin(), png.end() - 30), false},  // cut short
+  };
+  for (const Case& c : cases) {
+    int reads = 0;
+    Texture2D t(1, 1);
+    ASSERT_TRUE(t.LoadImageWhenRead(head, [&] { return ++reads, c.file; }));
+    EXPECT_EQ(t.width(), 9);
+    EXPECT_EQ(t.format(), TextureFormat::RGBA32);
+    EXPECT_EQ(reads, 0);
+    Texture2D copy = t;
+    if (c.same) EXPECT_EQ(t.GetPixels32(), eager.GetPixels32());
+    else EXPECT_EQ(t.GetPixels32(), std::vector<Color32>(45, Color32(0, 0, 0, 0)));
+    t.GetPixel32(0, 0);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(copy.GetPixels32(), t.GetPixels32());  // a copy reads on its own
+    EXPECT_EQ(reads, 2);
+  }
+  Texture2D t(2, 3);
+  EXPECT_FALSE(t.LoadImageWhenRead(std::vector<uint8_t>(png.begin(), png.begin() + 20), [&] { return png; }));
+  EXPECT_FALSE(t.LoadImageWhenRead(head, nullptr));
+  EXPECT_EQ(t.width(), 2);
+}
+
 TEST(Texture2D, DrawingThreadsMayAllBeTheFirstToRead) {
   auto png = MixedPng(64, 64);
   Texture2D eager(1, 1);
