@@ -33,60 +33,60 @@ struct Builder {
 
   // An object may be a copy of a template file ("template": "scenes/main/Hud"),
   // its own keys overriding the file's and its components and children
-  // added to the file's.
+  // added to the file's. Answers the spec itself where it names no template
+  // (a scene's objects are read in place, never copied), else the expanded
+  // copy kept in `own`; null where it failed.
   int depth = 0;
-  bool Expand(const Json& spec, Json& out, const std::string& where) {
-    if (!spec.is_object() || !spec.contains("template")) {
-      out = spec;
-      return true;
-    }
+  const Json* Expand(const Json& spec, Json& own, const std::string& where) {
+    if (!spec.is_object() || !spec.contains("template")) return &spec;
     if (!spec["template"].is_string()) {
       Fail(where, "\"template\" must be a resource path");
-      return false;
+      return nullptr;
     }
     std::string path = spec["template"].get<std::string>();
     if (++depth > 8) {
       Fail(where, "templates nest too deep at \"" + path + "\"");
       --depth;
-      return false;
+      return nullptr;
     }
     auto text = Resources::LoadText(path);
     Json base;
     std::string parseError;
-    bool ok = true;
+    const Json* out = nullptr;
     if (!text) {
       Fail(where, "no template file \"" + path + "\"");
-      ok = false;
     } else if (!SceneLoader::Parse(*text, Resources::Resolve(path, Resources::TextExtensions()).string(), base,
                                    parseError)) {
       Fail(where, "template " + parseError);
-      ok = false;
     } else if (!base.is_object()) {
       Fail(where, "template \"" + path + "\" is not a JSON object");
-      ok = false;
     } else {
-      Json expanded;
-      ok = Expand(base, expanded, where);
-      if (ok) {
+      Json inner;
+      const Json* expanded = Expand(base, inner, where);
+      if (expanded) {
+        Json result = expanded == &base ? std::move(base) : std::move(inner);
         for (auto& [k, v] : spec.items()) {
           if (k == "template") continue;
-          if ((k == "components" || k == "children") && v.is_array() && expanded.contains(k) &&
-              expanded[k].is_array()) {
-            for (auto& x : v) expanded[k].push_back(x);
+          if ((k == "components" || k == "children") && v.is_array() && result.contains(k) &&
+              result[k].is_array()) {
+            for (auto& x : v) result[k].push_back(x);
           } else {
-            expanded[k] = v;
+            result[k] = v;
           }
         }
-        out = std::move(expanded);
+        own = std::move(result);
+        out = &own;
       }
     }
     --depth;
-    return ok;
+    return out;
   }
 
   std::shared_ptr<GameObject> Object(const Json& raw, const std::string& parentPath) {
-    Json spec;
-    if (!Expand(raw, spec, parentPath.empty() ? "objects" : parentPath)) return nullptr;
+    Json own;
+    const Json* expanded = Expand(raw, own, parentPath.empty() ? "objects" : parentPath);
+    if (!expanded) return nullptr;
+    const Json& spec = *expanded;
     if (!spec.is_object()) {
       Fail(parentPath.empty() ? "objects" : parentPath, "an object must be a JSON object");
       return nullptr;
