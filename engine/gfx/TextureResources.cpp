@@ -1,13 +1,12 @@
 #include "engine/gfx/TextureResources.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
+#include "engine/picture/ImageCodec.h"
 
 namespace engine {
 namespace {
@@ -44,15 +43,20 @@ std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
     WarnOnce(path, "no picture in the resources");
     return nullptr;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  auto read = Resources::ReadFile(file);
+  if (!read) {
     WarnOnce(path, "could not be read");
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t>& bytes = *read;
   auto tex = Texture2D::Create(1, 1);
   tex->setName(assetcache::LastName(path));
-  if (bytes.empty() || (!tex->LoadImageWhenRead(bytes) && !tex->LoadImage(bytes))) {
+  // A PNG keeps its bytes (moved, not copied) for the decode on first use;
+  // other pictures decode now.
+  int w = 0, h = 0;
+  bool alpha = false;
+  bool later = ImageCodec::PeekPng(bytes, w, h, alpha);
+  if (bytes.empty() || !(later ? tex->LoadImageWhenRead(std::move(bytes)) : tex->LoadImage(bytes))) {
     WarnOnce(path, "not a PNG or JPEG picture");
     return nullptr;
   }
