@@ -116,6 +116,10 @@ class Texture2D {
   // memory. False with the texture unchanged on a bad header or for
   // anything but a PNG. Damaged image data found later reads as clear.
   bool LoadImageWhenRead(std::vector<uint8_t> bytes);
+  // Whether the pixels still wait for that decode.
+  bool decodeWaiting() const { return pending_.waiting.load(std::memory_order_acquire); }
+  // Decodes now what waits (any thread; several may try one texture).
+  void DecodeNow() const { Ready(); }
 
   // Filtered, wrapped sample at normalised (u, v); (0, 0) is the bottom-left
   // corner of the bottom-left pixel.
