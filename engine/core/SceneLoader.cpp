@@ -1,5 +1,7 @@
 #include "engine/core/SceneLoader.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -65,6 +67,7 @@ class TemplatesAhead {
     if (first_.size() < 2) return;
     AssetsFolder::Path();  // worked out once, here, before the threads read it
     size_t threads = std::min<size_t>(first_.size(), 4);
+    threaded_ = threads > 1;
     std::atomic<size_t> next{0};
     auto work = [this, &next] {
       for (size_t i = next.fetch_add(1); i < first_.size(); i = next.fetch_add(1)) Read(first_[i], 1);
@@ -74,6 +77,8 @@ class TemplatesAhead {
     work();
     for (auto& h : helpers) h.join();
   }
+
+  bool threaded() const { return threaded_; }
 
   // The parsed file, once; null when it was not read ahead (or was taken).
   std::unique_ptr<ParsedTemplate> Take(const std::string& path) {
@@ -101,6 +106,7 @@ class TemplatesAhead {
   }
 
   std::vector<std::string> first_;
+  bool threaded_ = false;
   std::mutex mutex_;
   std::set<std::string> claimed_;
   std::map<std::string, std::unique_ptr<ParsedTemplate>> read_;
@@ -359,6 +365,9 @@ bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, 
     scene.templates.push_back(std::move(t));
   }
   for (auto& r : b.roots) w.Attach(std::move(r), nullptr, &scene);
+  // The parsed templates were made in the reading threads' allocator arenas
+  // and freed here; their pages go back rather than stay with those arenas.
+  if (ahead.threaded()) malloc_trim(0);
   return true;
 }
 

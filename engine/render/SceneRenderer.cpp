@@ -1,6 +1,7 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -133,6 +134,8 @@ void DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
   for (size_t k = 1; k < threads; ++k) helpers.emplace_back(decode);
   decode();
   for (auto& h : helpers) h.join();
+  // What the threads' own allocator arenas kept of their scratch goes back.
+  malloc_trim(0);
 }
 
 void DrawScreen(const WorldPass::Scene& scene) {
