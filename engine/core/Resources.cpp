@@ -1,10 +1,14 @@
 #include "engine/core/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <map>
 #include <memory>
-#include <sstream>
+#include <string_view>
 
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -35,24 +39,38 @@ bool Plain(const std::string& path) {
   if (path.empty() || path.size() > 1024) return false;
   if (path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return false;
   if (path[0] == '/') return false;
-  std::stringstream ss(path);
-  std::string part;
-  while (std::getline(ss, part, '/'))
+  // No "." or ".." between the slashes.
+  for (size_t start = 0; start <= path.size();) {
+    size_t end = path.find('/', start);
+    if (end == std::string::npos) end = path.size();
+    std::string_view part(path.data() + start, end - start);
     if (part == ".." || part == ".") return false;
+    start = end + 1;
+  }
   return true;
 }
 
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Resources::ReadFile(const fs::path& p) {
-  // In one read: a byte at a time costs more than parsing what was read.
-  std::ifstream in(p, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  std::streamoff size = in.tellg();
-  if (size < 0) return std::nullopt;
-  std::vector<uint8_t> data(static_cast<size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) return std::nullopt;
+  // In one read of the size the file has: a byte at a time costs more than
+  // parsing what was read, and a stream's set-up more than a small file.
+  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return std::nullopt;
+  std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
+  size_t got = 0;
+  while (got < data.size()) {
+    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return std::nullopt;  // an error, or the file shrank while read
+    got += static_cast<size_t>(n);
+  }
   return data;
 }
 

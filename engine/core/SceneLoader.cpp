@@ -1,5 +1,17 @@
 #include "engine/core/SceneLoader.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/base/DataFolder.h"
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -10,11 +22,102 @@ namespace engine {
 namespace {
 using Json = nlohmann::json;
 
+constexpr int kMaxTemplateDepth = 8;
+
+// A template file read and parsed, or why it could not be.
+struct ParsedTemplate {
+  bool found = false;  // the file is there
+  bool parsed = false;
+  Json doc;
+  std::string error;  // the parse error, when found and not parsed
+};
+
+ParsedTemplate ReadTemplate(const std::string& path) {
+  ParsedTemplate t;
+  auto text = Resources::LoadText(path);
+  if (!text) return t;
+  t.found = true;
+  t.parsed = SceneLoader::Parse(*text, Resources::Resolve(path, Resources::TextExtensions()).string(), t.doc, t.error);
+  return t;
+}
+
+// Every "template" named in `spec` and below it, in order.
+void TemplatesIn(const Json& spec, std::vector<std::string>& out) {
+  if (spec.is_array()) {
+    for (const Json& x : spec) TemplatesIn(x, out);
+    return;
+  }
+  if (!spec.is_object()) return;
+  if (auto t = spec.find("template"); t != spec.end() && t->is_string()) out.push_back(t->get<std::string>());
+  for (const char* key : {"objects", "templates", "children"})
+    if (auto k = spec.find(key); k != spec.end()) TemplatesIn(*k, out);
+}
+
+// A scene's template files read and parsed before its objects are built,
+// side by side on threads: parsing them is most of what building a large
+// scene costs, and each is independent of the others. Each thread takes a
+// file and the templates that file names in turn.
+class TemplatesAhead {
+ public:
+  explicit TemplatesAhead(const Json& doc) {
+    std::vector<std::string> first;
+    TemplatesIn(doc, first);
+    for (auto& path : first)
+      if (std::find(first_.begin(), first_.end(), path) == first_.end()) first_.push_back(path);
+    if (first_.size() < 2) return;
+    AssetsFolder::Path();  // worked out once, here, before the threads read it
+    size_t threads = std::min<size_t>(first_.size(), 4);
+    threaded_ = threads > 1;
+    std::atomic<size_t> next{0};
+    auto work = [this, &next] {
+      for (size_t i = next.fetch_add(1); i < first_.size(); i = next.fetch_add(1)) Read(first_[i], 1);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t k = 1; k < threads; ++k) helpers.emplace_back(work);
+    work();
+    for (auto& h : helpers) h.join();
+  }
+
+  bool threaded() const { return threaded_; }
+
+  // The parsed file, once; null when it was not read ahead (or was taken).
+  std::unique_ptr<ParsedTemplate> Take(const std::string& path) {
+    auto it = read_.find(path);
+    if (it == read_.end()) return nullptr;
+    auto t = std::move(it->second);
+    read_.erase(it);
+    return t;
+  }
+
+ private:
+  void Read(const std::string& path, int depth) {
+    {
+      std::lock_guard lock(mutex_);
+      if (depth > kMaxTemplateDepth || !claimed_.insert(path).second) return;
+    }
+    auto t = std::make_unique<ParsedTemplate>(ReadTemplate(path));
+    std::vector<std::string> inner;
+    if (t->parsed) TemplatesIn(t->doc, inner);
+    {
+      std::lock_guard lock(mutex_);
+      read_[path] = std::move(t);
+    }
+    for (auto& p : inner) Read(p, depth + 1);
+  }
+
+  std::vector<std::string> first_;
+  bool threaded_ = false;
+  std::mutex mutex_;
+  std::set<std::string> claimed_;
+  std::map<std::string, std::unique_ptr<ParsedTemplate>> read_;
+};
+
 struct Builder {
   LoadContext ctx;
   std::vector<std::string> errors;
   std::vector<std::shared_ptr<GameObject>> roots;
   std::vector<std::shared_ptr<GameObject>> templates;
+  TemplatesAhead* ahead = nullptr;
 
   void Fail(const std::string& where, const std::string& what) {
     if (errors.size() < 20) errors.push_back(where + ": " + what);
@@ -33,60 +136,59 @@ struct Builder {
 
   // An object may be a copy of a template file ("template": "scenes/main/Hud"),
   // its own keys overriding the file's and its components and children
-  // added to the file's.
+  // added to the file's. Answers the spec itself where it names no template
+  // (a scene's objects are read in place, never copied), else the expanded
+  // copy kept in `own`; null where it failed.
   int depth = 0;
-  bool Expand(const Json& spec, Json& out, const std::string& where) {
-    if (!spec.is_object() || !spec.contains("template")) {
-      out = spec;
-      return true;
-    }
+  const Json* Expand(const Json& spec, Json& own, const std::string& where) {
+    if (!spec.is_object() || !spec.contains("template")) return &spec;
     if (!spec["template"].is_string()) {
       Fail(where, "\"template\" must be a resource path");
-      return false;
+      return nullptr;
     }
     std::string path = spec["template"].get<std::string>();
-    if (++depth > 8) {
+    if (++depth > kMaxTemplateDepth) {
       Fail(where, "templates nest too deep at \"" + path + "\"");
       --depth;
-      return false;
+      return nullptr;
     }
-    auto text = Resources::LoadText(path);
-    Json base;
-    std::string parseError;
-    bool ok = true;
-    if (!text) {
+    std::unique_ptr<ParsedTemplate> read = ahead ? ahead->Take(path) : nullptr;
+    if (!read) read = std::make_unique<ParsedTemplate>(ReadTemplate(path));
+    Json& base = read->doc;
+    const Json* out = nullptr;
+    if (!read->found) {
       Fail(where, "no template file \"" + path + "\"");
-      ok = false;
-    } else if (!SceneLoader::Parse(*text, Resources::Resolve(path, Resources::TextExtensions()).string(), base,
-                                   parseError)) {
-      Fail(where, "template " + parseError);
-      ok = false;
+    } else if (!read->parsed) {
+      Fail(where, "template " + read->error);
     } else if (!base.is_object()) {
       Fail(where, "template \"" + path + "\" is not a JSON object");
-      ok = false;
     } else {
-      Json expanded;
-      ok = Expand(base, expanded, where);
-      if (ok) {
+      Json inner;
+      const Json* expanded = Expand(base, inner, where);
+      if (expanded) {
+        Json result = expanded == &base ? std::move(base) : std::move(inner);
         for (auto& [k, v] : spec.items()) {
           if (k == "template") continue;
-          if ((k == "components" || k == "children") && v.is_array() && expanded.contains(k) &&
-              expanded[k].is_array()) {
-            for (auto& x : v) expanded[k].push_back(x);
+          if ((k == "components" || k == "children") && v.is_array() && result.contains(k) &&
+              result[k].is_array()) {
+            for (auto& x : v) result[k].push_back(x);
           } else {
-            expanded[k] = v;
+            result[k] = v;
           }
         }
-        out = std::move(expanded);
+        own = std::move(result);
+        out = &own;
       }
     }
     --depth;
-    return ok;
+    return out;
   }
 
   std::shared_ptr<GameObject> Object(const Json& raw, const std::string& parentPath) {
-    Json spec;
-    if (!Expand(raw, spec, parentPath.empty() ? "objects" : parentPath)) return nullptr;
+    Json own;
+    const Json* expanded = Expand(raw, own, parentPath.empty() ? "objects" : parentPath);
+    if (!expanded) return nullptr;
+    const Json& spec = *expanded;
     if (!spec.is_object()) {
       Fail(parentPath.empty() ? "objects" : parentPath, "an object must be a JSON object");
       return nullptr;
@@ -229,7 +331,9 @@ bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, 
     error = file + ": a scene file must hold a JSON object";
     return false;
   }
+  TemplatesAhead ahead(doc);
   Builder b;
+  b.ahead = &ahead;
   b.ctx.file = file;
   b.ctx.findObject = [&b](const std::string& p) { return b.Find(p); };
   for (const char* key : {"templates", "objects"}) {
@@ -261,6 +365,9 @@ bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, 
     scene.templates.push_back(std::move(t));
   }
   for (auto& r : b.roots) w.Attach(std::move(r), nullptr, &scene);
+  // The parsed templates were made in the reading threads' allocator arenas
+  // and freed here; their pages go back rather than stay with those arenas.
+  if (ahead.threaded()) malloc_trim(0);
   return true;
 }
 

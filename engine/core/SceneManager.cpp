@@ -1,7 +1,5 @@
 #include "engine/core/SceneManager.h"
 
-#include <fstream>
-
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -61,9 +59,9 @@ bool Load(int index, std::string* errorOut) {
   std::string rel = S().folder + "/" + names[index];
   auto path = Resources::Resolve(rel, {".json"});
   if (path.empty()) return fail("missing scene file " + rel + ".json");
-  std::ifstream in(path, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) return fail(path.string() + ": cannot be read");
+  auto bytes = Resources::ReadFile(path);
+  if (!bytes) return fail(path.string() + ": cannot be read");
+  std::string text(bytes->begin(), bytes->end());
   nlohmann::json doc;
   if (!SceneLoader::Parse(text, path.string(), doc, error)) return fail(error);
 

@@ -130,6 +130,11 @@ bool DecodePng(std::span<const uint8_t> bytes, DecodedImage& out) {
   png_infop info = h0.info;
   png_set_read_fn(png, &io, PngRead);
   png_set_user_limits(png, Texture2D::kMaxSize, Texture2D::kMaxSize);
+#ifdef PNG_IGNORE_ADLER32
+  // Each chunk's CRC already guards the compressed bytes; zlib's own sum
+  // over what they unpack to is a tenth of the decode and finds nothing more.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
 
   PngHeader h;
   bool ok = PngReadHeader(png, info, &h);

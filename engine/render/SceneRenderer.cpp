@@ -1,9 +1,11 @@
 #include "engine/render/SceneRenderer.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -14,12 +16,17 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/gfx/Material.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Camera.h"
 #include "engine/picture/ImageCodec.h"
 #include "engine/picture/RenderTarget.h"
+#include "engine/picture/Sprite.h"
 #include "engine/picture/Texture2D.h"
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/FrameCache.h"
@@ -27,6 +34,7 @@
 #include "engine/render/WorldPass.h"
 #include "engine/store/Files.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 namespace {
@@ -39,6 +47,8 @@ struct State {
   int threads = 1;
   std::shared_ptr<RenderTarget> screen;
   long screenFrame = -1;  // frame the screen was last drawn in
+  const void* aheadFor = nullptr;  // the scene whose pictures were last decoded ahead
+  int aheadIndex = -1;
   std::shared_ptr<RenderTarget> active;
   std::vector<std::string> shots;  // full paths inside the data folder
 };
@@ -71,6 +81,63 @@ int Bands(const RenderTarget& t) {
   return n;
 }
 
+// Pictures load undecoded and decode when first read, which in a scene's
+// first frame is dozens of them one after another. That frame (and the
+// first after frames not drawn) decodes what its cameras are about to draw
+// side by side on threads first, and the drawing finds them ready; what no
+// camera draws stays undecoded. Only the time changes, never a pixel.
+void DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vector<Camera*>& cams,
+                 const std::vector<Canvas*>& overlays) {
+  State& s = S();
+  const void* active = SceneManager::GetActiveScene();
+  int index = SceneManager::activeBuildIndex();
+  bool fresh = active != s.aheadFor || index != s.aheadIndex || s.screenFrame != Time::frameCount() - 1;
+  if (!fresh) return;
+  s.aheadFor = active;
+  s.aheadIndex = index;
+  std::vector<const Texture2D*> waiting;
+  auto want = [&waiting](const std::shared_ptr<Texture2D>& tex) {
+    if (tex && tex->decodeWaiting() && std::find(waiting.begin(), waiting.end(), tex.get()) == waiting.end())
+      waiting.push_back(tex.get());
+  };
+  auto wantCanvas = [&want](Canvas& canvas) {
+    for (Graphic* g : canvas.gameObject().GetComponentsInChildren<Graphic>())
+      if (auto* image = dynamic_cast<Image*>(g);
+          image && image->enabled() && !image->destroyed() && image->color.a > 0 && image->sprite)
+        want(image->sprite->texture);
+  };
+  for (Camera* c : cams) {
+    WorldPass::Pass pass;
+    if (!WorldPass::Prepare(*c, t, scene, pass)) continue;
+    for (const WorldPass::Item& item : pass.items) {
+      if (item.canvas) wantCanvas(*item.canvas);
+      if (!item.renderer) continue;
+      if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer); sprite && sprite->sprite())
+        want(sprite->sprite()->texture);
+      for (const auto& m : item.renderer->sharedMaterials())
+        if (m)
+          for (const auto& [name, property] : m->textures()) want(property.texture);
+    }
+  }
+  for (Canvas* c : overlays) wantCanvas(*c);
+  if (waiting.size() < 2) return;
+  // The largest first, so that the threads finish together.
+  std::stable_sort(waiting.begin(), waiting.end(), [](const Texture2D* a, const Texture2D* b) {
+    return int64_t(a->width()) * a->height() > int64_t(b->width()) * b->height();
+  });
+  size_t threads = std::min<size_t>(waiting.size(), 4);
+  std::atomic<size_t> next{0};
+  auto decode = [&waiting, &next] {
+    for (size_t i = next.fetch_add(1); i < waiting.size(); i = next.fetch_add(1)) waiting[i]->DecodeNow();
+  };
+  std::vector<std::thread> helpers;
+  for (size_t k = 1; k < threads; ++k) helpers.emplace_back(decode);
+  decode();
+  for (auto& h : helpers) h.join();
+  // What the threads' own allocator arenas kept of their scratch goes back.
+  malloc_trim(0);
+}
+
 void DrawScreen(const WorldPass::Scene& scene) {
   RenderTarget& t = ScreenTarget();
   FrameCache::Screen screen;
@@ -85,6 +152,7 @@ void DrawScreen(const WorldPass::Scene& scene) {
                 (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && !c->camera());
     if (over) screen.overlays.push_back(c);
   }
+  DecodeAhead(scene, t, cams, screen.overlays);
   State& s = S();
   int bands = Bands(t);
   if (s.cache || bands > 1) {

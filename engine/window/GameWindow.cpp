@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <alsa/asoundlib.h>
+#include <dlfcn.h>
 
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
@@ -18,14 +20,82 @@
 namespace engine {
 namespace {
 
+// SDL, and the forty libraries it brings (X11, Wayland, PulseAudio, D-Bus...),
+// load when a window opens rather than with the game: a headless launch,
+// every test and benchmark of the executable, does not pay for them.
+#define PURR_SDL_FUNCTIONS(X) \
+  X(SDL_CloseAudioDevice) \
+  X(SDL_CreateRenderer) \
+  X(SDL_CreateTexture) \
+  X(SDL_CreateWindow) \
+  X(SDL_DestroyRenderer) \
+  X(SDL_DestroyTexture) \
+  X(SDL_DestroyWindow) \
+  X(SDL_DisableScreenSaver) \
+  X(SDL_EnableScreenSaver) \
+  X(SDL_GetAudioDeviceName) \
+  X(SDL_GetError) \
+  X(SDL_GetNumAudioDevices) \
+  X(SDL_GetRendererOutputSize) \
+  X(SDL_GetWindowSize) \
+  X(SDL_Init) \
+  X(SDL_IsScreenSaverEnabled) \
+  X(SDL_LockTexture) \
+  X(SDL_OpenAudioDevice) \
+  X(SDL_PauseAudioDevice) \
+  X(SDL_PollEvent) \
+  X(SDL_Quit) \
+  X(SDL_RenderClear) \
+  X(SDL_RenderCopy) \
+  X(SDL_RenderPresent) \
+  X(SDL_UnlockTexture)
+
+struct SdlLibrary {
+#define PURR_SDL_MEMBER(name) decltype(&::name) name = nullptr;
+  PURR_SDL_FUNCTIONS(PURR_SDL_MEMBER)
+#undef PURR_SDL_MEMBER
+  std::string error;  // why it is not there; empty when loaded
+};
+
+const SdlLibrary& Sdl() {
+  static const SdlLibrary lib = [] {
+    SdlLibrary l;
+    void* h = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+      const char* why = dlerror();
+      l.error = std::string("SDL could not be loaded: ") + (why ? why : "not found");
+      return l;
+    }
+#define PURR_SDL_FIND(name)                                      \
+  l.name = reinterpret_cast<decltype(&::name)>(dlsym(h, #name)); \
+  if (!l.name && l.error.empty()) l.error = "SDL has no " #name;
+    PURR_SDL_FUNCTIONS(PURR_SDL_FIND)
+#undef PURR_SDL_FIND
+    return l;
+  }();
+  return lib;
+}
+
+// ALSA prints its own lines on standard error while SDL looks for a sound
+// card; the window says in one line of its own when there is none. SDL opens
+// the same library, so the handler set here is the one it reports through.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietenAlsa() {
+  void* h = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!h) return;  // no ALSA: nothing to quieten
+  using SetHandler = decltype(&::snd_lib_error_set_handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(h, "snd_lib_error_set_handler"))) set(&QuietAlsa);
+}
+
 // SDL's capture devices as the game's microphones.
 class SdlMicrophone : public MicrophoneBackend {
  public:
   std::vector<MicrophoneDevice> Devices() override {
     std::vector<MicrophoneDevice> out;
-    int n = SDL_GetNumAudioDevices(1);
+    int n = Sdl().SDL_GetNumAudioDevices(1);
     for (int i = 0; i < n; ++i)
-      if (const char* name = SDL_GetAudioDeviceName(i, 1)) {
+      if (const char* name = Sdl().SDL_GetAudioDeviceName(i, 1)) {
         MicrophoneDevice d;
         d.name = name;
         out.push_back(d);
@@ -42,21 +112,21 @@ class SdlMicrophone : public MicrophoneBackend {
     want.samples = 1024;
     want.callback = &SdlMicrophone::Callback;
     want.userdata = ctx;
-    SDL_AudioDeviceID id = SDL_OpenAudioDevice(device.c_str(), 1, &want, &have, 0);
+    SDL_AudioDeviceID id = Sdl().SDL_OpenAudioDevice(device.c_str(), 1, &want, &have, 0);
     if (!id) {
-      Log::Warning(std::string("microphone ") + device + ": " + SDL_GetError());
+      Log::Warning(std::string("microphone ") + device + ": " + Sdl().SDL_GetError());
       delete ctx;
       return false;
     }
     ctx->id = id;
     open_[device] = ctx;
-    SDL_PauseAudioDevice(id, 0);
+    Sdl().SDL_PauseAudioDevice(id, 0);
     return true;
   }
   void Close(const std::string& device) override {
     auto it = open_.find(device);
     if (it == open_.end()) return;
-    SDL_CloseAudioDevice(it->second->id);  // waits for the callback to end
+    Sdl().SDL_CloseAudioDevice(it->second->id);  // waits for the callback to end
     delete it->second;
     open_.erase(it);
   }
@@ -75,10 +145,6 @@ class SdlMicrophone : public MicrophoneBackend {
   }
   std::map<std::string, Capture*> open_;
 };
-
-// ALSA prints its own lines on standard error while SDL looks for a sound
-// card; the window says in one line of its own when there is none.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 void MixCallback(void*, Uint8* stream, int len) {
   auto* out = reinterpret_cast<float*>(stream);
@@ -117,23 +183,27 @@ GameWindow::GameWindow() : impl_(std::make_unique<Impl>()) {}
 GameWindow::~GameWindow() { Close(); }
 
 bool GameWindow::Open(const Options& o, std::string& error) {
-  if (o.audio) snd_lib_error_set_handler(&QuietAlsa);
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.audio ? SDL_INIT_AUDIO : 0)) != 0) {
-    error = std::string("no window: ") + SDL_GetError();
+  if (!Sdl().error.empty()) {
+    error = "no window: " + Sdl().error;
+    return false;
+  }
+  if (o.audio) QuietenAlsa();
+  if (Sdl().SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (o.audio ? SDL_INIT_AUDIO : 0)) != 0) {
+    error = std::string("no window: ") + Sdl().SDL_GetError();
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  impl_->window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+  impl_->window = Sdl().SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
                                    o.height, flags);
   if (!impl_->window) {
-    error = std::string("no window: ") + SDL_GetError();
-    SDL_Quit();
+    error = std::string("no window: ") + Sdl().SDL_GetError();
+    Sdl().SDL_Quit();
     return false;
   }
-  impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!impl_->renderer) impl_->renderer = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
+  impl_->renderer = Sdl().SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!impl_->renderer) impl_->renderer = Sdl().SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (!impl_->renderer) {
-    error = std::string("no renderer: ") + SDL_GetError();
+    error = std::string("no renderer: ") + Sdl().SDL_GetError();
     Close();
     return false;
   }
@@ -146,12 +216,12 @@ bool GameWindow::Open(const Options& o, std::string& error) {
     want.channels = 2;
     want.samples = 1024;
     want.callback = &MixCallback;
-    impl_->audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    impl_->audio = Sdl().SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (impl_->audio) {
       Audio::SetDeviceDriven(true);
-      SDL_PauseAudioDevice(impl_->audio, 0);
+      Sdl().SDL_PauseAudioDevice(impl_->audio, 0);
     } else {
-      Log::Warning(std::string("no sound card: the game plays without sound (") + SDL_GetError() + ")");
+      Log::Warning(std::string("no sound card: the game plays without sound (") + Sdl().SDL_GetError() + ")");
     }
     Microphone::SetBackend(std::make_shared<SdlMicrophone>());
   }
@@ -160,33 +230,33 @@ bool GameWindow::Open(const Options& o, std::string& error) {
 
 void GameWindow::Close() {
   if (impl_->audio) {
-    SDL_CloseAudioDevice(impl_->audio);
+    Sdl().SDL_CloseAudioDevice(impl_->audio);
     impl_->audio = 0;
     Audio::SetDeviceDriven(false);
   }
   Microphone::SetBackend(nullptr);
-  if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-  if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
-  if (impl_->window) SDL_DestroyWindow(impl_->window);
+  if (impl_->texture) Sdl().SDL_DestroyTexture(impl_->texture);
+  if (impl_->renderer) Sdl().SDL_DestroyRenderer(impl_->renderer);
+  if (impl_->window) Sdl().SDL_DestroyWindow(impl_->window);
   bool wasOpen = impl_->window != nullptr;
   impl_->texture = nullptr;
   impl_->renderer = nullptr;
   impl_->window = nullptr;
   impl_->open = false;
-  if (wasOpen) SDL_Quit();
+  if (wasOpen) Sdl().SDL_Quit();
 }
 
 bool GameWindow::isOpen() const { return impl_->open; }
 
 int GameWindow::width() const {
   int w = 0, h = 0;
-  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  if (impl_->renderer) Sdl().SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   return w;
 }
 
 int GameWindow::height() const {
   int w = 0, h = 0;
-  if (impl_->renderer) SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+  if (impl_->renderer) Sdl().SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
   return h;
 }
 
@@ -194,16 +264,16 @@ bool GameWindow::Poll() {
   if (!impl_->open) return false;
   // The game may ask the display to stay awake while it runs.
   bool awake = Screen::sleepTimeout() == Screen::kNeverSleep;
-  if (awake == static_cast<bool>(SDL_IsScreenSaverEnabled())) {
-    if (awake) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+  if (awake == static_cast<bool>(Sdl().SDL_IsScreenSaverEnabled())) {
+    if (awake) Sdl().SDL_DisableScreenSaver();
+    else Sdl().SDL_EnableScreenSaver();
   }
   SDL_Event e;
   int h = height();
   // Window coordinates to drawable pixels, origin bottom left.
   auto scale = [this](int x, int y, float& ox, float& oy) {
     int ww = 1, wh = 1;
-    SDL_GetWindowSize(impl_->window, &ww, &wh);
+    Sdl().SDL_GetWindowSize(impl_->window, &ww, &wh);
     ox = static_cast<float>(x) * width() / std::max(ww, 1);
     oy = static_cast<float>(height()) - static_cast<float>(y) * height() / std::max(wh, 1);
   };
@@ -215,7 +285,7 @@ bool GameWindow::Poll() {
     else if (kind == Kind::Move) Input::PointerMove(px, py, finger);
     else Input::PointerUp(px, py, finger);
   };
-  while (SDL_PollEvent(&e)) {
+  while (Sdl().SDL_PollEvent(&e)) {
     float x, y;
     switch (e.type) {
       case SDL_QUIT: impl_->open = false; break;
@@ -271,8 +341,9 @@ void GameWindow::Present(const RenderTarget& frame) {
   if (!impl_->open) return;
   int w = frame.width(), hgt = frame.height();
   if (!impl_->texture || impl_->texW != w || impl_->texH != hgt) {
-    if (impl_->texture) SDL_DestroyTexture(impl_->texture);
-    impl_->texture = SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
+    if (impl_->texture) Sdl().SDL_DestroyTexture(impl_->texture);
+    impl_->texture =
+        Sdl().SDL_CreateTexture(impl_->renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, w, hgt);
     impl_->texW = w;
     impl_->texH = hgt;
   }
@@ -280,15 +351,15 @@ void GameWindow::Present(const RenderTarget& frame) {
   // Our rows go bottom-up; the window's top-down.
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(impl_->texture, nullptr, &pixels, &pitch) == 0) {
+  if (Sdl().SDL_LockTexture(impl_->texture, nullptr, &pixels, &pitch) == 0) {
     for (int y = 0; y < hgt; ++y)
       std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch, frame.row(hgt - 1 - y),
                   static_cast<size_t>(w) * 4);
-    SDL_UnlockTexture(impl_->texture);
+    Sdl().SDL_UnlockTexture(impl_->texture);
   }
-  SDL_RenderClear(impl_->renderer);
-  SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
-  SDL_RenderPresent(impl_->renderer);
+  Sdl().SDL_RenderClear(impl_->renderer);
+  Sdl().SDL_RenderCopy(impl_->renderer, impl_->texture, nullptr, nullptr);
+  Sdl().SDL_RenderPresent(impl_->renderer);
 }
 
 }  // namespace engine
