@@ -343,6 +343,29 @@ struct Pass {
   bool drawn = false;  // the camera's viewport has pixels
 };
 
+// Of parts in their new order with their old places, those that changed
+// places against the others: all but a longest run that kept its order.
+// Only where those lie can the order of two parts that meet have changed.
+template <class T>
+std::vector<const T*> Reordered(const std::vector<T>& parts) {
+  const size_t n = parts.size();
+  std::vector<size_t> tails, from(n, SIZE_MAX), tailAt;  // patience sorting on `was`
+  for (size_t i = 0; i < n; ++i) {
+    auto at = std::lower_bound(tails.begin(), tails.end(), parts[i].was,
+                               [&](size_t t, size_t was) { return parts[t].was < was; });
+    size_t pos = size_t(at - tails.begin());
+    if (pos > 0) from[i] = tails[pos - 1];
+    if (at == tails.end()) tails.push_back(i);
+    else *at = i;
+  }
+  std::vector<bool> inRun(n, false);
+  for (size_t i = tails.empty() ? SIZE_MAX : tails.back(); i != SIZE_MAX; i = from[i]) inRun[i] = true;
+  std::vector<const T*> out;
+  for (size_t i = 0; i < n; ++i)
+    if (!inRun[i]) out.push_back(&parts[i]);
+  return out;
+}
+
 }  // namespace
 
 void FrameCache::Forget() { S().known = false; }
@@ -427,10 +450,16 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<uint64_t> order;
     Rows unpicture;  // rows of the picture to draw again
-    bool reordered = false;
+    // Blended parts drawn before, in this draw's order: where each was, and
+    // what it covered then.
+    struct Kept {
+      size_t was;
+      uint64_t key;
+      Extent old;
+    };
+    std::vector<Kept> kept;
     std::unordered_map<uint64_t, size_t> before;
     for (size_t i = 0; i < ps.order.size(); ++i) before[ps.order[i]] = i;
-    size_t lastBefore = 0;
     for (const WorldPass::Item& it : p.plan.items) {
       uint64_t key = ItemKey(it);
       auto old = ps.entries.find(key);
@@ -441,14 +470,11 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       // A skinned mesh is posed by an animation: still a while, it is
       // still likely to move again, as one that has moved is.
       if (!had && it.renderer && dynamic_cast<const SkinnedMeshRenderer*>(it.renderer)) e.moves = 1;
-      // Opaque parts meet on the depth buffer in any order; blended ones
-      // show in theirs.
-      if (auto b = before.find(key); b != before.end() && !it.opaque) {
-        if (b->second < lastBefore) reordered = true;
-        lastBefore = b->second;
-      }
       RowSpan oldRows = e.list.rows();
       Extent old_{oldRows, e.list.columns()};
+      // Opaque parts meet on the depth buffer in any order; blended ones
+      // show in theirs.
+      if (auto b = before.find(key); b != before.end() && !it.opaque) kept.push_back({b->second, key, old_});
       bool changed;
       bool mesh = it.renderer && IsMesh(it.renderer);
       DrawList oldList;
@@ -505,8 +531,10 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       damage.Add(e.list);
       if (e.member) unpicture.Add(e.list.rows());
     }
-    if (reordered)
-      for (auto& [key, e] : entries) damage.Add(e.list);
+    for (const Kept* k : Reordered(kept)) {
+      damage.Add(k->old);
+      damage.Add(entries.at(k->key).list);
+    }
     ps.entries = std::move(entries);
     ps.order = std::move(order);
     ps.drawn.clear();

@@ -195,6 +195,7 @@ std::vector<Edit> Edits() {
       {"a sprite's colour and mirror", [](Stage& s) { s.red->color = {1, 1, 1, 0.5f}, s.red->flipX = true; }},
       {"a sprite's picture", [](Stage& s) { s.blue->setSprite(Sprite::Create(Solid(8, 8, {20, 200, 220, 255}), 1)); }},
       {"sorting order swapped", [](Stage& s) { s.red->sortingOrder = 5; }},
+      {"the blue sprite slips under the others", [](Stage& s) { s.blue->sortingOrder = -1; }},
       {"texts and an image change",
        [](Stage& s) {
          s.label->text = "Bathroom";
