@@ -116,11 +116,10 @@ class HttpWorker {
       Deliver(std::move(request), std::move(o), generation_.load());
       return;
     }
-    std::lock_guard lock(mutex_);
-    if (!loadError_.empty()) {
+    if (!Curl().error.empty()) {
       HttpRequest::Outcome o;
       o.failure = HttpFailure::Network;
-      o.error = loadError_;
+      o.error = Curl().error;
       Deliver(std::move(request), std::move(o), generation_.load());
       return;
     }
@@ -128,9 +127,11 @@ class HttpWorker {
     job->request = std::move(request);
     job->cancelled = job->request->cancelled_;
     job->options = options;
+    std::lock_guard lock(mutex_);
     job->generation = generation_.load();
     incoming_.push_back(std::move(job));
     if (!thread_.joinable()) {
+      multi_ = Curl().multi_init();
       stop_ = false;
       thread_ = std::thread([this] { Run(); });
     } else if (multi_) {
@@ -151,7 +152,7 @@ class HttpWorker {
     }
     thread_.join();
     std::lock_guard lock(mutex_);
-    if (multi_) Curl().multi_cleanup(multi_);
+    Curl().multi_cleanup(multi_);
     multi_ = nullptr;
     dropped.swap(incoming_);
     for (auto& job : active_) dropped.push_back(std::move(job));
@@ -243,29 +244,7 @@ class HttpWorker {
     return o;
   }
 
-  // The library loads here, on the worker, so the first request costs the
-  // frame that makes it nothing; a library that is not there fails every
-  // request, now and later.
-  bool Open() {
-    const CurlLibrary& curl = Curl();
-    std::lock_guard lock(mutex_);
-    if (curl.error.empty()) {
-      multi_ = curl.multi_init();
-      return true;
-    }
-    loadError_ = curl.error;
-    for (auto& job : incoming_) {
-      HttpRequest::Outcome o;
-      o.failure = HttpFailure::Network;
-      o.error = loadError_;
-      Deliver(std::move(job->request), std::move(o), job->generation);
-    }
-    incoming_.clear();
-    return false;
-  }
-
   void Run() {
-    if (!Open()) return;
     for (;;) {
       {
         std::lock_guard lock(mutex_);
@@ -318,9 +297,8 @@ class HttpWorker {
 
   std::mutex mutex_;
   std::thread thread_;
-  CURLM* multi_ = nullptr;  // guarded by mutex_; set by the worker
+  CURLM* multi_ = nullptr;
   bool stop_ = false;
-  std::string loadError_;  // guarded by mutex_
   std::atomic<uint64_t> generation_{0};
   std::vector<std::unique_ptr<Job>> incoming_;  // guarded by mutex_
   std::vector<std::unique_ptr<Job>> active_;    // worker thread only while it runs
