@@ -136,9 +136,9 @@ struct Builder {
 
   // An object may be a copy of a template file ("template": "scenes/main/Hud"),
   // its own keys overriding the file's and its components and children
-  // added to the file's. Answers the spec itself where it names no template
-  // (a scene's objects are read in place, never copied), else the expanded
-  // copy kept in `own`; null where it failed.
+  // added to the file's. Answers the object's own description where it
+  // names no template (a scene's objects are read in place, never copied),
+  // else the expanded copy kept in `own`; null where it failed.
   int depth = 0;
   const Json* Expand(const Json& spec, Json& own, const std::string& where) {
     if (!spec.is_object() || !spec.contains("template")) return &spec;
