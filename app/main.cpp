@@ -7,9 +7,16 @@
 #include "app/WakeableInput.h"
 #include "app/WindowHost.h"
 #include "engine/base/Allocator.h"
+#include "engine/formats/Http.h"
 
 int main(int argc, char** argv) {
   engine::Allocator::Configure();
+  // Every way out of main passes here before the exit handlers, among them
+  // the TLS library's clean-up, which the web worker must not meet while it
+  // is still opening that library.
+  struct WebWorkerJoined {
+    ~WebWorkerJoined() { engine::Http::Shutdown(); }
+  } webWorkerJoined;
   app::Options options;
   std::string error;
   if (!app::ParseOptions(argc, argv, options, error)) {

@@ -116,10 +116,11 @@ class HttpWorker {
       Deliver(std::move(request), std::move(o), generation_.load());
       return;
     }
-    if (!Curl().error.empty()) {
+    std::lock_guard lock(mutex_);
+    if (!loadError_.empty()) {
       HttpRequest::Outcome o;
       o.failure = HttpFailure::Network;
-      o.error = Curl().error;
+      o.error = loadError_;
       Deliver(std::move(request), std::move(o), generation_.load());
       return;
     }
@@ -127,11 +128,9 @@ class HttpWorker {
     job->request = std::move(request);
     job->cancelled = job->request->cancelled_;
     job->options = options;
-    std::lock_guard lock(mutex_);
     job->generation = generation_.load();
     incoming_.push_back(std::move(job));
     if (!thread_.joinable()) {
-      multi_ = Curl().multi_init();
       stop_ = false;
       thread_ = std::thread([this] { Run(); });
     } else if (multi_) {
@@ -152,7 +151,7 @@ class HttpWorker {
     }
     thread_.join();
     std::lock_guard lock(mutex_);
-    Curl().multi_cleanup(multi_);
+    if (multi_) Curl().multi_cleanup(multi_);
     multi_ = nullptr;
     dropped.swap(incoming_);
     for (auto& job : active_) dropped.push_back(std::move(job));
@@ -244,7 +243,26 @@ class HttpWorker {
     return o;
   }
 
+  // The library loads here, on the worker, so the first request costs the
+  // frame that makes it nothing; a library that is not there fails every
+  // request, now and later.
+  bool Open() {
+    const CurlLibrary& curl = Curl();
+    std::lock_guard lock(mutex_);
+    if (curl.error.empty() && (multi_ = curl.multi_init())) return true;
+    loadError_ = curl.error.empty() ? "libcurl could not make a transfer handle" : curl.error;
+    for (auto& job : incoming_) {
+      HttpRequest::Outcome o;
+      o.failure = HttpFailure::Network;
+      o.error = loadError_;
+      Deliver(std::move(job->request), std::move(o), job->generation);
+    }
+    incoming_.clear();
+    return false;
+  }
+
   void Run() {
+    if (!Open()) return;
     for (;;) {
       {
         std::lock_guard lock(mutex_);
@@ -297,8 +315,9 @@ class HttpWorker {
 
   std::mutex mutex_;
   std::thread thread_;
-  CURLM* multi_ = nullptr;
+  CURLM* multi_ = nullptr;  // guarded by mutex_; set by the worker
   bool stop_ = false;
+  std::string loadError_;  // guarded by mutex_
   std::atomic<uint64_t> generation_{0};
   std::vector<std::unique_ptr<Job>> incoming_;  // guarded by mutex_
   std::vector<std::unique_ptr<Job>> active_;    // worker thread only while it runs
@@ -307,6 +326,8 @@ class HttpWorker {
 namespace {
 const bool kReg = ProcessState::Register([] { HttpWorker::Instance().Stop(); });
 }  // namespace
+
+void Http::Shutdown() { HttpWorker::Instance().Stop(); }
 
 std::shared_ptr<HttpRequest> Http::Get(std::string_view url, HttpRequest::Callback onDone,
                                        const HttpOptions& options) {

@@ -13,7 +13,8 @@
 // An answer with any HTTP status is not a failure: a 404 page arrives as
 // status 404 with its body; ok() is the "2xx and no failure" test.
 // Process reset stops the worker and drops requests in flight (they never
-// turn done); the worker is also stopped and joined at exit.
+// turn done); so does Http::Shutdown(), which a program calls before it
+// returns from main.
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -90,6 +91,11 @@ class Http {
   // may be dropped: the request still completes and calls back.
   static std::shared_ptr<HttpRequest> Get(std::string_view url, HttpRequest::Callback onDone = {},
                                           const HttpOptions& options = {});
+
+  // Stops the worker and waits for it, requests in flight dropped. The
+  // worker opens libcurl and its TLS library, whose clean-up at exit must
+  // not meet it still starting them: call this before exit runs them.
+  static void Shutdown();
 };
 
 }  // namespace engine
