@@ -28,6 +28,7 @@
 #include "engine/picture/RenderTarget.h"
 #include "engine/picture/Sprite.h"
 #include "engine/picture/Texture2D.h"
+#include "engine/render/BandWorkers.h"
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/RenderView.h"
@@ -84,15 +85,16 @@ int Bands(const RenderTarget& t) {
 // Pictures load undecoded and decode when first read, which in a scene's
 // first frame is dozens of them one after another. That frame (and the
 // first after frames not drawn) decodes what its cameras are about to draw
-// side by side on threads first, and the drawing finds them ready; what no
-// camera draws stays undecoded. Only the time changes, never a pixel.
-void DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vector<Camera*>& cams,
+// side by side on the band workers first, and the drawing finds them
+// ready; what no camera draws stays undecoded. Only the time changes,
+// never a pixel. Answers whether this is such a frame.
+bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vector<Camera*>& cams,
                  const std::vector<Canvas*>& overlays) {
   State& s = S();
   const void* active = SceneManager::GetActiveScene();
   int index = SceneManager::activeBuildIndex();
   bool fresh = active != s.aheadFor || index != s.aheadIndex || s.screenFrame != Time::frameCount() - 1;
-  if (!fresh) return;
+  if (!fresh) return false;
   s.aheadFor = active;
   s.aheadIndex = index;
   std::vector<const Texture2D*> waiting;
@@ -120,22 +122,19 @@ void DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
     }
   }
   for (Canvas* c : overlays) wantCanvas(*c);
-  if (waiting.size() < 2) return;
+  if (waiting.size() < 2) return true;
   // The largest first, so that the threads finish together.
   std::stable_sort(waiting.begin(), waiting.end(), [](const Texture2D* a, const Texture2D* b) {
     return int64_t(a->width()) * a->height() > int64_t(b->width()) * b->height();
   });
-  size_t threads = std::min<size_t>(waiting.size(), 4);
+  int threads = int(std::min<size_t>(waiting.size(), 4));
   std::atomic<size_t> next{0};
-  auto decode = [&waiting, &next] {
+  BandWorkers::Run(threads, [&waiting, &next](int) {
     for (size_t i = next.fetch_add(1); i < waiting.size(); i = next.fetch_add(1)) waiting[i]->DecodeNow();
-  };
-  std::vector<std::thread> helpers;
-  for (size_t k = 1; k < threads; ++k) helpers.emplace_back(decode);
-  decode();
-  for (auto& h : helpers) h.join();
+  });
   // What the threads' own allocator arenas kept of their scratch goes back.
   malloc_trim(0);
+  return true;
 }
 
 void DrawScreen(const WorldPass::Scene& scene) {
@@ -152,9 +151,11 @@ void DrawScreen(const WorldPass::Scene& scene) {
                 (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && !c->camera());
     if (over) screen.overlays.push_back(c);
   }
-  DecodeAhead(scene, t, cams, screen.overlays);
+  // Such a frame draws the whole screen: on the band workers whatever its
+  // size (the pixels are the same).
+  bool whole = DecodeAhead(scene, t, cams, screen.overlays);
   State& s = S();
-  int bands = Bands(t);
+  int bands = whole ? s.threads : Bands(t);
   if (s.cache || bands > 1) {
     FrameCache::Draw(t, scene, screen, s.cache, bands);
   } else {

@@ -33,7 +33,8 @@ class SceneRenderer {
   static void SetFrameCache(bool on);
   static bool frameCache();
   // Threads that draw screens of kBandedPixels and more, each a band of
-  // rows (1 to kMaxThreads; 1, the default, draws on the calling thread).
+  // rows (1 to kMaxThreads; 1, the default, draws on the calling thread),
+  // and a scene's first drawn frame (the whole screen) at any size.
   // The pixels are the same whatever the number.
   static constexpr int64_t kBandedPixels = int64_t(1080) * 1920;
   static constexpr int kMaxThreads = 16;
