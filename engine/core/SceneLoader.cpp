@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/base/DataFolder.h"
+#include "engine/base/ProcessState.h"
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
@@ -80,6 +81,12 @@ class TemplatesAhead {
 
   bool threaded() const { return threaded_; }
 
+  // The documents no object took.
+  void TakeRest(std::vector<Json>& out) {
+    for (auto& [path, t] : read_) out.push_back(std::move(t->doc));
+    read_.clear();
+  }
+
   // The parsed file, once; null when it was not read ahead (or was taken).
   std::unique_ptr<ParsedTemplate> Take(const std::string& path) {
     auto it = read_.find(path);
@@ -112,12 +119,49 @@ class TemplatesAhead {
   std::map<std::string, std::unique_ptr<ParsedTemplate>> read_;
 };
 
+// The templates the threads read were made in those threads' allocator
+// arenas. Freeing them and handing those arenas' pages back (malloc_trim)
+// costs as much as a good part of the build, so a thread of its own does it
+// while the scene wakes up and draws; the next build (and a process reset,
+// and exit) waits for it first.
+class SpentTemplates {
+ public:
+  static void Free(std::vector<Json> docs) {
+    Wait();
+    Get().thread_ = std::thread([docs = std::move(docs)]() mutable {
+      docs.clear();
+      docs.shrink_to_fit();
+      malloc_trim(0);
+    });
+  }
+  static void Wait() {
+    if (Get().thread_.joinable()) Get().thread_.join();
+  }
+  ~SpentTemplates() { Wait(); }
+
+ private:
+  static SpentTemplates& Get() {
+    static SpentTemplates s;
+    return s;
+  }
+  std::thread thread_;
+};
+
+const bool kSpentReset = ProcessState::Register([] { SpentTemplates::Wait(); });
+
 struct Builder {
   LoadContext ctx;
   std::vector<std::string> errors;
   std::vector<std::shared_ptr<GameObject>> roots;
   std::vector<std::shared_ptr<GameObject>> templates;
   TemplatesAhead* ahead = nullptr;
+  // Template documents used up, freed later with SpentTemplates (when the
+  // threads read them) rather than one by one as objects are built.
+  std::vector<Json>* spent = nullptr;
+
+  void Spend(Json& doc) {
+    if (spent && !doc.is_null()) spent->push_back(std::move(doc));
+  }
 
   void Fail(const std::string& where, const std::string& what) {
     if (errors.size() < 20) errors.push_back(where + ": " + what);
@@ -180,12 +224,19 @@ struct Builder {
         out = &own;
       }
     }
+    Spend(base);
     --depth;
     return out;
   }
 
   std::shared_ptr<GameObject> Object(const Json& raw, const std::string& parentPath) {
     Json own;
+    auto o = Object(raw, parentPath, own);
+    Spend(own);
+    return o;
+  }
+
+  std::shared_ptr<GameObject> Object(const Json& raw, const std::string& parentPath, Json& own) {
     const Json* expanded = Expand(raw, own, parentPath.empty() ? "objects" : parentPath);
     if (!expanded) return nullptr;
     const Json& spec = *expanded;
@@ -331,9 +382,12 @@ bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, 
     error = file + ": a scene file must hold a JSON object";
     return false;
   }
+  SpentTemplates::Wait();
   TemplatesAhead ahead(doc);
+  std::vector<Json> spent;
   Builder b;
   b.ahead = &ahead;
+  if (ahead.threaded()) b.spent = &spent;
   b.ctx.file = file;
   b.ctx.findObject = [&b](const std::string& p) { return b.Find(p); };
   for (const char* key : {"templates", "objects"}) {
@@ -365,9 +419,10 @@ bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, 
     scene.templates.push_back(std::move(t));
   }
   for (auto& r : b.roots) w.Attach(std::move(r), nullptr, &scene);
-  // The parsed templates were made in the reading threads' allocator arenas
-  // and freed here; their pages go back rather than stay with those arenas.
-  if (ahead.threaded()) malloc_trim(0);
+  if (ahead.threaded()) {
+    ahead.TakeRest(spent);
+    SpentTemplates::Free(std::move(spent));
+  }
   return true;
 }
 
