@@ -85,9 +85,11 @@ int Bands(const RenderTarget& t) {
 // Pictures load undecoded and decode when first read, which in a scene's
 // first frame is dozens of them one after another. That frame (and the
 // first after frames not drawn) decodes what its cameras are about to draw
-// side by side on the band workers first, and the drawing finds them
-// ready; what no camera draws stays undecoded. Only the time changes,
-// never a pixel. Answers whether this is such a frame.
+// side by side on threads first, and the drawing finds them ready; what no
+// camera draws stays undecoded. Only the time changes, never a pixel.
+// Answers whether this is such a frame.
+// (Threads of their own: decoded on the band workers, the pictures made
+// the living room's later frames slower, 1.8 -> 2.5-3 ms on one core.)
 bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vector<Camera*>& cams,
                  const std::vector<Canvas*>& overlays) {
   State& s = S();
@@ -129,9 +131,13 @@ bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
   });
   int threads = int(std::min<size_t>(waiting.size(), 4));
   std::atomic<size_t> next{0};
-  BandWorkers::Run(threads, [&waiting, &next](int) {
+  auto decode = [&waiting, &next] {
     for (size_t i = next.fetch_add(1); i < waiting.size(); i = next.fetch_add(1)) waiting[i]->DecodeNow();
-  });
+  };
+  std::vector<std::thread> helpers;
+  for (int k = 1; k < threads; ++k) helpers.emplace_back(decode);
+  decode();
+  for (auto& h : helpers) h.join();
   // What the threads' own allocator arenas kept of their scratch goes back.
   malloc_trim(0);
   return true;
