@@ -3,8 +3,15 @@
 // Clips come from resources (WAV or OGG Vorbis), from bytes (a download)
 // or are made empty for the microphone to fill. The samples can be read
 // and written while the audio thread plays them.
+//
+// A clip loaded from the resources knows its length, channels and rate from
+// the file's header at once; its samples are decoded when first read (a
+// play, GetData, the mixer), so sounds a scene never plays cost nothing at
+// its start. A file that has changed or gone by then reads as silence, with
+// a warning.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -64,6 +71,7 @@ class AudioClip {
   template <class Fn>
   void WithSamples(Fn&& fn) const {
     std::lock_guard lock(mutex_);
+    ReadyLocked();
     if (!pcm16_.empty()) fn(static_cast<const int16_t*>(pcm16_.data()), pcm16_.size());
     else fn(static_cast<const float*>(data_.data()), data_.size());
   }
@@ -75,11 +83,28 @@ class AudioClip {
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
+  // A clip of the given shape whose samples `read` answers (the whole
+  // encoded file) when first needed; silent if they no longer fit it.
+  static std::shared_ptr<AudioClip> WhenRead(std::string name, int lengthSamples, int channels,
+                                             int frequency,
+                                             std::function<std::vector<uint8_t>()> read);
+  // Whether the samples still wait for that decode.
+  bool decodeWaiting() const;
+  // Decodes now what waits (any thread).
+  void DecodeNow() const;
+
  private:
+  void ReadyLocked() const {
+    if (read_) DecodeLocked();
+  }
+  void DecodeLocked() const;
+
   std::string name_;
   mutable std::mutex mutex_;
-  std::vector<float> data_;
-  std::vector<int16_t> pcm16_;  // in place of data_ until the first write
+  // Filled late, by the first reader of a clip loaded when read.
+  mutable std::vector<float> data_;
+  mutable std::vector<int16_t> pcm16_;  // in place of data_ until the first write
+  mutable std::function<std::vector<uint8_t>()> read_;  // set while the decode waits
   int frames_ = 0;
   int channels_ = 1;
   int frequency_ = 44100;

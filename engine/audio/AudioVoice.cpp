@@ -46,6 +46,9 @@ void AudioVoice::set_clip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioVoice::Play() {
+  // A clip loaded from its header decodes here rather than on the mixer
+  // thread, and outside the lock the mixer takes.
+  if (auto c = clip()) c->DecodeNow();
   std::lock_guard lock(Audio::Lock());
   if (!main_.clip) return;
   if (playing_ && !paused_) main_.position = 0;
@@ -59,6 +62,7 @@ void AudioVoice::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale)
     Log::Warning("PlayOneShot on " + name() + " without a clip");
     return;
   }
+  clip->DecodeNow();
   std::lock_guard lock(Audio::Lock());
   float scale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 1.0f;
   Audio::RecordLocked(name_, clip->name(), true);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <type_traits>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -192,4 +196,116 @@ TEST(AudioClip, DataWrapsAroundAndRefusesBadOffsets) {
   EXPECT_EQ(AudioClip::Create("none", 0, 1, 8000), nullptr);
   EXPECT_EQ(AudioClip::Create("wide", 10, 3, 8000), nullptr);
   EXPECT_EQ(AudioClip::Create("huge", 1 << 30, 2, 48000), nullptr);
+}
+
+namespace {
+// Every sample as stored, and whether it is kept as 16-bit.
+struct Stored {
+  bool pcm16 = false;
+  std::vector<float> values;
+  bool operator==(const Stored&) const = default;
+};
+Stored StoredOf(const AudioClip& clip) {
+  Stored s;
+  clip.WithSamples([&](const auto* data, size_t n) {
+    s.pcm16 = std::is_same_v<std::remove_cvref_t<decltype(*data)>, int16_t>;
+    for (size_t i = 0; i < n; ++i) s.values.push_back(AudioClip::Sample(data[i]));
+  });
+  return s;
+}
+}  // namespace
+
+TEST(AudioClip, ResourceClipsDecodeWhenFirstReadToTheSameSamples) {
+  auto dir = ScratchDir("lazy");
+  AssetsFolder::Set(dir);
+  std::ifstream in(DataDir() / "tone.ogg", std::ios::binary);
+  const std::vector<uint8_t> ogg((std::istreambuf_iterator<char>(in)), {});
+  // A long chunk before the samples puts them past the header read.
+  std::vector<uint8_t> late = Wav({1, 16, 1, 8000}, Ramp(500));
+  std::vector<uint8_t> list = {'L', 'I', 'S', 'T', 0x10, 0x27, 0, 0};  // 10000 bytes
+  list.resize(list.size() + 10000, 0);
+  late.insert(late.begin() + 12, list.begin(), list.end());
+  // A recorder that never patched the data size.
+  std::vector<uint8_t> unpatched = Wav({1, 16, 2, 22050}, Ramp(400));
+  unpatched.resize(unpatched.size() - 100);
+  struct Case { const char* name; std::vector<uint8_t> bytes; const char* ext; bool waits; } cases[] = {
+      {"wav8", Wav({1, 8, 1, 8000}, Ramp(700)), ".wav", true},
+      {"wav16", Wav({1, 16, 2, 22050}, Sine(440, 22050, 0.2)), ".wav", true},
+      {"unpatched", unpatched, ".wav", true},
+      {"tone", ogg, ".ogg", true},
+      {"late", late, ".wav", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(dir / "Sounds" / (std::string(c.name) + c.ext), c.bytes);
+    AudioDecode now = AudioClip::FromBytes(c.bytes, c.name);
+    ASSERT_TRUE(now) << now.error;
+    auto clip = AudioClip::Load(std::string("Sounds/") + c.name);
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->decodeWaiting(), c.waits);
+    EXPECT_EQ(clip->samples(), now.clip->samples());
+    EXPECT_EQ(clip->channels(), now.clip->channels());
+    EXPECT_EQ(clip->frequency(), now.clip->frequency());
+    EXPECT_EQ(StoredOf(*clip), StoredOf(*now.clip));
+    EXPECT_FALSE(clip->decodeWaiting());
+  }
+  // Reading a slice decodes too.
+  AudioClip::UnloadUnused();
+  auto again = AudioClip::Load("Sounds/wav8");
+  ASSERT_TRUE(again && again->decodeWaiting());
+  std::vector<float> slice(10), want(10);
+  ASSERT_TRUE(again->GetData(slice, 5));
+  ASSERT_TRUE(AudioClip::FromBytes(cases[0].bytes, "wav8").clip->GetData(want, 5));
+  EXPECT_EQ(slice, want);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AudioClip, ResourceClipWhoseFileChangedOrWentPlaysSilence) {
+  auto dir = ScratchDir("changed");
+  AssetsFolder::Set(dir);
+  std::ifstream in(DataDir() / "tone.ogg", std::ios::binary);
+  std::vector<uint8_t> ogg((std::istreambuf_iterator<char>(in)), {});
+  WriteFile(dir / "Sounds/gone.wav", Wav({1, 16, 1, 8000}, Ramp(800)));
+  WriteFile(dir / "Sounds/shorter.wav", Wav({1, 16, 1, 8000}, Ramp(800)));
+  WriteFile(dir / "Sounds/cut.ogg", ogg);
+  auto gone = AudioClip::Load("Sounds/gone");
+  auto shorter = AudioClip::Load("Sounds/shorter");
+  auto cut = AudioClip::Load("Sounds/cut");
+  ASSERT_TRUE(gone && shorter && cut);
+  std::filesystem::remove(dir / "Sounds/gone.wav");
+  WriteFile(dir / "Sounds/shorter.wav", Wav({1, 16, 1, 8000}, Ramp(400)));
+  ogg.resize(ogg.size() / 2);
+  WriteFile(dir / "Sounds/cut.ogg", ogg);
+  for (const auto& [clip, frames] : {std::pair{gone, 800}, {shorter, 800}, {cut, 11025}}) {
+    SCOPED_TRACE(clip->name());
+    Log::Clear();
+    EXPECT_EQ(clip->samples(), frames);
+    std::vector<float> all(static_cast<size_t>(frames * clip->channels()), 1.0f);
+    ASSERT_TRUE(clip->GetData(all, 0));
+    EXPECT_EQ(*std::max_element(all.begin(), all.end()), 0.0f);
+    EXPECT_EQ(*std::min_element(all.begin(), all.end()), 0.0f);
+    EXPECT_TRUE(Log::Contains(clip->name()));
+    // Writes still land on the silent clip.
+    ASSERT_TRUE(clip->SetData(std::vector<float>{0.5f}, 1));
+    ASSERT_TRUE(clip->GetData(std::span(all).first(4), 0));
+    EXPECT_EQ(all[static_cast<size_t>(clip->channels())], 0.5f);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AudioClip, ClipWaitingForItsDecodeIsDecodedOnceWhenManyReadAtOnce) {
+  std::atomic<int> reads{0};
+  const std::vector<uint8_t> wav = Wav({1, 16, 1, 8000}, Ramp(4000));
+  auto clip = AudioClip::WhenRead("race", 4000, 1, 8000, [&] {
+    ++reads;
+    return wav;
+  });
+  ASSERT_TRUE(clip);
+  const Stored want = StoredOf(*AudioClip::FromWav(wav, "race").clip);
+  std::vector<Stored> got(6);
+  std::vector<std::thread> threads;
+  for (auto& g : got) threads.emplace_back([&] { g = StoredOf(*clip); });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(reads.load(), 1);
+  for (const auto& g : got) EXPECT_EQ(g, want);
 }

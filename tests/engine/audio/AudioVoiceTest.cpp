@@ -68,6 +68,29 @@ TEST(AudioVoice, SixteenBitClipsMixExactlyAsTheirFloatValuesDo) {
   }
 }
 
+TEST(AudioVoice, ClipDecodedWhenPlayedMixesExactlyAsOneDecodedAtOnce) {
+  const std::vector<uint8_t> wav = Wav({1, 16, 2, 22050}, Sine(330, 22050, 0.3, 0.8f));
+  AudioDecode now = AudioClip::FromWav(wav, "now");
+  ASSERT_TRUE(now);
+  auto later = AudioClip::WhenRead("later", now.clip->samples(), 2, 22050, [wav] { return wav; });
+  ASSERT_TRUE(later);
+  AudioVoice a("now"), b("later");
+  a.set_clip(now.clip);
+  b.set_clip(later);
+  for (AudioVoice* v : {&a, &b}) {
+    v->set_pitch(0.7f);
+    v->Play();
+  }
+  // Played from the game's thread, not left for the mixer.
+  EXPECT_FALSE(later->decodeWaiting());
+  for (int i = 0; i < 10; ++i) Audio::Advance(kFrame);
+  std::vector<float> outA(512), outB(512);
+  a.GetOutputData(outA, 0);
+  b.GetOutputData(outB, 0);
+  EXPECT_EQ(outA, outB);
+  EXPECT_GT(*std::max_element(outA.begin(), outA.end()), 0.1f);
+}
+
 TEST(AudioVoice, PlaysForExactlyItsClipLengthOverPitch) {
   // A 22.05 kHz clip mixed at 44.1 kHz: the resampling must not shift the end.
   struct Case { float pitch; int frames; } cases[] = {{1, 60}, {2, 30}, {0.5f, 120}};
