@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/ProcessState.h"
@@ -257,6 +258,9 @@ constexpr int kPerspectiveRun = 16;
 // perspective-correct place for a triangle to be textured without the
 // division.
 constexpr float kAffineError = 1.0f / 64;
+// Triangles no wider or taller than this (sub-pixel steps) find their
+// rows' pixels four at a time.
+constexpr int64_t kSmallExtent = 32 * kSub;
 
 int64_t Fx(float texels) {
   double t = texels > -1e9f ? (texels < 1e9f ? texels : 1e9f) : -1e9f;
@@ -809,6 +813,75 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
 #endif
   float half = sp.bilinear ? 0.5f : 0.0f;
 
+  // Pixels lo..hi of row py.
+  auto shade = [&](int64_t lo, int64_t hi, int64_t py) __attribute__((always_inline)) {
+    int x = int(lo), y = int(py);
+    sp.n = int(hi - lo + 1);
+    sp.dst = t.row(y) + x;
+    sp.depth = st.depth ? t.depthRow(y) + x : nullptr;
+    // Short spans of small triangles find the next row close at hand.
+    if (py < py1 && sp.n >= 16) {
+      PrefetchRow(t.row(y + 1) + x, sp.n);
+      if (st.depth) PrefetchRow(t.depthRow(y + 1) + x, sp.n);
+    }
+    sp.z = pz.At(x, y);
+    if (sp.perspective) {
+      sp.uq = pu.At(x, y);
+      sp.vq = pv.At(x, y);
+      sp.q = pq.At(x, y);
+    } else if (texMode != 0 && texMode != 5) {
+      sp.U = Fx(pu.At(x, y) - half);
+      sp.V = Fx(pv.At(x, y) - half);
+    }
+    if (vary) {
+#ifdef __SSE2__
+      __m128 fx = _mm_set1_ps(float(x)), fy = _mm_set1_ps(float(y));
+      _mm_storeu_ps(sp.rgba, _mm_add_ps(_mm_add_ps(cBase, _mm_mul_ps(cDx, fx)), _mm_mul_ps(cDy, fy)));
+#else
+      sp.rgba[0] = pr.At(x, y);
+      sp.rgba[1] = pg.At(x, y);
+      sp.rgba[2] = pb.At(x, y);
+      sp.rgba[3] = pa.At(x, y);
+#endif
+    }
+    fn(sp);
+  };
+
+#ifdef __SSE2__
+  // A triangle at most sixteen pixels across (nearly all of a mesh's): each
+  // row's pixels from the three edge functions at its pixel centres, four
+  // at a time, the same integer test as below without its divisions and
+  // per-edge stepping. Within kSmallExtent the functions stay far inside
+  // 32 bits.
+  auto small = [&](auto quads) {
+    constexpr int kQuads = decltype(quads)::value;
+    __m128i e[kQuads][3], de[3];
+    for (int k = 0; k < 3; ++k) {
+      const int32_t a = int32_t(A[k] * kSub), c = int32_t(K[k] + A[k] * kSub * px0);
+      e[0][k] = _mm_setr_epi32(c, c + a, c + 2 * a, c + 3 * a);
+      for (int q = 1; q < kQuads; ++q) e[q][k] = _mm_add_epi32(e[q - 1][k], _mm_set1_epi32(4 * a));
+      de[k] = _mm_set1_epi32(int32_t(B[k] * kSub));
+    }
+    const unsigned columns = (1u << (px1 - px0 + 1)) - 1;
+    for (int64_t py = py0; py <= py1; ++py) {
+      // Inside where no edge function is below zero: no sign bit in the or.
+      unsigned out = 0;
+      for (int q = 0; q < kQuads; ++q) {
+        __m128i o = _mm_or_si128(_mm_or_si128(e[q][0], e[q][1]), e[q][2]);
+        out |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(o))) << (4 * q);
+        for (int k = 0; k < 3; ++k) e[q][k] = _mm_add_epi32(e[q][k], de[k]);
+      }
+      // A row of a triangle is one run of pixels.
+      if (unsigned in = ~out & columns) shade(px0 + __builtin_ctz(in), px0 + 31 - __builtin_clz(in), py);
+    }
+  };
+  if (st.vector && px1 - px0 < 16 && maxX - minX <= kSmallExtent && maxY - minY <= kSmallExtent) {
+    if (px1 - px0 < 8) small(std::integral_constant<int, 2>{});
+    else small(std::integral_constant<int, 4>{});
+    return;
+  }
+#endif
+
   // Span ends per row, exact on the integer edge functions without a
   // divide per row: a left edge's first inside pixel q = ceil(-c / a) and
   // a right edge's last one floor(c / -a) step by a whole part and a
@@ -859,37 +932,7 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
       hi = std::min(hi, E.q);
       E.q += E.m + step(E);
     }
-    if (empty || lo > hi) continue;
-    int x = int(lo), y = int(py);
-    sp.n = int(hi - lo + 1);
-    sp.dst = t.row(y) + x;
-    sp.depth = st.depth ? t.depthRow(y) + x : nullptr;
-    // Short spans of small triangles find the next row close at hand.
-    if (py < py1 && sp.n >= 16) {
-      PrefetchRow(t.row(y + 1) + x, sp.n);
-      if (st.depth) PrefetchRow(t.depthRow(y + 1) + x, sp.n);
-    }
-    sp.z = pz.At(x, y);
-    if (sp.perspective) {
-      sp.uq = pu.At(x, y);
-      sp.vq = pv.At(x, y);
-      sp.q = pq.At(x, y);
-    } else if (texMode != 0 && texMode != 5) {
-      sp.U = Fx(pu.At(x, y) - half);
-      sp.V = Fx(pv.At(x, y) - half);
-    }
-    if (vary) {
-#ifdef __SSE2__
-      __m128 fx = _mm_set1_ps(float(x)), fy = _mm_set1_ps(float(y));
-      _mm_storeu_ps(sp.rgba, _mm_add_ps(_mm_add_ps(cBase, _mm_mul_ps(cDx, fx)), _mm_mul_ps(cDy, fy)));
-#else
-      sp.rgba[0] = pr.At(x, y);
-      sp.rgba[1] = pg.At(x, y);
-      sp.rgba[2] = pb.At(x, y);
-      sp.rgba[3] = pa.At(x, y);
-#endif
-    }
-    fn(sp);
+    if (!empty && lo <= hi) shade(lo, hi, py);
   }
 }
 
@@ -1169,15 +1212,19 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
   std::vector<Snapped>& snapped = SnapScratch();
   snapped.resize(n);
   for (size_t i = 0; i < n; ++i) snapped[i] = SnapVertex(vertices[i]);
-  // Triangles wholly above or below the rows drawn (another band's) are
-  // passed over before any set-up.
+  // Triangles wholly above or below the rows drawn (another band's), and
+  // the many small ones of a mesh that cover no pixel centre, are passed
+  // over before any set-up.
   const int64_t rowLo = st.bounds.y0, rowHi = st.bounds.y1 - 1;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a >= n || b >= n || c >= n) continue;
     const Snapped &sa = snapped[a], &sb = snapped[b], &sc = snapped[c];
     int64_t minY = std::min({sa.y, sb.y, sc.y}), maxY = std::max({sa.y, sb.y, sc.y});
-    if (CeilDiv(minY - kSub / 2, kSub) > rowHi || FloorDiv(maxY - kSub / 2, kSub) < rowLo) continue;
+    int64_t y0 = CeilDiv(minY - kSub / 2, kSub), y1 = FloorDiv(maxY - kSub / 2, kSub);
+    if (y0 > rowHi || y1 < rowLo || y0 > y1) continue;
+    int64_t minX = std::min({sa.x, sb.x, sc.x}), maxX = std::max({sa.x, sb.x, sc.x});
+    if (CeilDiv(minX - kSub / 2, kSub) > FloorDiv(maxX - kSub / 2, kSub)) continue;
     Rasterise(target, st, &vertices[a], &vertices[b], &vertices[c], sa, sb, sc);
   }
 }
