@@ -739,7 +739,6 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
                    extent(v[0]->v, v[1]->v, v[2]->v) * std::fabs(s.uvScale.y) * float(sp.th);
     if ((hi - lo) * texels <= lo * kAffineError) sp.perspective = false;
   }
-  SpanFn fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
   sp.texel = kWhite;
 
   Plane pz = plane(v[0]->z, v[1]->z, v[2]->z);
@@ -782,7 +781,6 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
       }
       sp.texel = st.sample;
       texMode = 5;
-      fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
     } else {
       pu = plane(tu[0], tu[1], tu[2]);
       pv = plane(tv[0], tv[1], tv[2]);
@@ -800,8 +798,11 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   sp.duq = pu.dx;
   sp.dvq = pv.dx;
   sp.dq = pq.dx;
-  sp.dU = Fx(pu.dx);
-  sp.dV = Fx(pv.dx);
+  // Stepped texels only where a span samples more than once.
+  const bool stepped = texMode != 0 && texMode != 5;
+  sp.dU = stepped ? Fx(pu.dx) : 0;
+  sp.dV = stepped ? Fx(pv.dx) : 0;
+  SpanFn fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
   sp.drgba[0] = pr.dx;
   sp.drgba[1] = pg.dx;
   sp.drgba[2] = pb.dx;
@@ -829,7 +830,7 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
       sp.uq = pu.At(x, y);
       sp.vq = pv.At(x, y);
       sp.q = pq.At(x, y);
-    } else if (texMode != 0 && texMode != 5) {
+    } else if (stepped) {
       sp.U = Fx(pu.At(x, y) - half);
       sp.V = Fx(pv.At(x, y) - half);
     }
