@@ -67,6 +67,12 @@ uint32_t Tinted(Color32 c, const Color& tint) {
 
 int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
+// The first (last) pixel whose centre is at or right of (left of) a place
+// in sub-pixel steps: shifts, kSub being a power of two.
+constexpr int kSubShift = 8;
+static_assert(kSub == 1 << kSubShift);
+inline int64_t FirstCentreAt(int64_t s) { return -((kSub / 2 - s) >> kSubShift); }
+inline int64_t LastCentreAt(int64_t s) { return (s - kSub / 2) >> kSubShift; }
 
 // Writes one shaded pixel; blending drops fully transparent ones, depth
 // and all.
@@ -662,10 +668,10 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   // Pixel rows and columns whose centres may be inside.
   int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
   int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
-  int64_t px0 = std::max<int64_t>(CeilDiv(minX - kSub / 2, kSub), st.bounds.x0);
-  int64_t px1 = std::min<int64_t>(FloorDiv(maxX - kSub / 2, kSub), st.bounds.x1 - 1);
-  int64_t py0 = std::max<int64_t>(CeilDiv(minY - kSub / 2, kSub), st.bounds.y0);
-  int64_t py1 = std::min<int64_t>(FloorDiv(maxY - kSub / 2, kSub), st.bounds.y1 - 1);
+  int64_t px0 = std::max<int64_t>(FirstCentreAt(minX), st.bounds.x0);
+  int64_t px1 = std::min<int64_t>(LastCentreAt(maxX), st.bounds.x1 - 1);
+  int64_t py0 = std::max<int64_t>(FirstCentreAt(minY), st.bounds.y0);
+  int64_t py1 = std::min<int64_t>(LastCentreAt(maxY), st.bounds.y1 - 1);
   if (px0 > px1 || py0 > py1) return;
 
   // Edge k runs from vertex k+1 to k+2; inside is E >= 0 after the bias,
@@ -1222,10 +1228,10 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
     if (a >= n || b >= n || c >= n) continue;
     const Snapped &sa = snapped[a], &sb = snapped[b], &sc = snapped[c];
     int64_t minY = std::min({sa.y, sb.y, sc.y}), maxY = std::max({sa.y, sb.y, sc.y});
-    int64_t y0 = CeilDiv(minY - kSub / 2, kSub), y1 = FloorDiv(maxY - kSub / 2, kSub);
+    int64_t y0 = FirstCentreAt(minY), y1 = LastCentreAt(maxY);
     if (y0 > rowHi || y1 < rowLo || y0 > y1) continue;
     int64_t minX = std::min({sa.x, sb.x, sc.x}), maxX = std::max({sa.x, sb.x, sc.x});
-    if (CeilDiv(minX - kSub / 2, kSub) > FloorDiv(maxX - kSub / 2, kSub)) continue;
+    if (FirstCentreAt(minX) > LastCentreAt(maxX)) continue;
     Rasterise(target, st, &vertices[a], &vertices[b], &vertices[c], sa, sb, sc);
   }
 }
