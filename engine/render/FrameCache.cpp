@@ -207,30 +207,6 @@ class Damage {
   std::vector<Extent> areas_;
 };
 
-// Runs of rows that meet, taken as one area where that adds little: each
-// area plays every call in its rows again, and a mesh across two areas
-// is set up twice (a moving cat makes runs of many widths).
-std::vector<Extent> Joined(std::vector<Extent> areas) {
-  auto pixels = [](const Extent& e) {
-    return int64_t(e.rows.y1 - e.rows.y0) * int64_t(e.columns.y1 - e.columns.y0);
-  };
-  std::vector<Extent> out;
-  int64_t parts = 0;  // pixels of the runs in out.back()
-  for (const Extent& e : areas) {
-    if (!out.empty() && out.back().rows.y1 == e.rows.y0) {
-      Extent both{out.back().rows.Union(e.rows), out.back().columns.Union(e.columns)};
-      if (2 * pixels(both) <= 3 * (parts + pixels(e))) {
-        out.back() = both;
-        parts += pixels(e);
-        continue;
-      }
-    }
-    out.push_back(e);
-    parts = pixels(e);
-  }
-  return out;
-}
-
 // `areas` shared out into `bands` runs of about equal rows.
 std::vector<std::vector<Extent>> Share(const std::vector<Extent>& areas, int bands) {
   std::vector<std::vector<Extent>> out(size_t(std::max(1, bands)));
@@ -598,7 +574,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
   // The damaged areas, every pass in order: the pictures in the area's
   // columns, and what is drawn over them (and in passes without one)
   // whole across.
-  std::vector<Extent> areas = Joined(damage.Areas(target.width(), height));
+  std::vector<Extent> areas = damage.Areas(target.width(), height);
   for (Extent& a : areas) {
     Close(a, s.passes);
     a.columns = a.columns.Intersect({0, target.width()});
