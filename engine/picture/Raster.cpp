@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 #include "engine/base/ProcessState.h"
@@ -264,8 +263,8 @@ constexpr int kPerspectiveRun = 16;
 // perspective-correct place for a triangle to be textured without the
 // division.
 constexpr float kAffineError = 1.0f / 64;
-// Triangles no wider or taller than this (sub-pixel steps) find their
-// rows' pixels four at a time.
+// Triangles no wider or taller than this (sub-pixel steps) may find their
+// rows' pixels eight at a time.
 constexpr int64_t kSmallExtent = 32 * kSub;
 
 int64_t Fx(float texels) {
@@ -855,25 +854,24 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   };
 
 #ifdef __SSE2__
-  // A triangle at most sixteen pixels across (nearly all of a mesh's): each
-  // row's pixels from the three edge functions at its pixel centres, four
-  // at a time, the same integer test as below without its divisions and
-  // per-edge stepping. Within kSmallExtent the functions stay far inside
-  // 32 bits.
-  auto small = [&](auto quads) {
-    constexpr int kQuads = decltype(quads)::value;
-    __m128i e[kQuads][3], de[3];
+  // A triangle at most eight pixels across (most of a mesh's): each row's
+  // pixels from the three edge functions at its eight pixel centres, the
+  // same integer test as below without its divisions and per-edge
+  // stepping. Within kSmallExtent the functions stay far inside 32 bits.
+  // Wider ones step their edges faster than they test more columns.
+  if (st.vector && px1 - px0 < 8 && maxX - minX <= kSmallExtent && maxY - minY <= kSmallExtent) {
+    __m128i e[2][3], de[3];
     for (int k = 0; k < 3; ++k) {
       const int32_t a = int32_t(A[k] * kSub), c = int32_t(K[k] + A[k] * kSub * px0);
       e[0][k] = _mm_setr_epi32(c, c + a, c + 2 * a, c + 3 * a);
-      for (int q = 1; q < kQuads; ++q) e[q][k] = _mm_add_epi32(e[q - 1][k], _mm_set1_epi32(4 * a));
+      e[1][k] = _mm_add_epi32(e[0][k], _mm_set1_epi32(4 * a));
       de[k] = _mm_set1_epi32(int32_t(B[k] * kSub));
     }
     const unsigned columns = (1u << (px1 - px0 + 1)) - 1;
     for (int64_t py = py0; py <= py1; ++py) {
       // Inside where no edge function is below zero: no sign bit in the or.
       unsigned out = 0;
-      for (int q = 0; q < kQuads; ++q) {
+      for (int q = 0; q < 2; ++q) {
         __m128i o = _mm_or_si128(_mm_or_si128(e[q][0], e[q][1]), e[q][2]);
         out |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(o))) << (4 * q);
         for (int k = 0; k < 3; ++k) e[q][k] = _mm_add_epi32(e[q][k], de[k]);
@@ -881,10 +879,6 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
       // A row of a triangle is one run of pixels.
       if (unsigned in = ~out & columns) shade(px0 + __builtin_ctz(in), px0 + 31 - __builtin_clz(in), py);
     }
-  };
-  if (st.vector && px1 - px0 < 16 && maxX - minX <= kSmallExtent && maxY - minY <= kSmallExtent) {
-    if (px1 - px0 < 8) small(std::integral_constant<int, 2>{});
-    else small(std::integral_constant<int, 4>{});
     return;
   }
 #endif
