@@ -66,6 +66,12 @@ uint32_t Tinted(Color32 c, const Color& tint) {
 
 int64_t FloorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
 int64_t CeilDiv(int64_t n, int64_t d) { return -FloorDiv(-n, d); }
+// The first (last) pixel whose centre is at or right of (left of) a place
+// in sub-pixel steps: shifts, kSub being a power of two.
+constexpr int kSubShift = 8;
+static_assert(kSub == 1 << kSubShift);
+inline int64_t FirstCentreAt(int64_t s) { return -((kSub / 2 - s) >> kSubShift); }
+inline int64_t LastCentreAt(int64_t s) { return (s - kSub / 2) >> kSubShift; }
 
 // Writes one shaded pixel; blending drops fully transparent ones, depth
 // and all.
@@ -257,6 +263,9 @@ constexpr int kPerspectiveRun = 16;
 // perspective-correct place for a triangle to be textured without the
 // division.
 constexpr float kAffineError = 1.0f / 64;
+// Triangles no wider or taller than this (sub-pixel steps) may find their
+// rows' pixels eight at a time.
+constexpr int64_t kSmallExtent = 32 * kSub;
 
 int64_t Fx(float texels) {
   double t = texels > -1e9f ? (texels < 1e9f ? texels : 1e9f) : -1e9f;
@@ -658,10 +667,10 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   // Pixel rows and columns whose centres may be inside.
   int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
   int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
-  int64_t px0 = std::max<int64_t>(CeilDiv(minX - kSub / 2, kSub), st.bounds.x0);
-  int64_t px1 = std::min<int64_t>(FloorDiv(maxX - kSub / 2, kSub), st.bounds.x1 - 1);
-  int64_t py0 = std::max<int64_t>(CeilDiv(minY - kSub / 2, kSub), st.bounds.y0);
-  int64_t py1 = std::min<int64_t>(FloorDiv(maxY - kSub / 2, kSub), st.bounds.y1 - 1);
+  int64_t px0 = std::max<int64_t>(FirstCentreAt(minX), st.bounds.x0);
+  int64_t px1 = std::min<int64_t>(LastCentreAt(maxX), st.bounds.x1 - 1);
+  int64_t py0 = std::max<int64_t>(FirstCentreAt(minY), st.bounds.y0);
+  int64_t py1 = std::min<int64_t>(LastCentreAt(maxY), st.bounds.y1 - 1);
   if (px0 > px1 || py0 > py1) return;
 
   // Edge k runs from vertex k+1 to k+2; inside is E >= 0 after the bias,
@@ -735,7 +744,6 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
                    extent(v[0]->v, v[1]->v, v[2]->v) * std::fabs(s.uvScale.y) * float(sp.th);
     if ((hi - lo) * texels <= lo * kAffineError) sp.perspective = false;
   }
-  SpanFn fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
   sp.texel = kWhite;
 
   Plane pz = plane(v[0]->z, v[1]->z, v[2]->z);
@@ -778,7 +786,6 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
       }
       sp.texel = st.sample;
       texMode = 5;
-      fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
     } else {
       pu = plane(tu[0], tu[1], tu[2]);
       pv = plane(tv[0], tv[1], tv[2]);
@@ -796,8 +803,11 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   sp.duq = pu.dx;
   sp.dvq = pv.dx;
   sp.dq = pq.dx;
-  sp.dU = Fx(pu.dx);
-  sp.dV = Fx(pv.dx);
+  // Stepped texels only where a span samples more than once.
+  const bool stepped = texMode != 0 && texMode != 5;
+  sp.dU = stepped ? Fx(pu.dx) : 0;
+  sp.dV = stepped ? Fx(pv.dx) : 0;
+  SpanFn fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
   sp.drgba[0] = pr.dx;
   sp.drgba[1] = pg.dx;
   sp.drgba[2] = pb.dx;
@@ -808,6 +818,70 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   const __m128 cDx = _mm_loadu_ps(sp.drgba), cDy = _mm_setr_ps(pr.dy, pg.dy, pb.dy, pa.dy);
 #endif
   float half = sp.bilinear ? 0.5f : 0.0f;
+
+  // Pixels lo..hi of row py.
+  auto shade = [&](int64_t lo, int64_t hi, int64_t py) __attribute__((always_inline)) {
+    int x = int(lo), y = int(py);
+    sp.n = int(hi - lo + 1);
+    sp.dst = t.row(y) + x;
+    sp.depth = st.depth ? t.depthRow(y) + x : nullptr;
+    // Short spans of small triangles find the next row close at hand.
+    if (py < py1 && sp.n >= 16) {
+      PrefetchRow(t.row(y + 1) + x, sp.n);
+      if (st.depth) PrefetchRow(t.depthRow(y + 1) + x, sp.n);
+    }
+    sp.z = pz.At(x, y);
+    if (sp.perspective) {
+      sp.uq = pu.At(x, y);
+      sp.vq = pv.At(x, y);
+      sp.q = pq.At(x, y);
+    } else if (stepped) {
+      sp.U = Fx(pu.At(x, y) - half);
+      sp.V = Fx(pv.At(x, y) - half);
+    }
+    if (vary) {
+#ifdef __SSE2__
+      __m128 fx = _mm_set1_ps(float(x)), fy = _mm_set1_ps(float(y));
+      _mm_storeu_ps(sp.rgba, _mm_add_ps(_mm_add_ps(cBase, _mm_mul_ps(cDx, fx)), _mm_mul_ps(cDy, fy)));
+#else
+      sp.rgba[0] = pr.At(x, y);
+      sp.rgba[1] = pg.At(x, y);
+      sp.rgba[2] = pb.At(x, y);
+      sp.rgba[3] = pa.At(x, y);
+#endif
+    }
+    fn(sp);
+  };
+
+#ifdef __SSE2__
+  // A triangle at most eight pixels across (most of a mesh's): each row's
+  // pixels from the three edge functions at its eight pixel centres, the
+  // same integer test as below without its divisions and per-edge
+  // stepping. Within kSmallExtent the functions stay far inside 32 bits.
+  // Wider ones step their edges faster than they test more columns.
+  if (st.vector && px1 - px0 < 8 && maxX - minX <= kSmallExtent && maxY - minY <= kSmallExtent) {
+    __m128i e[2][3], de[3];
+    for (int k = 0; k < 3; ++k) {
+      const int32_t a = int32_t(A[k] * kSub), c = int32_t(K[k] + A[k] * kSub * px0);
+      e[0][k] = _mm_setr_epi32(c, c + a, c + 2 * a, c + 3 * a);
+      e[1][k] = _mm_add_epi32(e[0][k], _mm_set1_epi32(4 * a));
+      de[k] = _mm_set1_epi32(int32_t(B[k] * kSub));
+    }
+    const unsigned columns = (1u << (px1 - px0 + 1)) - 1;
+    for (int64_t py = py0; py <= py1; ++py) {
+      // Inside where no edge function is below zero: no sign bit in the or.
+      unsigned out = 0;
+      for (int q = 0; q < 2; ++q) {
+        __m128i o = _mm_or_si128(_mm_or_si128(e[q][0], e[q][1]), e[q][2]);
+        out |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(o))) << (4 * q);
+        for (int k = 0; k < 3; ++k) e[q][k] = _mm_add_epi32(e[q][k], de[k]);
+      }
+      // A row of a triangle is one run of pixels.
+      if (unsigned in = ~out & columns) shade(px0 + __builtin_ctz(in), px0 + 31 - __builtin_clz(in), py);
+    }
+    return;
+  }
+#endif
 
   // Span ends per row, exact on the integer edge functions without a
   // divide per row: a left edge's first inside pixel q = ceil(-c / a) and
@@ -859,37 +933,7 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
       hi = std::min(hi, E.q);
       E.q += E.m + step(E);
     }
-    if (empty || lo > hi) continue;
-    int x = int(lo), y = int(py);
-    sp.n = int(hi - lo + 1);
-    sp.dst = t.row(y) + x;
-    sp.depth = st.depth ? t.depthRow(y) + x : nullptr;
-    // Short spans of small triangles find the next row close at hand.
-    if (py < py1 && sp.n >= 16) {
-      PrefetchRow(t.row(y + 1) + x, sp.n);
-      if (st.depth) PrefetchRow(t.depthRow(y + 1) + x, sp.n);
-    }
-    sp.z = pz.At(x, y);
-    if (sp.perspective) {
-      sp.uq = pu.At(x, y);
-      sp.vq = pv.At(x, y);
-      sp.q = pq.At(x, y);
-    } else if (texMode != 0 && texMode != 5) {
-      sp.U = Fx(pu.At(x, y) - half);
-      sp.V = Fx(pv.At(x, y) - half);
-    }
-    if (vary) {
-#ifdef __SSE2__
-      __m128 fx = _mm_set1_ps(float(x)), fy = _mm_set1_ps(float(y));
-      _mm_storeu_ps(sp.rgba, _mm_add_ps(_mm_add_ps(cBase, _mm_mul_ps(cDx, fx)), _mm_mul_ps(cDy, fy)));
-#else
-      sp.rgba[0] = pr.At(x, y);
-      sp.rgba[1] = pg.At(x, y);
-      sp.rgba[2] = pb.At(x, y);
-      sp.rgba[3] = pa.At(x, y);
-#endif
-    }
-    fn(sp);
+    if (!empty && lo <= hi) shade(lo, hi, py);
   }
 }
 
@@ -1169,15 +1213,19 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
   std::vector<Snapped>& snapped = SnapScratch();
   snapped.resize(n);
   for (size_t i = 0; i < n; ++i) snapped[i] = SnapVertex(vertices[i]);
-  // Triangles wholly above or below the rows drawn (another band's) are
-  // passed over before any set-up.
+  // Triangles wholly above or below the rows drawn (another band's), and
+  // the many small ones of a mesh that cover no pixel centre, are passed
+  // over before any set-up.
   const int64_t rowLo = st.bounds.y0, rowHi = st.bounds.y1 - 1;
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a >= n || b >= n || c >= n) continue;
     const Snapped &sa = snapped[a], &sb = snapped[b], &sc = snapped[c];
     int64_t minY = std::min({sa.y, sb.y, sc.y}), maxY = std::max({sa.y, sb.y, sc.y});
-    if (CeilDiv(minY - kSub / 2, kSub) > rowHi || FloorDiv(maxY - kSub / 2, kSub) < rowLo) continue;
+    int64_t y0 = FirstCentreAt(minY), y1 = LastCentreAt(maxY);
+    if (y0 > rowHi || y1 < rowLo || y0 > y1) continue;
+    int64_t minX = std::min({sa.x, sb.x, sc.x}), maxX = std::max({sa.x, sb.x, sc.x});
+    if (FirstCentreAt(minX) > LastCentreAt(maxX)) continue;
     Rasterise(target, st, &vertices[a], &vertices[b], &vertices[c], sa, sb, sc);
   }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/picture/Raster.h"
 
@@ -399,6 +400,57 @@ TEST(Raster, EveryVectorLevelMatchesOneAtATime) {
         ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + w * h), std::vector<float>(wide.depth(), wide.depth() + w * h));
       }
     }
+  }
+}
+
+TEST(Raster, SmallTrianglesFindTheSamePixelsAsEdgeStepping) {
+  // Triangles a few pixels across find each row's pixels eight at a time;
+  // one at a time, the edges are stepped row by row. Either side of eight
+  // columns, below a pixel, slivers, level edges, corners on the
+  // quarter-pixel grid (centres right on edges), clips, and a mesh of tiny
+  // blended triangles (a pixel drawn twice or missed shows): all alike.
+  for (uint32_t seed : {5u, 6u, 7u}) {
+    SCOPED_TRACE(seed);
+    RenderTarget one(29, 23, true), wide(29, 23, true);
+    for (RenderTarget* t : {&one, &wide}) {
+      Raster::SetVectorLevel(t == &wide ? SimdLevel::SSE2 : SimdLevel::None);
+      t->Clear(Color32(40, 90, 140, 200), 0.5f);
+      Noise n{seed};
+      for (int k = 0; k < 400; ++k) {
+        RasterState s;
+        s.depthTest = k % 2;
+        s.depthWrite = k % 3 == 0;
+        if (k % 7 == 3) s.clip = PixelRect{int(n.Next() % 20), int(n.Next() % 16), int(n.Next() % 12), int(n.Next() % 10)};
+        const float size = k % 5 == 0 ? 9.5f : (k % 5 == 1 ? 1.2f : (k % 5 == 2 ? 8.0f : 6.0f));
+        const float cx = n.In(-3, 31), cy = n.In(-3, 25);
+        RasterVertex v[3];
+        for (auto& p : v) {
+          p = {cx + n.In(-0.5f, 0.5f) * size, cy + n.In(-0.5f, 0.5f) * size, n.In(0, 1), 0, 0,
+               {n.Byte(), n.Byte(), n.Byte(), uint8_t(128 + n.Byte() / 2)}};
+          if (k % 4 == 2) p.x = std::round(p.x * 4) / 4, p.y = std::round(p.y * 4) / 4;
+        }
+        if (k % 6 == 4) v[1].y = v[0].y;
+        if (k % 11 == 5) v[2].x = v[0].x + 0.02f, v[2].y = v[0].y + size;  // a sliver
+        Raster::DrawTriangles(*t, s, v);
+      }
+      // A jittered grid, two triangles a cell.
+      std::vector<RasterVertex> grid;
+      std::vector<uint32_t> idx;
+      constexpr int kW = 16, kH = 12;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+          grid.push_back({x * 1.9f - 1 + n.In(-0.4f, 0.4f), y * 2.1f - 1 + n.In(-0.4f, 0.4f), 0.2f, 0, 0,
+                          {n.Byte(), n.Byte(), n.Byte(), 100}});
+      for (int y = 0; y + 1 < kH; ++y)
+        for (int x = 0; x + 1 < kW; ++x) {
+          uint32_t a = uint32_t(y * kW + x);
+          for (uint32_t i : {a, a + 1, a + kW + 1, a, a + kW + 1, a + kW}) idx.push_back(i);
+        }
+      Raster::DrawTriangles(*t, RasterState{}, grid, idx);
+    }
+    Raster::SetVectorPaths(true);
+    ASSERT_EQ(one.ReadAll(), wide.ReadAll());
+    ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + 29 * 23), std::vector<float>(wide.depth(), wide.depth() + 29 * 23));
   }
 }
 
