@@ -127,7 +127,6 @@ std::string Load() {
 
 Result Run(const Config& c, int frames, const fs::path& data) {
   if (!OpenMainScene(data, c)) std::exit(1);
-  if (getenv("NODRAW")) engine::SceneRenderer::SetPresenting(false);
   std::vector<double> ms;
   ms.reserve(size_t(frames));
   for (int i = 0; i < frames; ++i) {
@@ -138,7 +137,6 @@ Result Run(const Config& c, int frames, const fs::path& data) {
   engine::Runtime::ApplicationQuit();
   engine::SceneManager::UnloadAll();
   engine::Store::Close();
-  if (getenv("DUMPF")) { for (size_t i=0;i<ms.size();++i) if (ms[i]>2.6 || i == 60 || i == 59) fprintf(stderr,"frame %zu %.2f\n",i,ms[i]); }
   std::sort(ms.begin(), ms.end());
   return {ms[ms.size() / 2], ms.back()};
 }
