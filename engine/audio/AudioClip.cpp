@@ -1,8 +1,5 @@
 #include "engine/audio/AudioClip.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -329,25 +326,10 @@ std::optional<ClipShape> OggShape(std::span<const uint8_t> bytes) {
 // once when the header alone cannot tell its shape.
 AudioDecode LoadWhenRead(const fs::path& file) {
   std::string name = file.stem().string();
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Fail(name, "cannot read " + file.string());
-  struct stat st{};
-  std::vector<uint8_t> head(kHeadBytes);
-  size_t got = 0;
-  bool ok = ::fstat(fd, &st) == 0;
-  while (ok && got < head.size()) {
-    ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    got += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  if (!ok) return Fail(name, "cannot read " + file.string());
-  head.resize(got);
-  const auto total = static_cast<uint64_t>(st.st_size);
+  auto read = Resources::ReadHead(file, kHeadBytes);
+  if (!read) return Fail(name, "cannot read " + file.string());
+  const std::vector<uint8_t>& head = read->bytes;
+  const uint64_t total = read->size;
   if (total > AudioClip::kMaxSamples * sizeof(float)) return Fail(name, "file too large");
   auto readAgain = [file] { return ReadAll(file); };
 

@@ -50,28 +50,58 @@ bool Plain(const std::string& path) {
   return true;
 }
 
+// An open regular file and its size; closed when it goes.
+struct OpenFile {
+  int fd = -1;
+  uint64_t size = 0;
+  explicit OpenFile(const fs::path& p) : fd(::open(p.c_str(), O_RDONLY | O_CLOEXEC)) {
+    struct stat st{};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0)) {
+      ::close(fd);
+      fd = -1;
+    }
+    if (fd >= 0) size = static_cast<uint64_t>(st.st_size);
+  }
+  ~OpenFile() {
+    if (fd >= 0) ::close(fd);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  // Fills `out` up to its size or the file's end; false on an error.
+  bool Read(std::vector<uint8_t>& out) const {
+    size_t got = 0;
+    while (got < out.size()) {
+      ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+    }
+    out.resize(got);
+    return true;
+  }
+};
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> Resources::ReadFile(const fs::path& p) {
   // In one read of the size the file has: a byte at a time costs more than
   // parsing what was read, and a stream's set-up more than a small file.
-  int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return std::nullopt;
-  std::vector<uint8_t> data(static_cast<size_t>(st.st_size));
-  size_t got = 0;
-  while (got < data.size()) {
-    ssize_t n = ::read(fd, data.data() + got, data.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return std::nullopt;  // an error, or the file shrank while read
-    got += static_cast<size_t>(n);
-  }
+  OpenFile f(p);
+  if (f.fd < 0) return std::nullopt;
+  std::vector<uint8_t> data(static_cast<size_t>(f.size));
+  // A file that shrank while read is not whole.
+  if (!f.Read(data) || data.size() != f.size) return std::nullopt;
   return data;
+}
+
+std::optional<Resources::Head> Resources::ReadHead(const fs::path& p, size_t max) {
+  OpenFile f(p);
+  if (f.fd < 0) return std::nullopt;
+  Head head{std::vector<uint8_t>(max), f.size};
+  if (!f.Read(head.bytes)) return std::nullopt;
+  return head;
 }
 
 const std::vector<std::string>& Resources::TextExtensions() {

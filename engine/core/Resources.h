@@ -24,6 +24,13 @@ class Resources {
   static bool Exists(const std::string& path);
   // A whole file by its own path (outside the tree too), read at once.
   static std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file);
+  // The first `max` bytes of a file (all of it when shorter) and the file's
+  // size, in one read: what a header says, before the rest is wanted.
+  struct Head {
+    std::vector<uint8_t> bytes;
+    uint64_t size = 0;
+  };
+  static std::optional<Head> ReadHead(const std::filesystem::path& file, size_t max);
   // The resource paths of the files under `folder` (its subfolders too)
   // that have one of `extensions`, each once, in name order (byte order
   // of the path inside the folder); empty for a missing folder.

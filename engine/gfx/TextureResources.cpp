@@ -1,11 +1,6 @@
 #include "engine/gfx/TextureResources.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
-#include <optional>
 #include <set>
 
 #include "engine/base/Log.h"
@@ -33,30 +28,6 @@ const bool kReg = ProcessState::Register([] { Warned().clear(); });
 // data, which are short in any picture we draw.
 constexpr size_t kHeadBytes = 4096;
 
-// The first `max` bytes of a file (all of it when shorter), with one read:
-// a stream's set-up costs more than the header. Null when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadHead(const std::filesystem::path& file, size_t max, bool& whole) {
-  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::vector<uint8_t> head(max);
-  size_t got = 0;
-  for (;;) {
-    ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    got += size_t(n);
-    if (n == 0 || got == head.size()) break;
-  }
-  // A file of exactly `max` bytes counts as longer: it is read again whole.
-  whole = got < max;
-  ::close(fd);
-  head.resize(got);
-  return head;
-}
-
 void WarnOnce(const std::string& path, const std::string& what) {
   if (Warned().insert(path).second) Log::Warning("texture \"" + path + "\": " + what);
 }
@@ -76,8 +47,7 @@ std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
     WarnOnce(path, "no picture in the resources");
     return nullptr;
   }
-  bool whole = false;
-  auto read = ReadHead(file, kHeadBytes, whole);
+  auto read = Resources::ReadHead(file, kHeadBytes);
   if (!read) {
     WarnOnce(path, "could not be read");
     return nullptr;
@@ -86,7 +56,9 @@ std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
   tex->setName(assetcache::LastName(path));
   // A PNG's header is enough until it is drawn; the file is read again
   // then, rather than its bytes being held by every picture not yet shown.
-  std::vector<uint8_t>& head = *read;
+  std::vector<uint8_t>& head = read->bytes;
+  // A file of exactly kHeadBytes counts as longer: it is read again whole.
+  bool whole = head.size() < kHeadBytes;
   auto readAgain = [file] { return Resources::ReadFile(file).value_or(std::vector<uint8_t>{}); };
   if (!head.empty() && tex->LoadImageWhenRead(head, readAgain)) {
     Textures().Put(path, tex);
