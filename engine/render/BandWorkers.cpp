@@ -1,5 +1,6 @@
 #include "engine/render/BandWorkers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -42,26 +43,29 @@ class Pool {
     for (auto& t : threads_) t.join();
   }
 
-  void Wake(int bands) {
+  void Wake(int threads) {
     {
       std::lock_guard<std::mutex> lock(m_);
-      Start(bands);
+      Start(threads);
       ++alarm_;
     }
     wake_.notify_all();
   }
 
-  void Run(int bands, const std::function<void(int)>& job) {
+  void Run(int bands, int threads, const std::function<void(int)>& job) {
+    uint64_t round;
     {
       std::lock_guard<std::mutex> lock(m_);
-      Start(bands);
+      Start(threads);
       job_ = &job;
       bands_ = bands;
-      pending_.store(bands - 1);
-      round_.fetch_add(1);
+      helpers_ = threads - 1;
+      pending_.store(bands);
+      round = round_.fetch_add(1) + 1;
+      next_.store(uint64_t(uint32_t(round)) << 32);
     }
     wake_.notify_all();
-    job(0);
+    Take(round, bands, job);
     // The others are usually about to finish.
     Clock::time_point until = Clock::now() + kAwakeAfterBand;
     for (int i = 0; pending_.load() != 0; ++i) {
@@ -77,10 +81,26 @@ class Pool {
  private:
   // Under m_, before the round it starts for: a new worker counts that
   // round and every later one as its own, however late it gets going.
-  void Start(int bands) {
-    while (int(threads_.size()) < bands - 1) {
+  void Start(int threads) {
+    while (int(threads_.size()) < threads - 1) {
       int index = int(threads_.size()) + 1;
       threads_.emplace_back([this, index, seen = round_.load(), alarms = alarm_] { Work(index, seen, alarms); });
+    }
+  }
+
+  // Runs the round's bands nobody has taken yet. The round sits in the top
+  // half of the counter, so a thread that comes late, from a round that is
+  // over, takes nothing from the next one.
+  void Take(uint64_t round, int bands, const std::function<void(int)>& job) {
+    for (;;) {
+      uint64_t v = next_.load();
+      if ((v >> 32) != uint32_t(round) || int(v & 0xFFFFFFFFu) >= bands) return;
+      if (!next_.compare_exchange_weak(v, v + 1)) continue;
+      job(int(v & 0xFFFFFFFFu));
+      if (pending_.fetch_sub(1) == 1) {
+        std::lock_guard<std::mutex> done(m_);
+        done_.notify_one();
+      }
     }
   }
 
@@ -101,20 +121,15 @@ class Pool {
           continue;
         }
       }
-      // The round and its job as Run left them: a worker with no band in
+      // The round and its job as Run left them: a worker with no part in
       // one round may see the next one here.
       alarms = alarm_;
       seen = round_.load();
       const std::function<void(int)>* job = job_;
-      bool mine = index < bands_;
+      const int bands = bands_;
+      bool mine = index <= helpers_;
       lock.unlock();
-      if (mine) {
-        (*job)(index);
-        if (pending_.fetch_sub(1) == 1) {
-          std::lock_guard<std::mutex> done(m_);
-          done_.notify_one();
-        }
-      }
+      if (mine) Take(seen, bands, *job);
       awake = Clock::now() + kAwakeAfterBand;
     }
   }
@@ -124,7 +139,9 @@ class Pool {
   std::vector<std::thread> threads_;
   const std::function<void(int)>* job_ = nullptr;
   int bands_ = 0;
-  std::atomic<int> pending_{0};
+  int helpers_ = 0;                  // workers that take part in the round
+  std::atomic<uint64_t> next_{0};    // the round and its next band
+  std::atomic<int> pending_{0};      // bands not yet finished
   std::atomic<uint64_t> round_{0};
   uint64_t alarm_ = 0;
   bool stop_ = false;
@@ -137,16 +154,18 @@ Pool& ThePool() {
 
 }  // namespace
 
-void BandWorkers::Run(int bands, const std::function<void(int band)>& job) {
-  if (bands <= 1) {
-    job(0);
+void BandWorkers::Run(int bands, int threads, const std::function<void(int band)>& job) {
+  if (bands <= 0) return;
+  threads = std::min(threads, bands);
+  if (threads <= 1) {
+    for (int b = 0; b < bands; ++b) job(b);
     return;
   }
-  ThePool().Run(bands, job);
+  ThePool().Run(bands, threads, job);
 }
 
-void BandWorkers::Wake(int bands) {
-  if (bands > 1) ThePool().Wake(bands);
+void BandWorkers::Wake(int threads) {
+  if (threads > 1) ThePool().Wake(threads);
 }
 
 }  // namespace engine

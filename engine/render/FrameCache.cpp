@@ -227,14 +227,18 @@ std::vector<std::vector<Extent>> Share(const std::vector<Extent>& areas, int ban
   return out;
 }
 
+// Shares per thread: a thread done with the cheap rows takes another share
+// while one that drew the cat is still at it.
+constexpr int kSharesPerThread = 3;
+
 void ForAreas(const std::vector<Extent>& areas, int bands, const std::function<void(const Extent&)>& draw) {
   if (areas.empty()) return;
   if (bands <= 1) {
     for (const Extent& a : areas) draw(a);
     return;
   }
-  auto shares = Share(areas, bands);
-  BandWorkers::Run(int(shares.size()), [&](int b) {
+  auto shares = Share(areas, bands * kSharesPerThread);
+  BandWorkers::Run(int(shares.size()), bands, [&](int b) {
     for (const Extent& a : shares[size_t(b)]) draw(a);
   });
 }
