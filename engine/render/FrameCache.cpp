@@ -338,6 +338,37 @@ void Close(Extent& a, const std::vector<PassState>& passes) {
   }
 }
 
+// An area plays every call over it again (a mesh's vertices snapped, its
+// triangles sorted out by rows): about what drawing this many more
+// pixels costs.
+constexpr int64_t kAreaPixels = 8192;
+
+int64_t Pixels(const Extent& e) { return int64_t(e.rows.y1 - e.rows.y0) * (e.columns.y1 - e.columns.y0); }
+
+// The areas closed, and neighbours drawn as one where that draws few
+// more pixels. Any area holding the damage comes out the same.
+std::vector<Extent> Joined(const std::vector<Extent>& areas, const std::vector<PassState>& passes, int width) {
+  auto closed = [&](Extent e) {
+    Close(e, passes);
+    e.columns = e.columns.Intersect({0, width});
+    return e;
+  };
+  std::vector<Extent> out;
+  for (const Extent& area : areas) {
+    Extent a = closed(area);
+    if (!out.empty()) {
+      Extent& last = out.back();
+      Extent both = closed({last.rows.Union(a.rows), last.columns.Union(a.columns)});
+      if (Pixels(both) - Pixels(last) - Pixels(a) <= kAreaPixels) {
+        last = both;
+        continue;
+      }
+    }
+    out.push_back(a);
+  }
+  return out;
+}
+
 // One pass as this draw sees it.
 struct Pass {
   explicit Pass(uint64_t k, const Camera* c = nullptr) : key(k), camera(c) {}
@@ -578,11 +609,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
   // The damaged areas, every pass in order: the pictures in the area's
   // columns, and what is drawn over them (and in passes without one)
   // whole across.
-  std::vector<Extent> areas = damage.Areas(target.width(), height);
-  for (Extent& a : areas) {
-    Close(a, s.passes);
-    a.columns = a.columns.Intersect({0, target.width()});
-  }
+  std::vector<Extent> areas = Joined(damage.Areas(target.width(), height), s.passes, target.width());
   ForAreas(areas, bands, [&](const Extent& a) {
     const RowSpan r = a.rows, cols = a.columns;
     for (PassState& ps : s.passes) {
