@@ -229,7 +229,7 @@ std::vector<std::vector<Extent>> Share(const std::vector<Extent>& areas, int ban
 
 // Shares per thread: a thread done with the cheap rows takes another share
 // while one that drew the cat is still at it.
-constexpr int kSharesPerThread = 3;
+constexpr int kSharesPerThread = 4;
 
 void ForAreas(const std::vector<Extent>& areas, int bands, const std::function<void(const Extent&)>& draw) {
   if (areas.empty()) return;
