@@ -3,10 +3,14 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <queue>
 #include <set>
 #include <thread>
 
@@ -33,13 +37,35 @@ struct ParsedTemplate {
   std::string error;  // the parse error, when found and not parsed
 };
 
-ParsedTemplate ReadTemplate(const std::string& path) {
+ParsedTemplate ParseTemplate(const std::string& path, const std::optional<std::string>& text) {
   ParsedTemplate t;
-  auto text = Resources::LoadText(path);
   if (!text) return t;
   t.found = true;
   t.parsed = SceneLoader::Parse(*text, Resources::Resolve(path, Resources::TextExtensions()).string(), t.doc, t.error);
   return t;
+}
+
+ParsedTemplate ReadTemplate(const std::string& path) { return ParseTemplate(path, Resources::LoadText(path)); }
+
+// The template paths a file's text names ("template": "..."), found
+// without parsing it. A stray match only reads a file ahead for nothing.
+std::vector<std::string> TemplatesNamedIn(const std::string& text) {
+  static const std::string kKey = "\"template\"";
+  std::vector<std::string> out;
+  for (size_t at = text.find(kKey); at != std::string::npos; at = text.find(kKey, at + kKey.size())) {
+    if (at > 0 && text[at - 1] == '\\') continue;
+    size_t i = at + kKey.size();
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i >= text.size() || text[i] != ':') continue;
+    ++i;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i >= text.size() || text[i] != '"') continue;
+    size_t end = text.find('"', i + 1);
+    if (end == std::string::npos) break;
+    std::string path = text.substr(i + 1, end - i - 1);
+    if (!path.empty() && path.find('\\') == std::string::npos) out.push_back(std::move(path));
+  }
+  return out;
 }
 
 // Every "template" named in `spec` and below it, in order.
@@ -69,9 +95,23 @@ class TemplatesAhead {
     AssetsFolder::Path();  // worked out once, here, before the threads read it
     size_t threads = std::min<size_t>(first_.size(), 4);
     threaded_ = threads > 1;
-    std::atomic<size_t> next{0};
-    auto work = [this, &next] {
-      for (size_t i = next.fetch_add(1); i < first_.size(); i = next.fetch_add(1)) Read(first_[i], 1);
+    // The files inside them too, from their texts, before any is parsed:
+    // a large one inside a small file (the fridge's shelves) then starts
+    // at once rather than when its file's turn comes.
+    std::vector<std::shared_ptr<const std::string>> texts;
+    for (auto& path : first_) {
+      auto text = Resources::LoadText(path);
+      texts.push_back(text ? std::make_shared<const std::string>(std::move(*text)) : nullptr);
+    }
+    for (size_t i = 0; i < first_.size(); ++i) Queue(first_[i], 1, texts[i]);
+    for (auto& text : texts)
+      if (text)
+        for (auto& path : TemplatesNamedIn(*text)) Queue(path, 2);
+    auto work = [this] {
+      while (auto job = Next()) {
+        Read(*job);
+        Done();
+      }
     };
     std::vector<std::thread> helpers;
     for (size_t k = 1; k < threads; ++k) helpers.emplace_back(work);
@@ -97,24 +137,75 @@ class TemplatesAhead {
   }
 
  private:
-  void Read(const std::string& path, int depth) {
+  // The largest files first, templates inside others as soon as they are
+  // found, each to whichever thread is free: one big file found late
+  // inside another would otherwise hold up the build.
+  struct Job {
+    uintmax_t bytes;
+    std::string path;
+    int depth;
+    std::shared_ptr<const std::string> text;  // when already loaded
+    bool operator<(const Job& o) const { return bytes < o.bytes; }
+  };
+
+  void Queue(const std::string& path, int depth, std::shared_ptr<const std::string> text = nullptr) {
+    if (depth > kMaxTemplateDepth) return;
     {
       std::lock_guard lock(mutex_);
-      if (depth > kMaxTemplateDepth || !claimed_.insert(path).second) return;
+      if (!claimed_.insert(path).second) return;
     }
-    auto t = std::make_unique<ParsedTemplate>(ReadTemplate(path));
+    uintmax_t bytes = 0;
+    if (text) {
+      bytes = text->size();
+    } else {
+      std::error_code ec;
+      bytes = std::filesystem::file_size(Resources::Resolve(path, Resources::TextExtensions()), ec);
+      if (ec) bytes = 0;
+    }
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push({bytes, path, depth, std::move(text)});
+      ++pending_;
+    }
+    ready_.notify_one();
+  }
+
+  // The next file to read; none once every file is read.
+  std::optional<Job> Next() {
+    std::unique_lock lock(mutex_);
+    ready_.wait(lock, [this] { return !queue_.empty() || pending_ == 0; });
+    if (queue_.empty()) return std::nullopt;
+    Job job = queue_.top();
+    queue_.pop();
+    return job;
+  }
+
+  void Done() {
+    bool last;
+    {
+      std::lock_guard lock(mutex_);
+      last = --pending_ == 0;
+    }
+    if (last) ready_.notify_all();
+  }
+
+  void Read(const Job& job) {
+    auto t = std::make_unique<ParsedTemplate>(job.text ? ParseTemplate(job.path, *job.text) : ReadTemplate(job.path));
     std::vector<std::string> inner;
     if (t->parsed) TemplatesIn(t->doc, inner);
     {
       std::lock_guard lock(mutex_);
-      read_[path] = std::move(t);
+      read_[job.path] = std::move(t);
     }
-    for (auto& p : inner) Read(p, depth + 1);
+    for (auto& p : inner) Queue(p, job.depth + 1);
   }
 
   std::vector<std::string> first_;
   bool threaded_ = false;
   std::mutex mutex_;
+  std::condition_variable ready_;
+  std::priority_queue<Job> queue_;
+  size_t pending_ = 0;  // queued or being read
   std::set<std::string> claimed_;
   std::map<std::string, std::unique_ptr<ParsedTemplate>> read_;
 };
