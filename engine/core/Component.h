@@ -2,6 +2,7 @@
 // A behaviour attached to an object. The frame loop calls the steps a
 // class overrides; routines and (by default) invocations run on it while
 // its object is active.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -71,6 +72,9 @@ class Component : public Object {
   // Calls a registered method of this component; false when it has none.
   bool CallMethod(const std::string& method, const Value& arg = {});
 
+  // The number ComponentAs knows this component's class by (0: none yet).
+  uint16_t castKind() const { return castKind_; }
+
  protected:
   Component() = default;
 
@@ -84,6 +88,7 @@ class Component : public Object {
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
   bool destroyCalled_ = false;  // OnDestroy ran
   bool started_ = false;
+  uint16_t castKind_ = 0;
 };
 
 }  // namespace engine

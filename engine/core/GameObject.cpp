@@ -33,6 +33,7 @@ Component* GameObject::AddComponent(std::shared_ptr<Component> c) {
   if (!c) return nullptr;
   c->owner_ = this;
   Component* raw = c.get();
+  if (raw->castKind_ == 0) raw->castKind_ = componentcast::KindOf(typeid(*raw));
   components_.push_back(std::move(c));
   World::Get().Register(raw);
   if (activeInHierarchy_) {
@@ -59,19 +60,6 @@ Component* GameObject::GetComponent(const std::string& className) const {
   for (auto& c : components_)
     if (!c->destroyed() && c->classInfo() && c->classInfo()->IsA(*want)) return c.get();
   return nullptr;
-}
-
-std::vector<Component*> GameObject::RawComponents() const {
-  std::vector<Component*> out;
-  for (auto& c : components_)
-    if (!c->destroyed()) out.push_back(c.get());
-  return out;
-}
-
-void GameObject::CollectInChildren(std::vector<Component*>& out, bool includeInactive) const {
-  if (!includeInactive && !activeInHierarchy_) return;
-  for (auto* c : RawComponents()) out.push_back(c);
-  for (auto& k : transform_.children_) k->CollectInChildren(out, includeInactive);
 }
 
 // Messages hold what they call: a receiver may load a scene (at once when

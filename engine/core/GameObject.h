@@ -83,8 +83,9 @@ class GameObject : public Object {
   friend class Transform;
   friend class SceneLoader;
   explicit GameObject(std::string name);
-  std::vector<Component*> RawComponents() const;
-  void CollectInChildren(std::vector<Component*>& out, bool includeInactive) const;
+  // Calls f on the live components of this object and its descendants
+  // (depth first, children in order) until f returns true.
+  template <class F> bool VisitInChildren(bool includeInactive, F&& f) const;
 
   std::string name_;
   Transform transform_{this};
@@ -119,6 +120,7 @@ template <class T> T* Instantiate(T* originalComponent, Transform* parent = null
 }  // namespace engine
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 
 namespace engine {
 
@@ -126,7 +128,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   for (auto& c : components_)
     if (!c->destroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = ComponentAs<T>(c.get())) return t;
   return nullptr;
 }
 template <class T>
@@ -134,25 +136,32 @@ std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> out;
   for (auto& c : components_)
     if (!c->destroyed())
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
   return out;
 }
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-  std::vector<Component*> all;
-  CollectInChildren(all, includeInactive);
-  for (auto* c : all)
-    if (auto* t = dynamic_cast<T*>(c)) return t;
-  return nullptr;
+  T* found = nullptr;
+  VisitInChildren(includeInactive, [&](Component* c) { return (found = ComponentAs<T>(c)) != nullptr; });
+  return found;
 }
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-  std::vector<Component*> all;
-  CollectInChildren(all, includeInactive);
   std::vector<T*> out;
-  for (auto* c : all)
-    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+  VisitInChildren(includeInactive, [&](Component* c) {
+    if (auto* t = ComponentAs<T>(c)) out.push_back(t);
+    return false;
+  });
   return out;
+}
+template <class F>
+bool GameObject::VisitInChildren(bool includeInactive, F&& f) const {
+  if (!includeInactive && !activeInHierarchy_) return false;
+  for (auto& c : components_)
+    if (!c->destroyed() && f(c.get())) return true;
+  for (auto& k : transform_.children_)
+    if (k->VisitInChildren(includeInactive, f)) return true;
+  return false;
 }
 template <class T>
 T* GameObject::GetComponentInParent() const {
@@ -167,7 +176,7 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::FindObjectOfType() {
   for (auto* c : AllActiveComponents())
-    if (auto* t = dynamic_cast<T*>(c)) return t;
+    if (auto* t = ComponentAs<T>(c)) return t;
   return nullptr;
 }
 template <class T>
@@ -178,7 +187,7 @@ std::vector<T*> GameObject::FindObjectsOfType() {
   if (at != ActivityStamp()) {
     found.clear();
     for (auto* c : AllActiveComponents())
-      if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+      if (auto* t = ComponentAs<T>(c)) found.push_back(t);
     at = ActivityStamp();
   }
   return found;

@@ -1,7 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <sstream>
+#include <string_view>
 
 #include "engine/core/ChangeStamp.h"
 #include "engine/core/GameObject.h"
@@ -117,12 +117,13 @@ Transform* Transform::GetChild(int index) const {
 }
 
 Transform* Transform::Find(const std::string& path) const {
+  // Animations look their paths up every frame: no copies of the parts.
   const Transform* cur = this;
-  std::stringstream ss(path);
-  std::string part;
-  bool any = false;
-  while (std::getline(ss, part, '/')) {
-    any = true;
+  std::string_view rest = path;
+  while (!rest.empty()) {
+    const size_t cut = rest.find('/');
+    const std::string_view part = rest.substr(0, cut);
+    rest = cut == std::string_view::npos ? std::string_view{} : rest.substr(cut + 1);
     if (part.empty()) continue;
     const Transform* next = nullptr;
     for (auto& c : cur->children_)
@@ -130,7 +131,7 @@ Transform* Transform::Find(const std::string& path) const {
     if (!next) return nullptr;
     cur = next;
   }
-  return any && cur != this ? const_cast<Transform*>(cur) : nullptr;
+  return cur != this ? const_cast<Transform*>(cur) : nullptr;
 }
 
 int Transform::GetSiblingIndex() const {

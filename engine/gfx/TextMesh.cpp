@@ -1,7 +1,6 @@
 #include "engine/gfx/TextMesh.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Transform.h"
@@ -18,24 +17,36 @@ int TextMesh::pixelSize() const {
   return std::clamp(px, 1, Font::kMaxPixelSize);
 }
 
-std::vector<std::string> TextMesh::Lines() const {
-  std::vector<std::string> lines;
-  std::stringstream ss(text);
-  std::string line;
-  while (std::getline(ss, line, '\n')) lines.push_back(line);
-  if (!text.empty() && text.back() == '\n') lines.emplace_back();
-  return lines;
+const std::vector<std::string>& TextMesh::Lines() const {
+  if (linesValid_ && linesOf_ == text) return lines_;
+  lines_.clear();
+  for (size_t at = 0; at < text.size();) {
+    size_t end = std::min(text.find('\n', at), text.size());
+    lines_.emplace_back(text, at, end - at);
+    at = end + 1;
+  }
+  if (!text.empty() && text.back() == '\n') lines_.emplace_back();
+  linesOf_ = text;
+  linesValid_ = true;
+  return lines_;
 }
 
 Vector2 TextMesh::PixelSize() const {
   if (text.empty()) return {};
-  auto f = font();
   int px = pixelSize();
+  Measured& m = measured_;
+  // A name stands for one font until the fonts are let go.
+  if (m.valid && m.fontGeneration == Font::Generation() && m.pixelSize == px && m.lineSpacing == lineSpacing &&
+      m.fontName == fontName && m.text == text)
+    return m.size;
+  auto f = font();
   float width = f ? f->TextWidth(text, px) : 0;
   float lineHeight = f ? f->Line(px).lineHeight : float(px);
-  int lines = static_cast<int>(Lines().size());
-  float height = lines > 0 ? lineHeight * (1 + (lines - 1) * lineSpacing) : 0;
-  return {width, height};
+  // Every '\n' starts a line, a last one too.
+  auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  float height = lineHeight * (1 + float(lines - 1) * lineSpacing);
+  m = {text, fontName, Font::Generation(), px, lineSpacing, {width, height}, true};
+  return m.size;
 }
 
 float TextMesh::fitScale() const {

@@ -4,6 +4,7 @@
 // world units before the object's scale; a fontSize of 0 uses
 // kDefaultFontSize. Lines end at '\n'. A text larger than its box
 // (maxWidth, maxHeight) is drawn smaller, in proportion, until it fits.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,8 @@ class TextMesh : public Renderer {
   float unitsPerPixel() const;
   // 1, or less when the text is shrunk to fit its box.
   float fitScale() const;
-  std::vector<std::string> Lines() const;
+  // The text cut at '\n'; valid until the text changes and this is asked again.
+  const std::vector<std::string>& Lines() const;
   // Width of the widest line and height of all lines, in the object's units
   // (as drawn, within the box).
   Vector2 LocalSize() const;
@@ -66,6 +68,22 @@ class TextMesh : public Renderer {
  private:
   // The text's size in font pixels.
   Vector2 PixelSize() const;
+
+  // Measuring walks every glyph and the size is asked for several times a
+  // frame: it is kept with what it was measured from.
+  struct Measured {
+    std::string text;
+    std::string fontName;
+    std::uint64_t fontGeneration = 0;
+    int pixelSize = 0;
+    float lineSpacing = 0;
+    Vector2 size;
+    bool valid = false;
+  };
+  mutable Measured measured_;
+  mutable std::string linesOf_;
+  mutable std::vector<std::string> lines_;
+  mutable bool linesValid_ = false;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ const int kHook = Runtime::AddHook(FramePhase::Physics, [](double dt) { Physics2
 template <class T, class F>
 void ForEachLive(F&& f) {
   World::Get().ForEachLive([&](Component& c) {
-    if (auto* t = dynamic_cast<T*>(&c)) f(*t);
+    if (auto* t = ComponentAs<T>(&c)) f(*t);
   });
 }
 
@@ -48,7 +48,7 @@ void Tell(Collider2D& receiver, Collider2D& other) {
   auto comps = receiver.gameObject().components();  // a listener may add more
   for (auto& c : comps) {
     if (c->destroyed()) continue;
-    if (auto* l = dynamic_cast<TriggerListener2D*>(c.get())) l->OnTriggerEnter2D(&other);
+    if (auto* l = ComponentAs<TriggerListener2D>(c.get())) l->OnTriggerEnter2D(&other);
   }
 }
 }  // namespace

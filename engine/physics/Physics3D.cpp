@@ -20,7 +20,7 @@ template <class F>
 void ForEachHit(const Ray& ray, float maxDistance, int layerMask, F&& f) {
   if (!(maxDistance >= 0)) return;
   World::Get().ForEachLive([&](Component& c) {
-    auto* col = dynamic_cast<Collider*>(&c);
+    auto* col = ComponentAs<Collider>(&c);
     if (!col || !LayerMask::Contains(layerMask, col->gameObject().layer())) return;
     if (auto hit = col->Raycast(ray, maxDistance)) f(*hit);
   });

@@ -191,8 +191,8 @@ void DrawText(const RenderView& v, const Painter& p, const Text& t, Vector2 offs
 void DrawGraphic(const RenderView& v, Graphic& g, RasterState s) {
   auto* rt = g.rectTransform();
   if (!rt) return;
-  auto* img = dynamic_cast<Image*>(&g);
-  auto* text = dynamic_cast<Text*>(&g);
+  auto* img = ComponentAs<Image>(&g);
+  auto* text = ComponentAs<Text>(&g);
   if (!img && !text) return;
   if (img) s.texture = img->sprite && img->sprite->texture ? img->sprite->texture.get() : nullptr;
   Painter p(v, g.transform().localToWorldMatrix(), s);
@@ -207,7 +207,7 @@ void DrawGraphic(const RenderView& v, Graphic& g, RasterState s) {
     Color c = fx->effectColor;
     if (fx->useGraphicAlpha) c.a *= g.color.a;
     Vector2 d = fx->effectDistance;
-    if (dynamic_cast<Outline*>(fx)) {
+    if (ComponentAs<Outline>(fx)) {
       for (Vector2 o : {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}}) draw(o, c);
     } else {
       draw(d, c);
@@ -222,6 +222,8 @@ void CanvasPainter::Draw(const RenderView& view, Canvas& root) {
   RasterState base = view.State();
   base.depthTest = view.depthDrawn;
   base.perspective = !view.orthographic;
+  // Drawing reads rectangles and moves nothing.
+  Canvas::Placed hold(root);
   for (Graphic* g : root.gameObject().GetComponentsInChildren<Graphic>()) {
     if (!g->enabled() || g->destroyed()) continue;
     RasterState s = base;

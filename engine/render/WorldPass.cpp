@@ -164,7 +164,7 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
 }
 
 void DrawMeshRenderer(const RenderView& v, Renderer& r, bool opaquePass) {
-  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r)) {
+  if (auto* skinned = ComponentAs<SkinnedMeshRenderer>(&r)) {
     auto mesh = skinned->sharedMesh();
     if (mesh) DrawMesh(v, r, *mesh, skinned->posedVertices(), opaquePass);
     return;
@@ -175,7 +175,7 @@ void DrawMeshRenderer(const RenderView& v, Renderer& r, bool opaquePass) {
 }
 
 bool HasOpaquePart(Renderer& r) {
-  if (!dynamic_cast<MeshRenderer*>(&r) && !dynamic_cast<SkinnedMeshRenderer*>(&r)) return false;
+  if (!ComponentAs<MeshRenderer>(&r) && !ComponentAs<SkinnedMeshRenderer>(&r)) return false;
   const auto& ms = r.sharedMaterials();
   if (ms.empty()) return true;
   for (auto& m : ms)
@@ -327,7 +327,7 @@ void DrawTextMesh(const RenderView& v, TextMesh& t) {
   auto mat = t.sharedMaterial();
   Color colour = t.color * (mat && mat->HasProperty(Material::kColor) ? mat->color() : Color::white());
   RasterState s = v.State();
-  auto lines = t.Lines();
+  const auto& lines = t.Lines();
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     float w = font->TextWidth(lines[i], px);
@@ -383,7 +383,7 @@ bool WorldPass::Prepare(const Camera& cam, RenderTarget& into, const Scene& scen
       opaque.push_back(it);
       opaque.back().opaque = true;
     }
-    bool mesh = dynamic_cast<MeshRenderer*>(r) || dynamic_cast<SkinnedMeshRenderer*>(r);
+    bool mesh = ComponentAs<MeshRenderer>(r) || ComponentAs<SkinnedMeshRenderer>(r);
     if (!mesh || HasTransparentPart(*r)) blended.push_back(it);
   }
   for (Canvas* c : scene.canvases) {
@@ -437,10 +437,10 @@ void WorldPass::DrawItem(RenderView& v, const Item& it) {
     return;
   }
   Renderer* r = it.renderer;
-  if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) DrawSprite(v, *sr);
-  else if (auto* lr = dynamic_cast<LineRenderer*>(r)) DrawLineRenderer(v, *lr);
-  else if (auto* ps = dynamic_cast<ParticleSystem*>(r)) DrawParticles(v, *ps);
-  else if (auto* tm = dynamic_cast<TextMesh*>(r)) DrawTextMesh(v, *tm);
+  if (auto* sr = ComponentAs<SpriteRenderer>(r)) DrawSprite(v, *sr);
+  else if (auto* lr = ComponentAs<LineRenderer>(r)) DrawLineRenderer(v, *lr);
+  else if (auto* ps = ComponentAs<ParticleSystem>(r)) DrawParticles(v, *ps);
+  else if (auto* tm = ComponentAs<TextMesh>(r)) DrawTextMesh(v, *tm);
   else DrawMeshRenderer(v, *r, false);
 }
 

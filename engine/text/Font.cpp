@@ -116,7 +116,11 @@ struct FontFace {
 namespace {
 
 std::unordered_map<std::string, std::shared_ptr<Font>> gFonts;
-const bool kRegistered = ProcessState::Register([] { gFonts.clear(); });
+std::uint64_t gGeneration = 1;
+const bool kRegistered = ProcessState::Register([] {
+  gFonts.clear();
+  ++gGeneration;
+});
 
 // A resource name stays inside the assets folder.
 bool SaneName(std::string_view name) {
@@ -205,6 +209,8 @@ std::shared_ptr<Font> Font::Load(std::string_view name) {
   gFonts[key] = font;
   return font;
 }
+
+std::uint64_t Font::Generation() { return gGeneration; }
 
 const std::vector<std::string>& Font::FallbackNames() {
   static const std::vector<std::string> names = {kStandardName, "Fonts/Arabic", "Fonts/Thai",

@@ -63,6 +63,9 @@ class Font {
   // The shared font of `name`, or nullptr (and an error line, once) when
   // there is no such font or its file is not a font.
   static std::shared_ptr<Font> Load(std::string_view name);
+  // Changes when the shared fonts are let go (a process reset), so that a
+  // size measured with a font of a name can be kept until then.
+  static std::uint64_t Generation();
   // The names tried, in order, for glyphs a font lacks.
   static const std::vector<std::string>& FallbackNames();
 

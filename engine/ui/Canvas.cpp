@@ -117,6 +117,8 @@ void Canvas::ForceUpdateCanvases() {
     // Parents first, so a group lays out in its parent's final size.
     for (auto* g : c->gameObject().GetComponentsInChildren<LayoutGroup>())
       if (g->enabled()) g->SetLayout();
+    // Syncing moves rectangles under the canvas, never what places it.
+    Placed hold(*c);
     for (auto* r : c->gameObject().GetComponentsInChildren<RectTransform>()) r->Sync();
   }
 }

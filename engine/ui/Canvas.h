@@ -58,6 +58,25 @@ class Canvas : public Component {
   // that positions read now are current; input and drawing run it first.
   static void ForceUpdateCanvases();
 
+  // Places a top canvas once and keeps it there while held, for a pass
+  // over its rectangles that changes none of what places it (the screen,
+  // its camera, its scaler, its own rectangle and transform): every size
+  // read would otherwise place it again.
+  class Placed {
+   public:
+    explicit Placed(Canvas& c) : canvas_(c), was_(c.placing_) {
+      c.RefreshRoot();
+      c.placing_ = true;
+    }
+    ~Placed() { canvas_.placing_ = was_; }
+    Placed(const Placed&) = delete;
+    Placed& operator=(const Placed&) = delete;
+
+   private:
+    Canvas& canvas_;
+    bool was_;
+  };
+
  private:
   bool placing_ = false;
 };

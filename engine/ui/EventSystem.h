@@ -69,7 +69,7 @@ GameObject* EventSystem::GetEventHandler(GameObject* start) {
     GameObject& g = t->gameObject();
     if (!g.activeInHierarchy() || g.destroyed()) continue;
     for (auto& c : g.components())
-      if (!c->destroyed() && c->enabled() && dynamic_cast<H*>(c.get())) return &g;
+      if (!c->destroyed() && c->enabled() && ComponentAs<H>(c.get())) return &g;
   }
   return nullptr;
 }
@@ -81,7 +81,7 @@ bool EventSystem::Execute(GameObject* target, F fn) {
   auto comps = target->components();
   for (auto& c : comps) {
     if (c->destroyed() || !c->isActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<H*>(c.get())) {
+    if (auto* h = ComponentAs<H>(c.get())) {
       fn(*h);
       any = true;
     }

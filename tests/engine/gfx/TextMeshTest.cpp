@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/gfx/TextMesh.h"
 #include "engine/text/Font.h"
@@ -64,6 +68,64 @@ TEST(TextMeshes, ATextLargerThanItsBoxIsDrawnSmallerInProportion) {
     // Still centred on its anchor, and its bounds are what is drawn.
     EXPECT_NEAR(t->LocalRect().center().x, 0, 1e-4f);
     EXPECT_NEAR(t->bounds().size().x, natural.x * c.scale, 1e-3f);
+  }
+}
+
+// The size is kept between frames: every input it is measured from must
+// bring a new one, the same as a fresh label with that input.
+TEST(TextMeshes, AKeptSizeFollowsEveryChangeOfWhatItIsMeasuredFrom) {
+  auto setUp = [](TextMesh& t) {
+    t.text = "Mjau\nmjau mjau";
+    t.fontSize = 20;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(TextMesh&)> change;
+  } cases[] = {
+      {"text", [](TextMesh& t) { t.text = "Mjau mjau mjau mjau"; }},
+      {"a line more", [](TextMesh& t) { t.text += "\n"; }},
+      {"font", [](TextMesh& t) { t.fontName = "Fonts/Decorative"; }},
+      {"font size", [](TextMesh& t) { t.fontSize = 31; }},
+      {"character size", [](TextMesh& t) { t.characterSize = 3; }},
+      {"line spacing", [](TextMesh& t) { t.lineSpacing = 2; }},
+      {"box width", [](TextMesh& t) { t.maxWidth = 1; }},
+      {"box height", [](TextMesh& t) { t.maxHeight = 1; }},
+      {"anchor", [](TextMesh& t) { t.anchor = TextAnchor::LowerRight; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* kept = GameObject::Create("Kept")->AddComponent<TextMesh>();
+    setUp(*kept);
+    const Rect before = kept->LocalRect();
+    c.change(*kept);
+    auto* fresh = GameObject::Create("Fresh")->AddComponent<TextMesh>();
+    setUp(*fresh);
+    c.change(*fresh);
+    const Rect after = kept->LocalRect(), want = fresh->LocalRect();
+    EXPECT_FALSE(after.x == before.x && after.y == before.y && after.width == before.width &&
+                 after.height == before.height);
+    EXPECT_EQ(after.x, want.x);
+    EXPECT_EQ(after.y, want.y);
+    EXPECT_EQ(after.width, want.width);
+    EXPECT_EQ(after.height, want.height);
+    EXPECT_EQ(kept->unitsPerPixel(), fresh->unitsPerPixel());
+    EXPECT_EQ(kept->Lines(), fresh->Lines());
+    Destroy(kept->gameObject());
+    Destroy(fresh->gameObject());
+  }
+}
+
+TEST(TextMeshes, LinesEndAtEveryLineBreak) {
+  auto* t = GameObject::Create("Lines")->AddComponent<TextMesh>();
+  using L = std::vector<std::string>;
+  struct Case {
+    const char* text;
+    L lines;
+  } cases[] = {{"", {}},           {"Mjau", {"Mjau"}},         {"a\nb", {"a", "b"}},
+               {"a\n", {"a", ""}}, {"\n", {"", ""}},           {"a\n\nb", {"a", "", "b"}}};
+  for (const auto& c : cases) {
+    t->text = c.text;
+    EXPECT_EQ(t->Lines(), c.lines) << c.text;
   }
 }
 

@@ -74,6 +74,20 @@ TEST_F(RectTransformLayout, TransformAndAnchoredPositionStayInStep) {
   EXPECT_FALSE(badge->ContainsScreenPoint({570, 490}));
 }
 
+TEST_F(RectTransformLayout, AHeldCanvasIsPlacedOnceAndFollowsTheScreenAgainWhenLetGo) {
+  GameObject* canvas = MakeCanvas("Canvas");
+  RectTransform* panel = MakeRect("Panel", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  Screen::Set(600, 500);
+  {
+    Canvas::Placed hold(*canvas->GetComponent<Canvas>());
+    ExpectNear(panel->size(), {600, 500}, "placed when held");
+    Screen::Set(800, 700);
+    ExpectNear(panel->size(), {600, 500}, "kept while held");
+  }
+  ExpectNear(panel->size(), {800, 700}, "let go");
+  ExpectNear(XY(panel->GetWorldCorners()[2]), {800, 700}, "corner let go");
+}
+
 TEST_F(RectTransformLayout, ScalerFollowsTheScreenAgainstItsReference) {
   GameObject* canvas = MakeCanvas("Canvas");
   auto* scaler = canvas->AddComponent<CanvasScaler>();
