@@ -87,7 +87,7 @@ State& S() {
 }
 const bool kReset = ProcessState::Register([] { S() = State{}; });
 
-bool IsMesh(const Renderer* r) { return dynamic_cast<const MeshRenderer*>(r) || dynamic_cast<const SkinnedMeshRenderer*>(r); }
+bool IsMesh(const Renderer* r) { return ComponentAs<MeshRenderer>(r) || ComponentAs<SkinnedMeshRenderer>(r); }
 
 uint64_t ItemKey(const WorldPass::Item& it) {
   long id = it.canvas ? it.canvas->instanceId() : it.renderer->instanceId();
@@ -108,7 +108,7 @@ uint64_t MeshSig(const WorldPass::Item& it, uint64_t viewSig, std::vector<std::s
   Hash h;
   h << viewSig << it.opaque << it.depthTest << &r << r.changeStamp() << r.transform().changeStamp();
   const Mesh* mesh = nullptr;
-  if (auto* s = dynamic_cast<const SkinnedMeshRenderer*>(&r)) {
+  if (auto* s = ComponentAs<SkinnedMeshRenderer>(&r)) {
     mesh = s->sharedMesh().get();
   } else if (auto* f = r.gameObject().GetComponent<MeshFilter>()) {
     h << f;
@@ -504,7 +504,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       if (had) ps.entries.erase(old);
       // A skinned mesh is posed by an animation: still a while, it is
       // still likely to move again, as one that has moved is.
-      if (!had && it.renderer && dynamic_cast<const SkinnedMeshRenderer*>(it.renderer)) e.moves = 1;
+      if (!had && it.renderer && ComponentAs<SkinnedMeshRenderer>(it.renderer)) e.moves = 1;
       RowSpan oldRows = e.list.rows();
       Extent old_{oldRows, e.list.columns()};
       // Opaque parts meet on the depth buffer in any order; blended ones
