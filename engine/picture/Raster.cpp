@@ -264,8 +264,9 @@ constexpr int kPerspectiveRun = 16;
 // division.
 constexpr float kAffineError = 1.0f / 64;
 // Triangles no wider or taller than this (sub-pixel steps) may find their
-// rows' pixels eight at a time.
+// rows' pixels at once, up to kSmallColumns of them.
 constexpr int64_t kSmallExtent = 32 * kSub;
+constexpr int kSmallColumns = 16;
 
 int64_t Fx(float texels) {
   double t = texels > -1e9f ? (texels < 1e9f ? texels : 1e9f) : -1e9f;
@@ -350,7 +351,7 @@ struct Taps {
 // 5 one sample for the whole span (`texel`). Depth: the depth buffer is
 // used. Vary: the colour is interpolated.
 template <int Tex, bool Blend, bool Depth, bool Vary>
-void ShadeSpan(const Span& in) {
+inline __attribute__((always_inline)) void ShadeSpan(const Span& in) {
   constexpr bool kPoint = Tex == 1 || Tex == 3, kRepeat = Tex == 3 || Tex == 4;
   constexpr bool kSampled = Tex != 0 && Tex != 5;
   // Everything the loops read is held locally (pixel and depth stores could
@@ -589,6 +590,83 @@ SpanFn PickSpan(int tex, bool blend, bool depth, bool vary) {
   return vary ? Pick<SpanKernel<true>>(tex, blend, depth) : Pick<SpanKernel<false>>(tex, blend, depth);
 }
 
+struct Plane {
+  float dx = 0, dy = 0, base = 0;  // value at pixel (x, y) = base + dx*x + dy*y
+  float At(int x, int y) const { return base + dx * float(x) + dy * float(y); }
+};
+
+#ifdef __SSE2__
+// A triangle at most kSmallColumns pixels across: its edge functions at
+// the pixel centres from px0 of row py0 (four a group), their step a row,
+// and what the commonest kernels read.
+struct SmallTriangle {
+  __m128i e[kSmallColumns / 4][3], de[3];
+  int groups;        // groups of four columns in use
+  unsigned columns;  // bits of the columns within the bounds
+  int px0, py0, py1;
+  Plane pz;
+  __m128 cBase, cDx, cDy;  // the colour channel planes side by side, when they vary
+  uint32_t colour, texel;
+  bool modulate, depthTest, depthWrite;
+};
+
+// The pixels of a small triangle's row, a bit a column from px0, with the
+// edges moved on to the next row. Inside where no edge function is below
+// zero: no sign bit in the or.
+inline unsigned SmallRow(__m128i (&e)[kSmallColumns / 4][3], const __m128i (&de)[3], int groups) {
+  unsigned out = 0;
+  for (int q = 0; q < groups; ++q) {
+    __m128i o = _mm_or_si128(_mm_or_si128(e[q][0], e[q][1]), e[q][2]);
+    out |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(o))) << (4 * q);
+    for (int k = 0; k < 3; ++k) e[q][k] = _mm_add_epi32(e[q][k], de[k]);
+  }
+  return ~out;
+}
+
+// All rows of a small triangle with the kernel built in: set-up and a call
+// per row otherwise cost more than the few pixels of each. The span holds
+// the same values the general path gives it.
+template <int Tex, bool Blend, bool Depth, bool Vary>
+void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
+  Span sp{};
+  sp.colour = tri.colour;
+  sp.texel = tri.texel;
+  sp.modulate = tri.modulate;
+  sp.depthTest = tri.depthTest;
+  sp.depthWrite = tri.depthWrite;
+  sp.vector = true;
+  sp.dz = tri.pz.dx;
+  _mm_storeu_ps(sp.drgba, tri.cDx);
+  __m128i e[kSmallColumns / 4][3];
+  for (int q = 0; q < tri.groups; ++q)
+    for (int k = 0; k < 3; ++k) e[q][k] = tri.e[q][k];
+  for (int y = tri.py0; y <= tri.py1; ++y) {
+    // A row of a triangle is one run of pixels.
+    const unsigned in = SmallRow(e, tri.de, tri.groups) & tri.columns;
+    if (!in) continue;
+    const int first = __builtin_ctz(in), x = tri.px0 + first;
+    sp.n = 32 - __builtin_clz(in) - first;
+    sp.dst = t.row(y) + x;
+    if constexpr (Depth) {
+      sp.depth = t.depthRow(y) + x;
+      sp.z = tri.pz.At(x, y);
+    }
+    if constexpr (Vary) {
+      __m128 fx = _mm_set1_ps(float(x)), fy = _mm_set1_ps(float(y));
+      _mm_storeu_ps(sp.rgba, _mm_add_ps(_mm_add_ps(tri.cBase, _mm_mul_ps(tri.cDx, fx)), _mm_mul_ps(tri.cDy, fy)));
+    }
+    ShadeSpan<Tex, Blend, Depth, Vary>(sp);
+  }
+}
+
+template <bool Vary>
+struct SmallKernel {
+  template <int Tex, bool Blend, bool Depth>
+  static void Fn(RenderTarget& t, const SmallTriangle& tri) { ShadeSmall<Tex, Blend, Depth, Vary>(t, tri); }
+};
+using SmallFn = void (*)(RenderTarget&, const SmallTriangle&);
+#endif
+
 // Everything about a draw call that does not change per triangle.
 struct Setup {
   Bounds bounds;
@@ -598,11 +676,19 @@ struct Setup {
   bool vector;  // four pixels at a time
   bool tinted;  // the tint is not white
   const PixelBlend* wide;  // wider blends, where the machine has them
+  // Triangles: the Tex of ShadeSpan for uv that vary, and the call's
+  // kernels by [one sample][colour varies], picked once for all.
+  int texMode = 0;
+  SpanFn kernels[2][2] = {};
+#ifdef __SSE2__
+  SmallFn small[2][2] = {};  // null: the small triangle's rows go one call each
+#endif
   // The last one-sample triangle's texture coordinates and its sample:
   // a mesh without texture coordinates has the same for every triangle.
-  mutable bool sampled = false;
-  mutable int64_t sampleU = 0, sampleV = 0;
-  mutable uint32_t sample = 0;
+  bool sampled = false;
+  float sampleTu = 0, sampleTv = 0;  // in texels, before the fixed-point step
+  int64_t sampleU = 0, sampleV = 0;
+  uint32_t sample = 0;
 };
 
 bool MakeSetup(RenderTarget& t, const RasterState& s, Setup& out) {
@@ -621,10 +707,26 @@ bool MakeSetup(RenderTarget& t, const RasterState& s, Setup& out) {
   return true;
 }
 
-struct Plane {
-  float dx = 0, dy = 0, base = 0;  // value at pixel (x, y) = base + dx*x + dy*y
-  float At(int x, int y) const { return base + dx * float(x) + dy * float(y); }
-};
+// The triangle kernels of a draw call.
+void PickTriangleKernels(Setup& st) {
+  const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
+  st.texMode = smp ? (smp->bilinear() ? 2 : 1) + (smp->repeat() ? 2 : 0) : 0;
+  const bool blend = st.state->blend == BlendMode::Alpha;
+  for (int vary = 0; vary < 2; ++vary) {
+    st.kernels[0][vary] = PickSpan(st.texMode, blend, st.depth, vary);
+    if (smp) st.kernels[1][vary] = PickSpan(5, blend, st.depth, vary);
+  }
+#ifdef __SSE2__
+  if (!st.vector) return;
+  if (smp) {
+    st.small[1][0] = PickBlend<SmallKernel<false>, 5>(blend, st.depth);
+    st.small[1][1] = PickBlend<SmallKernel<true>, 5>(blend, st.depth);
+  } else {
+    st.small[0][0] = PickBlend<SmallKernel<false>, 0>(blend, st.depth);
+    st.small[0][1] = PickBlend<SmallKernel<true>, 0>(blend, st.depth);
+  }
+#endif
+}
 
 // To sub-pixel steps, rounding half away from zero (|v| < kFar).
 inline int64_t Snap(float v) {
@@ -647,7 +749,7 @@ inline Snapped SnapVertex(const RasterVertex& v) {
   return {Snap(v.x), Snap(v.y), true};
 }
 
-void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const RasterVertex* vb,
+void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterVertex* vb,
                const RasterVertex* vc, const Snapped& sa, const Snapped& sb, const Snapped& sc) {
   if (!sa.usable || !sb.usable || !sc.usable) return;
   const RasterState& s = *st.state;
@@ -676,13 +778,15 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   // Edge k runs from vertex k+1 to k+2; inside is E >= 0 after the bias,
   // which drops centres exactly on edges the neighbour triangle owns.
   int64_t A[3], B[3], K[3];
-  for (int k = 0; k < 3; ++k) {
-    int j = (k + 1) % 3, l = (k + 2) % 3;
+  auto edge = [&](int k, int j, int l) __attribute__((always_inline)) {
     A[k] = Y[j] - Y[l];
     B[k] = X[l] - X[j];
     int64_t bias = (A[k] > 0 || (A[k] == 0 && B[k] < 0)) ? 0 : -1;
     K[k] = A[k] * (kSub / 2 - X[j]) + B[k] * (py0 * kSub + kSub / 2 - Y[j]) + bias;
-  }
+  };
+  edge(0, 1, 2);
+  edge(1, 2, 0);
+  edge(2, 0, 1);
 
   // Attribute planes from the snapped positions.
   float xs[3], ys[3];
@@ -704,34 +808,14 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   // words stall.
   uint32_t cols[3];
   for (int k = 0; k < 3; ++k) cols[k] = st.tinted ? Tinted(v[k]->color, s.tint) : px::Pack(v[k]->color);
-  bool vary = !(cols[0] == cols[1] && cols[1] == cols[2]);
-  auto channel = [&](int k, int c) { return float((cols[k] >> (8 * c)) & 0xFF) + 0.5f; };
+  const bool vary = !(cols[0] == cols[1] && cols[1] == cols[2]);
 
-  // Filled field by field: clearing the whole span at once costs more than
-  // the rest of a small triangle's set-up.
-  Span sp;
-  sp.U = sp.V = 0;
-  sp.uq = sp.vq = sp.q = 0;
-  for (float& c : sp.rgba) c = 0;
-  sp.tp = nullptr;
-  sp.tw = sp.th = 0;
-  sp.repeat = sp.bilinear = false;
-  sp.colour = cols[0];
-  sp.modulate = sp.colour != kWhite;
-  sp.depthTest = s.depthTest;
-  sp.depthWrite = s.depthWrite;
-  sp.vector = st.vector;
   const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
-  int texMode = smp ? (smp->bilinear() ? 2 : 1) + (smp->repeat() ? 2 : 0) : 0;
-  if (smp) {
-    sp.tp = smp->pixels();
-    sp.tw = smp->width();
-    sp.th = smp->height();
-    sp.repeat = smp->repeat();
-    sp.bilinear = smp->bilinear();
-  }
-  sp.perspective = s.perspective && texMode != 0;
-  if (sp.perspective) {
+  int texMode = st.texMode;
+  const int tw = smp ? smp->width() : 0, th = smp ? smp->height() : 0;
+  const bool bilinear = smp && smp->bilinear();
+  bool perspective = s.perspective && texMode != 0;
+  if (perspective) {
     // Stepped straight, a sample lands at most about (texels the triangle
     // spans) * (w's relative change) / 4 from where the perspective division
     // puts it. For the small triangles of a mesh away from the camera that
@@ -740,65 +824,154 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
     float w0 = v[0]->w, w1 = v[1]->w, w2 = v[2]->w;
     float lo = std::min({w0, w1, w2}), hi = std::max({w0, w1, w2});
     auto extent = [](float a, float b, float c) { return std::max({a, b, c}) - std::min({a, b, c}); };
-    float texels = extent(v[0]->u, v[1]->u, v[2]->u) * std::fabs(s.uvScale.x) * float(sp.tw) +
-                   extent(v[0]->v, v[1]->v, v[2]->v) * std::fabs(s.uvScale.y) * float(sp.th);
-    if ((hi - lo) * texels <= lo * kAffineError) sp.perspective = false;
+    float texels = extent(v[0]->u, v[1]->u, v[2]->u) * std::fabs(s.uvScale.x) * float(tw) +
+                   extent(v[0]->v, v[1]->v, v[2]->v) * std::fabs(s.uvScale.y) * float(th);
+    if ((hi - lo) * texels <= lo * kAffineError) perspective = false;
   }
-  sp.texel = kWhite;
+  uint32_t texel = kWhite;
 
-  Plane pz = plane(v[0]->z, v[1]->z, v[2]->z);
-  Plane pu, pv, pq, pr, pg, pb, pa;
+  // Only the planes a kernel reads: z when the depth buffer takes part.
+  Plane pz, pu, pv, pq;
+  if (st.depth) pz = plane(v[0]->z, v[1]->z, v[2]->z);
   if (texMode != 0) {
     // Planes in texel units.
     float tu[3], tv[3], tq[3];
-    for (int k = 0; k < 3; ++k) {
-      tu[k] = (v[k]->u * s.uvScale.x + s.uvOffset.x) * float(sp.tw);
-      tv[k] = (v[k]->v * s.uvScale.y + s.uvOffset.y) * float(sp.th);
+    auto texels = [&](int k) {
+      tu[k] = (v[k]->u * s.uvScale.x + s.uvOffset.x) * float(tw);
+      tv[k] = (v[k]->v * s.uvScale.y + s.uvOffset.y) * float(th);
       tq[k] = 1.0f;
-      if (sp.perspective) {
+      if (perspective) {
         tq[k] = 1.0f / v[k]->w;
         tu[k] *= tq[k];
         tv[k] *= tq[k];
       }
-    }
+    };
+    texels(0);
     // The same uv at every corner (a mesh without texture coordinates) is
     // the same sample at every pixel: taken once, as a span would take it.
-    if (!sp.perspective && tu[0] == tu[1] && tu[1] == tu[2] && tv[0] == tv[1] && tv[1] == tv[2]) {
-      const float half = sp.bilinear ? 0.5f : 0.0f;
-      const int64_t U = Fx(tu[0] - half), V = Fx(tv[0] - half);
-      if (!st.sampled || st.sampleU != U || st.sampleV != V) {
-        Span one = sp;
-        uint32_t texel = 0;
-        one.dst = &texel;
-        one.depth = nullptr;
-        one.n = 1;
-        one.z = one.dz = 0;
-        one.U = U;
-        one.V = V;
-        one.dU = one.dV = 0;
-        one.colour = kWhite;
-        one.modulate = one.depthTest = one.depthWrite = false;
-        PickSpan(texMode, false, false, false)(one);
+    // Equal uv give equal texel places, so the other corners' are worked
+    // out only where the uv differ.
+    bool one = !perspective && v[0]->u == v[1]->u && v[1]->u == v[2]->u && v[0]->v == v[1]->v && v[1]->v == v[2]->v;
+    if (!one) {
+      texels(1);
+      texels(2);
+      one = !perspective && tu[0] == tu[1] && tu[1] == tu[2] && tv[0] == tv[1] && tv[1] == tv[2];
+    }
+    if (one) {
+      // Equal texel places are equal fixed-point ones: the last sample
+      // stands without converting again.
+      if (!st.sampled || tu[0] != st.sampleTu || tv[0] != st.sampleTv) {
+        const float half = bilinear ? 0.5f : 0.0f;
+        const int64_t U = Fx(tu[0] - half), V = Fx(tv[0] - half);
+        if (!st.sampled || st.sampleU != U || st.sampleV != V) {
+          Span sample{};
+          uint32_t texelOut = 0;
+          sample.dst = &texelOut;
+          sample.n = 1;
+          sample.U = U;
+          sample.V = V;
+          sample.colour = kWhite;
+          sample.vector = st.vector;
+          sample.tp = smp->pixels();
+          sample.tw = tw;
+          sample.th = th;
+          sample.repeat = smp->repeat();
+          sample.bilinear = bilinear;
+          PickSpan(texMode, false, false, false)(sample);
+          st.sampleU = U;
+          st.sampleV = V;
+          st.sample = texelOut;
+        }
         st.sampled = true;
-        st.sampleU = U;
-        st.sampleV = V;
-        st.sample = texel;
+        st.sampleTu = tu[0];
+        st.sampleTv = tv[0];
       }
-      sp.texel = st.sample;
+      texel = st.sample;
       texMode = 5;
     } else {
       pu = plane(tu[0], tu[1], tu[2]);
       pv = plane(tv[0], tv[1], tv[2]);
-      if (sp.perspective) pq = plane(tq[0], tq[1], tq[2]);
+      if (perspective) pq = plane(tq[0], tq[1], tq[2]);
     }
   }
+#ifdef __SSE2__
+  // The four channel planes side by side: each lane the sums plane() does.
+  __m128 cBase = _mm_setzero_ps(), cDx = cBase, cDy = cBase;
+  if (vary) {
+    auto channels = [](uint32_t c) {
+      const __m128i zero = _mm_setzero_si128();
+      __m128i i = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(c)), zero), zero);
+      return _mm_add_ps(_mm_cvtepi32_ps(i), _mm_set1_ps(0.5f));  // +0.5 so that truncation rounds
+    };
+    const __m128 f0 = channels(cols[0]), d1 = _mm_sub_ps(channels(cols[1]), f0), d2 = _mm_sub_ps(channels(cols[2]), f0);
+    auto all = [](float f) { return _mm_set1_ps(f); };
+    cDx = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(d1, all(ys[2] - ys[0])), _mm_mul_ps(d2, all(ys[1] - ys[0]))), all(inv));
+    cDy = _mm_mul_ps(_mm_sub_ps(_mm_mul_ps(d2, all(xs[1] - xs[0])), _mm_mul_ps(d1, all(xs[2] - xs[0]))), all(inv));
+    cBase = _mm_add_ps(_mm_add_ps(f0, _mm_mul_ps(cDx, all(0.5f - xs[0]))), _mm_mul_ps(cDy, all(0.5f - ys[0])));
+  }
+
+  // A triangle at most kSmallColumns pixels across (nearly all of a
+  // mesh's): each row's pixels from the three edge functions at its pixel
+  // centres, the same integer test as below without its divisions and
+  // per-edge stepping. Within kSmallExtent the functions stay far inside
+  // 32 bits. Wider ones step their edges faster than they test more columns.
+  const bool small = st.vector && px1 - px0 < kSmallColumns && maxX - minX <= kSmallExtent && maxY - minY <= kSmallExtent;
+  SmallTriangle tri;
+  if (small) {
+    tri.groups = int(px1 - px0) / 4 + 1;
+    for (int k = 0; k < 3; ++k) {
+      const int32_t a = int32_t(A[k] * kSub), c = int32_t(K[k] + A[k] * kSub * px0);
+      tri.e[0][k] = _mm_setr_epi32(c, c + a, c + 2 * a, c + 3 * a);
+      for (int q = 1; q < tri.groups; ++q) tri.e[q][k] = _mm_add_epi32(tri.e[q - 1][k], _mm_set1_epi32(4 * a));
+      tri.de[k] = _mm_set1_epi32(int32_t(B[k] * kSub));
+    }
+    tri.columns = (1u << (px1 - px0 + 1)) - 1;
+    tri.px0 = int(px0);
+    tri.py0 = int(py0);
+    tri.py1 = int(py1);
+    if (SmallFn fn = st.small[texMode == 5][vary]) {
+      tri.pz = pz;
+      tri.cBase = cBase;
+      tri.cDx = cDx;
+      tri.cDy = cDy;
+      tri.colour = cols[0];
+      tri.texel = texel;
+      tri.modulate = cols[0] != kWhite;
+      tri.depthTest = s.depthTest;
+      tri.depthWrite = s.depthWrite;
+      return fn(t, tri);
+    }
+  }
+#else
+  Plane pr, pg, pb, pa;
   if (vary) {
     // +0.5 so that truncation rounds.
+    auto channel = [&](int k, int c) { return float((cols[k] >> (8 * c)) & 0xFF) + 0.5f; };
     pr = plane(channel(0, 0), channel(1, 0), channel(2, 0));
     pg = plane(channel(0, 1), channel(1, 1), channel(2, 1));
     pb = plane(channel(0, 2), channel(1, 2), channel(2, 2));
     pa = plane(channel(0, 3), channel(1, 3), channel(2, 3));
   }
+#endif
+
+  // Filled field by field: clearing the whole span at once costs more than
+  // the rest of a small triangle's set-up.
+  Span sp;
+  sp.U = sp.V = 0;
+  sp.uq = sp.vq = sp.q = 0;
+  for (float& c : sp.rgba) c = 0;
+  sp.tp = smp ? smp->pixels() : nullptr;
+  sp.tw = tw;
+  sp.th = th;
+  sp.repeat = smp && smp->repeat();
+  sp.bilinear = bilinear;
+  sp.colour = cols[0];
+  sp.modulate = sp.colour != kWhite;
+  sp.depthTest = s.depthTest;
+  sp.depthWrite = s.depthWrite;
+  sp.vector = st.vector;
+  sp.perspective = perspective;
+  sp.texel = texel;
   sp.dz = pz.dx;
   sp.duq = pu.dx;
   sp.dvq = pv.dx;
@@ -807,17 +980,16 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   const bool stepped = texMode != 0 && texMode != 5;
   sp.dU = stepped ? Fx(pu.dx) : 0;
   sp.dV = stepped ? Fx(pv.dx) : 0;
-  SpanFn fn = PickSpan(texMode, s.blend == BlendMode::Alpha, st.depth, vary);
+  const SpanFn fn = st.kernels[texMode == 5][vary];
+#ifdef __SSE2__
+  _mm_storeu_ps(sp.drgba, cDx);
+#else
   sp.drgba[0] = pr.dx;
   sp.drgba[1] = pg.dx;
   sp.drgba[2] = pb.dx;
   sp.drgba[3] = pa.dx;
-#ifdef __SSE2__
-  // The four channel planes side by side: the same sums per lane.
-  const __m128 cBase = _mm_setr_ps(pr.base, pg.base, pb.base, pa.base);
-  const __m128 cDx = _mm_loadu_ps(sp.drgba), cDy = _mm_setr_ps(pr.dy, pg.dy, pb.dy, pa.dy);
 #endif
-  float half = sp.bilinear ? 0.5f : 0.0f;
+  const float half = bilinear ? 0.5f : 0.0f;
 
   // Pixels lo..hi of row py.
   auto shade = [&](int64_t lo, int64_t hi, int64_t py) __attribute__((always_inline)) {
@@ -854,30 +1026,11 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   };
 
 #ifdef __SSE2__
-  // A triangle at most eight pixels across (most of a mesh's): each row's
-  // pixels from the three edge functions at its eight pixel centres, the
-  // same integer test as below without its divisions and per-edge
-  // stepping. Within kSmallExtent the functions stay far inside 32 bits.
-  // Wider ones step their edges faster than they test more columns.
-  if (st.vector && px1 - px0 < 8 && maxX - minX <= kSmallExtent && maxY - minY <= kSmallExtent) {
-    __m128i e[2][3], de[3];
-    for (int k = 0; k < 3; ++k) {
-      const int32_t a = int32_t(A[k] * kSub), c = int32_t(K[k] + A[k] * kSub * px0);
-      e[0][k] = _mm_setr_epi32(c, c + a, c + 2 * a, c + 3 * a);
-      e[1][k] = _mm_add_epi32(e[0][k], _mm_set1_epi32(4 * a));
-      de[k] = _mm_set1_epi32(int32_t(B[k] * kSub));
-    }
-    const unsigned columns = (1u << (px1 - px0 + 1)) - 1;
+  if (small) {
     for (int64_t py = py0; py <= py1; ++py) {
-      // Inside where no edge function is below zero: no sign bit in the or.
-      unsigned out = 0;
-      for (int q = 0; q < 2; ++q) {
-        __m128i o = _mm_or_si128(_mm_or_si128(e[q][0], e[q][1]), e[q][2]);
-        out |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(o))) << (4 * q);
-        for (int k = 0; k < 3; ++k) e[q][k] = _mm_add_epi32(e[q][k], de[k]);
-      }
       // A row of a triangle is one run of pixels.
-      if (unsigned in = ~out & columns) shade(px0 + __builtin_ctz(in), px0 + 31 - __builtin_clz(in), py);
+      if (unsigned in = SmallRow(tri.e, tri.de, tri.groups) & tri.columns)
+        shade(px0 + __builtin_ctz(in), px0 + 31 - __builtin_clz(in), py);
     }
     return;
   }
@@ -937,7 +1090,7 @@ void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const R
   }
 }
 
-void Rasterise(RenderTarget& t, const Setup& st, const RasterVertex* va, const RasterVertex* vb,
+void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterVertex* vb,
                const RasterVertex* vc) {
   Rasterise(t, st, va, vb, vc, SnapVertex(*va), SnapVertex(*vb), SnapVertex(*vc));
 }
@@ -1203,6 +1356,7 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
                            std::span<const uint32_t> indices) {
   Setup st;
   if (!MakeSetup(target, state, st)) return;
+  PickTriangleKernels(st);
   if (indices.empty()) {
     for (size_t i = 0; i + 2 < vertices.size(); i += 3)
       Rasterise(target, st, &vertices[i], &vertices[i + 1], &vertices[i + 2]);
@@ -1233,7 +1387,9 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
 void Raster::DrawTriangle(RenderTarget& target, const RasterState& state, const RasterVertex& a,
                           const RasterVertex& b, const RasterVertex& c) {
   Setup st;
-  if (MakeSetup(target, state, st)) Rasterise(target, st, &a, &b, &c);
+  if (!MakeSetup(target, state, st)) return;
+  PickTriangleKernels(st);
+  Rasterise(target, st, &a, &b, &c);
 }
 
 void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect, Rect uv, Color32 colour,

@@ -454,6 +454,87 @@ TEST(Raster, SmallTrianglesFindTheSamePixelsAsEdgeStepping) {
   }
 }
 
+TEST(Raster, SmallTrianglesOfTheCommonKernelsMatchEdgeStepping) {
+  // Plain and one-sample textured triangles have their small rows shaded
+  // without a call per row. Each kernel (opaque or blended, colours varying
+  // or one, every use of depth, tinted or not) against the edges stepped
+  // one pixel at a time: depth ties, clips, slivers, lines, triangles under
+  // a pixel and a mesh sharing its vertices.
+  auto tex = Texture2D::Create(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) tex->SetPixel32(x, y, {uint8_t(70 * x), uint8_t(200 - 90 * y), 130, uint8_t(x == 1 ? 0 : 255 - 60 * y)});
+  std::vector<SimdLevel> levels;
+  for (SimdLevel l : {SimdLevel::SSE2, SimdLevel::SSE41, SimdLevel::AVX2})
+    if (l <= PixelBlend::MachineLevel()) levels.push_back(l);
+  constexpr int kW = 23, kH = 17;
+  uint32_t seed = 40;
+  for (int textured = 0; textured < 3; ++textured)  // none, one point sample, one bilinear sample
+    for (BlendMode blend : {BlendMode::Alpha, BlendMode::Opaque})
+      for (int depth = 0; depth < 4; ++depth)
+        for (bool vary : {false, true}) {
+          ++seed;
+          SCOPED_TRACE(testing::Message() << "textured " << textured << " opaque " << (blend == BlendMode::Opaque)
+                                          << " depth " << depth << " vary " << vary);
+          tex->setFilterMode(textured == 2 ? FilterMode::Bilinear : FilterMode::Point);
+          tex->setWrapMode(seed % 2 ? WrapMode::Repeat : WrapMode::Clamp);
+          auto draw = [&](RenderTarget& t) {
+            t.Clear(Color32(40, 90, 140, 200), 0.5f);
+            Noise n{seed};
+            RasterState s;
+            s.texture = textured ? tex.get() : nullptr;
+            s.blend = blend;
+            s.depthTest = depth & 1;
+            s.depthWrite = depth & 2;
+            std::vector<RasterVertex> mesh;
+            for (int k = 0; k < 160; ++k) {
+              if (k % 40 == 10) s.clip = PixelRect{int(n.Next() % 16) - 2, int(n.Next() % 12) - 2, int(n.Next() % 14), int(n.Next() % 10)};
+              if (k % 40 == 30) s.clip.reset();
+              s.tint = k % 9 == 4 ? Color(0.8f, 0.6f, 1, 0.9f) : Color::white();
+              const float size = k % 4 == 0 ? 0.6f : (k % 4 == 1 ? 3.0f : (k % 4 == 2 ? 7.5f : 14.0f));
+              const float cx = n.In(-2, kW + 2), cy = n.In(-2, kH + 2);
+              // Flat depths from a few values tie with each other and with the clear.
+              const bool flat = k % 3 != 0;
+              const float zFlat = 0.25f * float(1 + n.Next() % 3);
+              const float u = n.In(-1, 2), v = n.In(-1, 2);
+              const Color32 one = k % 2 ? Color32{255, 255, 255, 255} : Color32{n.Byte(), n.Byte(), n.Byte(), n.Byte()};
+              RasterVertex tri[3];
+              for (auto& p : tri) {
+                p = {cx + n.In(-0.5f, 0.5f) * size, cy + n.In(-0.5f, 0.5f) * size, flat ? zFlat : n.In(0, 1), u, v,
+                     vary ? Color32{n.Byte(), n.Byte(), n.Byte(), uint8_t(100 + n.Byte() / 2)} : one};
+                if (k % 5 == 2) p.x = std::round(p.x * 2) / 2, p.y = std::round(p.y * 2) / 2;  // centres on edges
+              }
+              if (k % 13 == 6) tri[2].x = (tri[0].x + tri[1].x) / 2, tri[2].y = (tri[0].y + tri[1].y) / 2;  // a line
+              if (k % 11 == 5) tri[2].x = tri[0].x + 0.03f, tri[2].y = tri[0].y + size;  // a sliver
+              if (k % 7 == 3) tri[1] = tri[0];  // a point
+              if (k % 2) {
+                Raster::DrawTriangle(t, s, tri[0], tri[1], tri[2]);
+              } else {
+                mesh.insert(mesh.end(), tri, tri + 3);
+              }
+            }
+            // A strip of small triangles sharing vertices, in one call.
+            std::vector<uint32_t> idx;
+            for (uint32_t i = 0; i + 2 < mesh.size(); ++i)
+              for (uint32_t j : {i, i + 1, i + 2}) idx.push_back(j);
+            s.clip.reset();
+            Raster::DrawTriangles(t, s, mesh, idx);
+          };
+          RenderTarget one(kW, kH, true);
+          Raster::SetVectorLevel(SimdLevel::None);
+          draw(one);
+          for (SimdLevel level : levels) {
+            RenderTarget wide(kW, kH, true);
+            Raster::SetVectorLevel(level);
+            draw(wide);
+            Raster::SetVectorPaths(true);
+            ASSERT_EQ(one.ReadAll(), wide.ReadAll()) << int(level);
+            ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + kW * kH),
+                      std::vector<float>(wide.depth(), wide.depth() + kW * kH))
+                << int(level);
+          }
+        }
+}
+
 TEST(Raster, ClearTexelsLeaveColourAndDepthAlone) {
   // A magnified sprite, clear on its left and right texels: those pixels
   // keep colour and depth, the middle is drawn and writes depth.
