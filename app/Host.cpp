@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 #include "platform/WebOpener.h"
+#include "platform/Worker.h"
 #include "startup/consent/GDPRController.h"
 #include "startup/firstscene/IgracKojiSeVraca.h"
 
@@ -99,6 +100,10 @@ bool Host::Start(const Options& o, std::string& error) {
 
 void Host::Frame(double realSeconds) {
   if (quit_ || QuitSignals::Raised()) return;  // the loop quits next
+  // A script's frames follow one another faster than a busy machine runs
+  // the services' threads: what they answer is waited for, so that a road
+  // plays the same whatever the load.
+  if (options_.headless) platform::Worker::DrainAll();
   engine::Runtime::Step(realSeconds);
 }
 

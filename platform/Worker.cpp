@@ -1,11 +1,47 @@
 #include "platform/Worker.h"
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <exception>
 
 #include "engine/base/Log.h"
 
 namespace platform {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::vector<Worker*> workers;
+};
+Registry& Workers() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+Worker::Worker() {
+  Registry& r = Workers();
+  std::lock_guard lock(r.mutex);
+  r.workers.push_back(this);
+}
+
+Worker::~Worker() {
+  Stop();
+  Registry& r = Workers();
+  std::lock_guard lock(r.mutex);
+  r.workers.erase(std::remove(r.workers.begin(), r.workers.end(), this), r.workers.end());
+}
+
+bool Worker::DrainAll(double timeoutSeconds) {
+  // Held throughout: a worker cannot go away while it is waited for.
+  Registry& r = Workers();
+  std::lock_guard lock(r.mutex);
+  bool all = true;
+  for (Worker* w : r.workers) all = w->Drain(timeoutSeconds) && all;
+  return all;
+}
 
 void Worker::Post(std::function<void()> job) {
   std::lock_guard lock(mutex_);

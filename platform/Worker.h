@@ -11,14 +11,18 @@ namespace platform {
 
 class Worker {
  public:
-  Worker() = default;
-  ~Worker() { Stop(); }
+  Worker();
+  ~Worker();
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
 
   void Post(std::function<void()> job);
   // Waits until everything posted so far has run; false on time-out.
   bool Drain(double timeoutSeconds = 5.0);
+  // Drain on every service thread there is. The scripted driver calls it
+  // before each frame, so that what a service answers reaches the game on
+  // the same frame however busy the machine is.
+  static bool DrainAll(double timeoutSeconds = 5.0);
   // Runs what is queued, then joins. Later posts are dropped.
   void Stop();
   bool OnWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
