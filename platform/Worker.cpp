@@ -14,9 +14,11 @@ struct Registry {
   std::mutex mutex;
   std::vector<Worker*> workers;
 };
+// Never destroyed: services held in statics stop their workers at exit,
+// after any ordinary static made later would have gone.
 Registry& Workers() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 }  // namespace
