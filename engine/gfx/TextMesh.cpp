@@ -18,7 +18,7 @@ int TextMesh::pixelSize() const {
 }
 
 const std::vector<std::string>& TextMesh::Lines() const {
-  if (linesValid_ && linesOf_ == text) return lines_;
+  if (linesOf_ == text) return lines_;  // none for no text, as kept from the start
   lines_.clear();
   for (size_t at = 0; at < text.size();) {
     size_t end = std::min(text.find('\n', at), text.size());
@@ -27,7 +27,6 @@ const std::vector<std::string>& TextMesh::Lines() const {
   }
   if (!text.empty() && text.back() == '\n') lines_.emplace_back();
   linesOf_ = text;
-  linesValid_ = true;
   return lines_;
 }
 
@@ -36,8 +35,8 @@ Vector2 TextMesh::PixelSize() const {
   int px = pixelSize();
   Measured& m = measured_;
   // A name stands for one font until the fonts are let go.
-  if (m.valid && m.fontGeneration == Font::Generation() && m.pixelSize == px && m.lineSpacing == lineSpacing &&
-      m.fontName == fontName && m.text == text)
+  if (m.text == text && m.fontGeneration == Font::Generation() && m.pixelSize == px && m.lineSpacing == lineSpacing &&
+      m.fontName == fontName)
     return m.size;
   auto f = font();
   float width = f ? f->TextWidth(text, px) : 0;
@@ -45,7 +44,7 @@ Vector2 TextMesh::PixelSize() const {
   // Every '\n' starts a line, a last one too.
   auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   float height = lineHeight * (1 + float(lines - 1) * lineSpacing);
-  m = {text, fontName, Font::Generation(), px, lineSpacing, {width, height}, true};
+  m = {text, fontName, Font::Generation(), px, lineSpacing, {width, height}};
   return m.size;
 }
 

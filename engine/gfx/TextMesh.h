@@ -77,13 +77,11 @@ class TextMesh : public Renderer {
     std::uint64_t fontGeneration = 0;
     int pixelSize = 0;
     float lineSpacing = 0;
-    Vector2 size;
-    bool valid = false;
+    Vector2 size;  // kept for `text`; none is kept for no text
   };
   mutable Measured measured_;
   mutable std::string linesOf_;
   mutable std::vector<std::string> lines_;
-  mutable bool linesValid_ = false;
 };
 
 }  // namespace engine
