@@ -35,7 +35,7 @@ using Json = nlohmann::json;
 // need not sit at the start of a class derived from it.
 struct FieldInfo {
   std::string name;
-  std::string type;  // FieldTypeName of the member
+  std::string (*type)() = nullptr;  // FieldTypeName of the member, worked out when listed
   // Scene value to field; false (with `error`) when the value does not fit.
   std::function<bool(void* obj, const Json& value, LoadContext& ctx, std::string& error)> set;
   std::function<Json(const void* obj)> get;
@@ -111,7 +111,7 @@ class ClassBuilder {
   ClassBuilder& FieldAs(const char* name, F T::*member) {
     FieldInfo f;
     f.name = name;
-    f.type = FieldTypeName<F>();
+    f.type = &FieldTypeName<F>;
     f.set = [member](void* o, const Json& v, LoadContext& ctx, std::string& err) {
       return FieldCodec<F>::Read(v, Self(o)->*member, ctx, err);
     };

@@ -82,7 +82,7 @@ void RegisterCoreCommands() {
     for (const ClassInfo* c = ci; c; c = c->base) chain.insert(chain.begin(), c);
     Json list = Json::array();
     for (const ClassInfo* c : chain)
-      for (const FieldInfo& f : c->fields) list.push_back({{"name", f.name}, {"type", f.type}, {"class", c->name}});
+      for (const FieldInfo& f : c->fields) list.push_back({{"name", f.name}, {"type", f.type ? f.type() : std::string()}, {"class", c->name}});
     return Json{{"class", ci->name}, {"fields", list}};
   });
 }

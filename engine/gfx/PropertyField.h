@@ -14,7 +14,7 @@ void PropertyField(ClassInfo& info, const char* name, Get get, Set set) {
   static_assert(!std::is_same_v<F, Ref<GameObject>>, "references need a data member");
   FieldInfo f;
   f.name = name;
-  f.type = FieldTypeName<F>();
+  f.type = &FieldTypeName<F>;
   f.set = [set](void* o, const Json& v, LoadContext& ctx, std::string& err) {
     F value{};
     if (!FieldCodec<F>::Read(v, value, ctx, err)) return false;

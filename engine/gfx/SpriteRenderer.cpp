@@ -46,7 +46,7 @@ const bool kFields = [] {
   // The path is kept even when the picture is missing.
   FieldInfo f;
   f.name = "sprite";
-  f.type = FieldTypeName<std::shared_ptr<Sprite>>();
+  f.type = &FieldTypeName<std::shared_ptr<Sprite>>;
   f.set = [](void* o, const Json& v, LoadContext& ctx, std::string& err) {
     auto& r = *static_cast<SpriteRenderer*>(o);
     if (v.is_string()) {
