@@ -80,10 +80,11 @@ void TemplatesIn(const Json& spec, std::vector<std::string>& out) {
     if (auto k = spec.find(key); k != spec.end()) TemplatesIn(*k, out);
 }
 
-// A scene's template files read and parsed before its objects are built,
-// side by side on threads: parsing them is most of what building a large
-// scene costs, and each is independent of the others. Each thread takes a
-// file and the templates that file names in turn.
+// A scene's template files read and parsed on threads while its objects
+// are built: parsing them is most of what building a large scene costs, and
+// each is independent of the others. The build takes each file as it comes
+// to it, reading one itself that no thread has started yet, and waiting
+// only for one a thread is reading.
 class TemplatesAhead {
  public:
   explicit TemplatesAhead(const Json& doc) {
@@ -93,8 +94,7 @@ class TemplatesAhead {
       if (std::find(first_.begin(), first_.end(), path) == first_.end()) first_.push_back(path);
     if (first_.size() < 2) return;
     AssetsFolder::Path();  // worked out once, here, before the threads read it
-    size_t threads = std::min<size_t>(first_.size(), 4);
-    threaded_ = threads > 1;
+    threaded_ = true;
     // The files inside them too, from their texts, before any is parsed:
     // a large one inside a small file (the fridge's shelves) then starts
     // at once rather than when its file's turn comes.
@@ -107,21 +107,25 @@ class TemplatesAhead {
     for (auto& text : texts)
       if (text)
         for (auto& path : TemplatesNamedIn(*text)) Queue(path, 2);
-    auto work = [this] {
-      while (auto job = Next()) {
-        Read(*job);
-        Done();
-      }
-    };
-    std::vector<std::thread> helpers;
-    for (size_t k = 1; k < threads; ++k) helpers.emplace_back(work);
-    work();
-    for (auto& h : helpers) h.join();
+    size_t threads = std::min<size_t>(first_.size(), 4);
+    for (size_t k = 0; k < threads; ++k)
+      helpers_.emplace_back([this] {
+        while (auto job = Next()) Read(*job);
+      });
   }
+  ~TemplatesAhead() { Finish(); }
+  TemplatesAhead(const TemplatesAhead&) = delete;
+  TemplatesAhead& operator=(const TemplatesAhead&) = delete;
 
   bool threaded() const { return threaded_; }
 
-  // The documents no object took.
+  // Every file read; the threads gone.
+  void Finish() {
+    for (auto& h : helpers_) h.join();
+    helpers_.clear();
+  }
+
+  // The documents no object took (after Finish).
   void TakeRest(std::vector<Json>& out) {
     for (auto& [path, t] : read_) out.push_back(std::move(t->doc));
     read_.clear();
@@ -129,11 +133,26 @@ class TemplatesAhead {
 
   // The parsed file, once; null when it was not read ahead (or was taken).
   std::unique_ptr<ParsedTemplate> Take(const std::string& path) {
-    auto it = read_.find(path);
-    if (it == read_.end()) return nullptr;
-    auto t = std::move(it->second);
-    read_.erase(it);
-    return t;
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      if (auto it = read_.find(path); it != read_.end()) {
+        auto t = std::move(it->second);
+        read_.erase(it);
+        return t;
+      }
+      auto job = jobs_.find(path);
+      if (job == jobs_.end()) return nullptr;
+      if (!job->second.started) {
+        job->second.started = true;
+        Job mine = job->second;
+        lock.unlock();
+        Read(mine);
+        lock.lock();
+        continue;
+      }
+      if (job->second.done) return nullptr;
+      fileRead_.wait(lock);
+    }
   }
 
  private:
@@ -141,18 +160,28 @@ class TemplatesAhead {
   // found, each to whichever thread is free: one big file found late
   // inside another would otherwise hold up the build.
   struct Job {
+    std::string path;
+    int depth = 0;
+    std::shared_ptr<const std::string> text;  // when already loaded
+    bool started = false, done = false;
+  };
+  struct Queued {
     uintmax_t bytes;
     std::string path;
-    int depth;
-    std::shared_ptr<const std::string> text;  // when already loaded
-    bool operator<(const Job& o) const { return bytes < o.bytes; }
+    bool operator<(const Queued& o) const { return bytes < o.bytes; }
   };
 
   void Queue(const std::string& path, int depth, std::shared_ptr<const std::string> text = nullptr) {
     if (depth > kMaxTemplateDepth) return;
     {
+      // Claimed before its size is looked up; the build may take it then.
       std::lock_guard lock(mutex_);
-      if (!claimed_.insert(path).second) return;
+      if (jobs_.count(path)) return;
+      Job& job = jobs_[path];
+      job.path = path;
+      job.depth = depth;
+      job.text = text;
+      ++pending_;
     }
     uintmax_t bytes = 0;
     if (text) {
@@ -164,50 +193,50 @@ class TemplatesAhead {
     }
     {
       std::lock_guard lock(mutex_);
-      queue_.push({bytes, path, depth, std::move(text)});
-      ++pending_;
+      if (!jobs_[path].started) queue_.push({bytes, path});
     }
     ready_.notify_one();
   }
 
-  // The next file to read; none once every file is read.
+  // The next file no one has started; none once every file is read.
   std::optional<Job> Next() {
     std::unique_lock lock(mutex_);
-    ready_.wait(lock, [this] { return !queue_.empty() || pending_ == 0; });
-    if (queue_.empty()) return std::nullopt;
-    Job job = queue_.top();
-    queue_.pop();
-    return job;
-  }
-
-  void Done() {
-    bool last;
-    {
-      std::lock_guard lock(mutex_);
-      last = --pending_ == 0;
+    for (;;) {
+      ready_.wait(lock, [this] { return !queue_.empty() || pending_ == 0; });
+      if (queue_.empty()) return std::nullopt;
+      Job& job = jobs_[queue_.top().path];
+      queue_.pop();
+      if (job.started) continue;  // the build took it
+      job.started = true;
+      return job;
     }
-    if (last) ready_.notify_all();
   }
 
   void Read(const Job& job) {
     auto t = std::make_unique<ParsedTemplate>(job.text ? ParseTemplate(job.path, *job.text) : ReadTemplate(job.path));
     std::vector<std::string> inner;
     if (t->parsed) TemplatesIn(t->doc, inner);
+    for (auto& p : inner) Queue(p, job.depth + 1);
     {
       std::lock_guard lock(mutex_);
       read_[job.path] = std::move(t);
+      jobs_[job.path].done = true;
+      --pending_;
     }
-    for (auto& p : inner) Queue(p, job.depth + 1);
+    fileRead_.notify_all();
+    ready_.notify_all();
   }
 
   std::vector<std::string> first_;
   bool threaded_ = false;
   std::mutex mutex_;
-  std::condition_variable ready_;
-  std::priority_queue<Job> queue_;
+  std::condition_variable ready_;  // a file queued, or none left
+  std::condition_variable fileRead_;  // a file read
+  std::priority_queue<Queued> queue_;
   size_t pending_ = 0;  // queued or being read
-  std::set<std::string> claimed_;
+  std::map<std::string, Job> jobs_;
   std::map<std::string, std::unique_ptr<ParsedTemplate>> read_;
+  std::vector<std::thread> helpers_;
 };
 
 // The templates the threads read were made in those threads' allocator
@@ -511,6 +540,7 @@ bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, 
   }
   for (auto& r : b.roots) w.Attach(std::move(r), nullptr, &scene);
   if (ahead.threaded()) {
+    ahead.Finish();
     ahead.TakeRest(spent);
     SpentTemplates::Free(std::move(spent));
   }

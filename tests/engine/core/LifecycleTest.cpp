@@ -432,6 +432,34 @@ TEST_F(Lifecycle, SceneObjectsMayComeFromTemplateFiles) {
 }  // namespace
 
 namespace {
+// Template files are parsed on threads while the objects are built; the
+// build takes each as it comes to it, some already read, some being read,
+// some not started. Whatever the timing, the scene comes out the same.
+TEST_F(Lifecycle, ManyTemplateFilesBuildTheSameSceneEveryTime) {
+  std::string objects;
+  for (int i = 0; i < 24; ++i) {
+    std::string n = std::to_string(i);
+    // Leaves of every size, so that the threads take them in another order.
+    std::string pad(size_t(i % 5) * 4000, ' ');
+    Write("parts/leaf" + n + ".json", R"({"name": "Leaf)" + n + R"(", "children": [{"name": "Inner"}])" + pad + "}");
+    Write("parts/mid" + n + ".json", R"({"name": "Mid)" + n + R"(", "children": [{"template": "parts/leaf)" + n +
+                                          R"("}, {"template": "parts/leaf)" + std::to_string((i + 1) % 24) + R"("}]})");
+    objects += std::string(i ? "," : "") + R"({"template": "parts/mid)" + n + R"("})";
+  }
+  Write("scenes/many.json", R"({"objects": [)" + objects + "]}");
+  Scenes({"many"});
+  for (int round = 0; round < 8; ++round) {
+    ASSERT_TRUE(SceneManager::LoadNow(0));
+    for (int i = 0; i < 24; ++i) {
+      std::string mid = "Mid" + std::to_string(i) + "/";
+      ASSERT_NE(GameObject::Find(mid + "Leaf" + std::to_string(i) + "/Inner"), nullptr) << round << " " << i;
+      ASSERT_NE(GameObject::Find(mid + "Leaf" + std::to_string((i + 1) % 24) + "/Inner"), nullptr) << round << " " << i;
+    }
+  }
+}
+}  // namespace
+
+namespace {
 // Runs what a test gives it in its update step.
 class Switcher : public Component {
  public:
