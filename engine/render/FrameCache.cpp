@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -72,7 +73,12 @@ struct PassState {
   std::vector<Entry*> drawn;    // the entries in that order
   DrawList clear;
   bool pictured = false;  // keeps the picture below
-  std::unique_ptr<RenderTarget> picture;
+  std::unique_ptr<RenderTarget> picture;  // none until a mesh first joins it
+  // A picture's memory for later: the last one, kept when the view changed,
+  // or one made ready on another thread while nothing has joined yet (a
+  // screen's worth of new pages costs milliseconds to touch).
+  std::unique_ptr<RenderTarget> spare;
+  std::future<std::unique_ptr<RenderTarget>> coming;
 };
 
 struct State {
@@ -458,7 +464,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       damage.Add(ps.clear);
       ps.entries.clear();
       ps.order.clear();
-      ps.picture.reset();
+      if (ps.picture) ps.spare = std::move(ps.picture);
       ps.viewSig = viewSig;
     }
     ps.pixels = v.pixels;
@@ -479,6 +485,10 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     ps.pictured = reuse && p.camera && p.drawn &&
                   (p.camera->clearFlags == CameraClearFlags::SolidColor ||
                    p.camera->clearFlags == CameraClearFlags::Skybox);
+    if (!ps.pictured) {
+      ps.spare.reset();
+      ps.coming = {};
+    }
     if (!ps.pictured || !wasPictured) ps.picture.reset();
 
     // Each item: kept, or recorded again.
@@ -581,21 +591,39 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       continue;
     }
     // The picture: the clear and the meshes that stand still.
-    if (!ps.picture || ps.picture->width() != target.width() || ps.picture->height() != height) {
-      ps.picture = std::make_unique<RenderTarget>(target.width(), height, true);
+    auto fits = [&](const std::unique_ptr<RenderTarget>& picture) {
+      return picture && picture->width() == target.width() && picture->height() == height;
+    };
+    auto wait = [](const Entry* e) { return e->moves == 0 ? kStillDraws : kMoverDraws << std::min(e->moves - 1, kMaxDoublings); };
+    auto joins = [&](const Entry* e) { return e->opaque && !e->member && e->still >= wait(e); };
+    if (ps.picture && !fits(ps.picture)) ps.picture.reset();
+    if (!ps.picture) {
       for (Entry* e : ps.drawn) e->member = false;
+      if (std::none_of(ps.drawn.begin(), ps.drawn.end(), joins)) {
+        // Nothing has stood still long enough: drawn as a pass without one.
+        if (!fits(ps.spare) && !ps.coming.valid())
+          ps.coming = std::async(std::launch::async, [w = target.width(), height] {
+            return std::make_unique<RenderTarget>(w, height, true);
+          });
+        continue;
+      }
+      if (ps.coming.valid()) {
+        auto made = ps.coming.get();
+        if (!fits(ps.spare)) ps.spare = std::move(made);
+      }
+      ps.picture = fits(ps.spare) ? std::move(ps.spare) : std::make_unique<RenderTarget>(target.width(), height, true);
+      ps.spare.reset();
       unpicture = Rows{};
       unpicture.Add(viewRows);
     }
     // Joining meshes are drawn with the others in their rows, in order:
     // where two meet at one depth the later one shows.
-    int joins = 0;
+    int joined = 0;
     for (Entry* e : ps.drawn) {
-      int wait = e->moves == 0 ? kStillDraws : kMoverDraws << std::min(e->moves - 1, kMaxDoublings);
-      if (e->opaque && !e->member && e->still >= wait && joins < kJoinsPerDraw) {
+      if (joins(e) && joined < kJoinsPerDraw) {
         e->member = true;
         unpicture.Add(e->list.rows());
-        ++joins;
+        ++joined;
       }
     }
     RenderTarget& pic = *ps.picture;
