@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include "engine/base/Commands.h"
@@ -99,10 +100,37 @@ bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
   if (!fresh) return false;
   s.aheadFor = active;
   s.aheadIndex = index;
-  std::vector<const Texture2D*> waiting;
-  auto want = [&waiting](const std::shared_ptr<Texture2D>& tex) {
-    if (tex && tex->decodeWaiting() && std::find(waiting.begin(), waiting.end(), tex.get()) == waiting.end())
-      waiting.push_back(tex.get());
+  // The threads start on the first pictures found while the rest are
+  // looked for (that takes milliseconds); what is left once all are found
+  // goes largest first, so that the threads finish together.
+  struct Work {
+    std::mutex mutex;
+    std::condition_variable more;
+    std::vector<const Texture2D*> found;
+    size_t next = 0;
+    bool all = false;  // every picture found
+  } work;
+  auto decode = [&work] {
+    std::unique_lock lock(work.mutex);
+    for (;;) {
+      work.more.wait(lock, [&work] { return work.next < work.found.size() || work.all; });
+      if (work.next == work.found.size()) return;
+      const Texture2D* tex = work.found[work.next++];
+      lock.unlock();
+      tex->DecodeNow();
+      lock.lock();
+    }
+  };
+  std::vector<std::thread> helpers;
+  auto want = [&](const std::shared_ptr<Texture2D>& tex) {
+    if (!tex || !tex->decodeWaiting()) return;
+    {
+      std::lock_guard lock(work.mutex);
+      if (std::find(work.found.begin(), work.found.end(), tex.get()) != work.found.end()) return;
+      work.found.push_back(tex.get());
+    }
+    work.more.notify_one();
+    if (helpers.size() < 3 && work.found.size() > 1) helpers.emplace_back(decode);
   };
   auto wantCanvas = [&want](Canvas& canvas) {
     for (Graphic* g : canvas.gameObject().GetComponentsInChildren<Graphic>())
@@ -124,18 +152,16 @@ bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
     }
   }
   for (Canvas* c : overlays) wantCanvas(*c);
-  if (waiting.size() < 2) return true;
-  // The largest first, so that the threads finish together.
-  std::stable_sort(waiting.begin(), waiting.end(), [](const Texture2D* a, const Texture2D* b) {
-    return int64_t(a->width()) * a->height() > int64_t(b->width()) * b->height();
-  });
-  int threads = int(std::min<size_t>(waiting.size(), 4));
-  std::atomic<size_t> next{0};
-  auto decode = [&waiting, &next] {
-    for (size_t i = next.fetch_add(1); i < waiting.size(); i = next.fetch_add(1)) waiting[i]->DecodeNow();
-  };
-  std::vector<std::thread> helpers;
-  for (int k = 1; k < threads; ++k) helpers.emplace_back(decode);
+  {
+    std::lock_guard lock(work.mutex);
+    std::stable_sort(work.found.begin() + std::ptrdiff_t(work.next), work.found.end(),
+                     [](const Texture2D* a, const Texture2D* b) {
+                       return int64_t(a->width()) * a->height() > int64_t(b->width()) * b->height();
+                     });
+    work.all = true;
+  }
+  work.more.notify_all();
+  if (helpers.empty()) return true;  // one picture at most: the drawing decodes it
   decode();
   for (auto& h : helpers) h.join();
   // What the threads' own allocator arenas kept of their scratch goes back.
