@@ -12,6 +12,7 @@
 #include <optional>
 #include <queue>
 #include <set>
+#include <string_view>
 #include <thread>
 
 #include "engine/base/DataFolder.h"
@@ -289,9 +290,10 @@ struct Builder {
 
   template <class T>
   bool ReadInto(const Json& spec, const char* key, T& out, const std::string& where) {
-    if (!spec.contains(key)) return false;
+    auto value = spec.find(key);
+    if (value == spec.end()) return false;
     std::string err;
-    if (!FieldCodec<T>::Read(spec[key], out, ctx, err)) {
+    if (!FieldCodec<T>::Read(*value, out, ctx, err)) {
       Fail(where, std::string("\"") + key + "\" " + err);
       return false;
     }
@@ -305,12 +307,13 @@ struct Builder {
   // else the expanded copy kept in `own`; null where it failed.
   int depth = 0;
   const Json* Expand(const Json& spec, Json& own, const std::string& where) {
-    if (!spec.is_object() || !spec.contains("template")) return &spec;
-    if (!spec["template"].is_string()) {
+    auto named = spec.is_object() ? spec.find("template") : spec.end();
+    if (named == spec.end()) return &spec;
+    if (!named->is_string()) {
       Fail(where, "\"template\" must be a resource path");
       return nullptr;
     }
-    std::string path = spec["template"].get<std::string>();
+    std::string path = named->get<std::string>();
     if (++depth > kMaxTemplateDepth) {
       Fail(where, "templates nest too deep at \"" + path + "\"");
       --depth;
@@ -364,19 +367,18 @@ struct Builder {
       Fail(parentPath.empty() ? "objects" : parentPath, "an object must be a JSON object");
       return nullptr;
     }
-    if (!spec.contains("name") || !spec["name"].is_string()) {
+    auto named = spec.find("name");
+    if (named == spec.end() || !named->is_string()) {
       Fail(parentPath.empty() ? "objects" : parentPath, "an object without a \"name\" text");
       return nullptr;
     }
-    std::string name = spec["name"].get<std::string>();
+    std::string name = named->get<std::string>();
     std::string where = parentPath.empty() ? name : parentPath + "/" + name;
-    static const char* known[] = {"name", "active", "tag", "layer", "position", "rotation", "scale",
-                                  "components", "children"};
-    for (auto& [k, v] : spec.items()) {
-      bool ok = false;
-      for (auto* kk : known) ok |= k == kk;
-      if (!ok) Fail(where, "unknown key \"" + k + "\"");
-    }
+    static constexpr std::string_view known[] = {"name",     "active", "tag",        "layer",   "position",
+                                                 "rotation", "scale",  "components", "children"};
+    for (auto& [k, v] : spec.items())
+      if (std::find(std::begin(known), std::end(known), std::string_view(k)) == std::end(known))
+        Fail(where, "unknown key \"" + k + "\"");
     auto o = GameObject::MakeDetached(name);
     bool active = true;
     ReadInto(spec, "active", active, where);
@@ -395,14 +397,14 @@ struct Builder {
     Vector3 s{1, 1, 1};
     if (ReadInto(spec, "scale", s, where)) o->transform().setLocalScale(s);
 
-    if (spec.contains("components")) {
-      const Json& comps = spec["components"];
+    if (auto found = spec.find("components"); found != spec.end()) {
+      const Json& comps = *found;
       if (!comps.is_array()) Fail(where, "\"components\" must be a list");
       else
         for (auto& c : comps) Component(c, *o, where);
     }
-    if (spec.contains("children")) {
-      const Json& kids = spec["children"];
+    if (auto found = spec.find("children"); found != spec.end()) {
+      const Json& kids = *found;
       if (!kids.is_array()) {
         Fail(where, "\"children\" must be a list");
       } else {
@@ -416,11 +418,12 @@ struct Builder {
   }
 
   void Component(const Json& spec, GameObject& o, const std::string& where) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+    auto typed = spec.is_object() ? spec.find("type") : spec.end();
+    if (typed == spec.end() || !typed->is_string()) {
       Fail(where, "a component needs a \"type\" text");
       return;
     }
-    std::string type = spec["type"].get<std::string>();
+    const std::string& type = typed->get_ref<const std::string&>();
     std::string at = where + " [" + type + "]";
     const ClassInfo* ci = Classes::Find(type);
     if (!ci || !ci->factory) {
@@ -429,9 +432,9 @@ struct Builder {
     }
     auto c = ci->factory();
     bool enabled = true;
-    if (spec.contains("enabled")) {
-      if (!spec["enabled"].is_boolean()) Fail(at, "\"enabled\" must be true or false");
-      else enabled = spec["enabled"].get<bool>();
+    if (auto found = spec.find("enabled"); found != spec.end()) {
+      if (!found->is_boolean()) Fail(at, "\"enabled\" must be true or false");
+      else enabled = found->get<bool>();
     }
     c->setEnabled(enabled);
     engine::Component* raw = o.AddComponent(std::move(c));
