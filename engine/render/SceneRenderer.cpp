@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -48,6 +49,10 @@ struct State {
   bool cache = true;
   int threads = 1;
   std::shared_ptr<RenderTarget> screen;
+  // The screen made on another thread when presenting starts: a screen's
+  // worth of new pages costs milliseconds to touch, and the frame's own
+  // work comes first.
+  std::future<std::shared_ptr<RenderTarget>> coming;
   long screenFrame = -1;  // frame the screen was last drawn in
   const void* aheadFor = nullptr;  // the scene whose pictures were last decoded ahead
   int aheadIndex = -1;
@@ -69,10 +74,17 @@ std::vector<Camera*> CamerasByDepth(bool withTarget) {
   return out;
 }
 
+bool FitsScreen(const std::shared_ptr<RenderTarget>& t) {
+  return t && t->width() == engine::Screen::width() && t->height() == engine::Screen::height();
+}
+
 RenderTarget& ScreenTarget() {
   State& s = S();
-  int w = engine::Screen::width(), h = engine::Screen::height();
-  if (!s.screen || s.screen->width() != w || s.screen->height() != h) s.screen = RenderTarget::Create(w, h, true);
+  if (!FitsScreen(s.screen) && s.coming.valid()) {
+    auto made = s.coming.get();
+    if (FitsScreen(made)) s.screen = std::move(made);
+  }
+  if (!FitsScreen(s.screen)) s.screen = RenderTarget::Create(engine::Screen::width(), engine::Screen::height(), true);
   return *s.screen;
 }
 
@@ -293,7 +305,14 @@ void WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes
 
 }  // namespace
 
-void SceneRenderer::SetPresenting(bool on) { S().presenting = on; }
+void SceneRenderer::SetPresenting(bool on) {
+  State& s = S();
+  s.presenting = on;
+  if (on && !FitsScreen(s.screen) && !s.coming.valid() && engine::Screen::width() > 0 && engine::Screen::height() > 0)
+    s.coming = std::async(std::launch::async, [w = engine::Screen::width(), h = engine::Screen::height()] {
+      return RenderTarget::Create(w, h, true);
+    });
+}
 bool SceneRenderer::presenting() { return S().presenting; }
 void SceneRenderer::SetFrameCache(bool on) { S().cache = on; }
 bool SceneRenderer::frameCache() { return S().cache; }
