@@ -11,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <queue>
-#include <set>
 #include <string_view>
 #include <thread>
 
