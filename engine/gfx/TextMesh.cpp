@@ -17,8 +17,10 @@ int TextMesh::pixelSize() const {
   return std::clamp(px, 1, Font::kMaxPixelSize);
 }
 
-const std::vector<std::string>& TextMesh::Lines() const {
-  if (linesOf_ == text) return lines_;  // none for no text, as kept from the start
+void TextMesh::KeepFor() const {
+  if (keptFor_ == text) return;
+  keptFor_ = text;
+  measured_.reset();
   lines_.clear();
   for (size_t at = 0; at < text.size();) {
     size_t end = std::min(text.find('\n', at), text.size());
@@ -26,26 +28,28 @@ const std::vector<std::string>& TextMesh::Lines() const {
     at = end + 1;
   }
   if (!text.empty() && text.back() == '\n') lines_.emplace_back();
-  linesOf_ = text;
+}
+
+const std::vector<std::string>& TextMesh::Lines() const {
+  KeepFor();
   return lines_;
 }
 
 Vector2 TextMesh::PixelSize() const {
   if (text.empty()) return {};
   int px = pixelSize();
-  Measured& m = measured_;
+  KeepFor();
   // A name stands for one font until the fonts are let go.
-  if (m.text == text && m.fontGeneration == Font::Generation() && m.pixelSize == px && m.lineSpacing == lineSpacing &&
-      m.fontName == fontName)
-    return m.size;
+  if (const auto& m = measured_; m && m->fontGeneration == Font::Generation() && m->pixelSize == px &&
+                                 m->lineSpacing == lineSpacing && m->fontName == fontName)
+    return m->size;
   auto f = font();
   float width = f ? f->TextWidth(text, px) : 0;
   float lineHeight = f ? f->Line(px).lineHeight : float(px);
-  // Every '\n' starts a line, a last one too.
-  auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  auto lines = static_cast<int>(lines_.size());
   float height = lineHeight * (1 + float(lines - 1) * lineSpacing);
-  m = {text, fontName, Font::Generation(), px, lineSpacing, {width, height}};
-  return m.size;
+  measured_ = Measured{fontName, Font::Generation(), px, lineSpacing, {width, height}};
+  return measured_->size;
 }
 
 float TextMesh::fitScale() const {

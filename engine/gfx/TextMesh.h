@@ -6,6 +6,7 @@
 // (maxWidth, maxHeight) is drawn smaller, in proportion, until it fits.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,19 +70,20 @@ class TextMesh : public Renderer {
   // The text's size in font pixels.
   Vector2 PixelSize() const;
 
-  // Measuring walks every glyph and the size is asked for several times a
-  // frame: it is kept with what it was measured from.
+  // The lines and the measured size are kept for the text they were made
+  // from (measuring walks every glyph, and the size is asked for several
+  // times a frame); a new text drops both.
+  void KeepFor() const;
   struct Measured {
-    std::string text;
     std::string fontName;
     std::uint64_t fontGeneration = 0;
     int pixelSize = 0;
     float lineSpacing = 0;
-    Vector2 size;  // kept for `text`; none is kept for no text
+    Vector2 size;
   };
-  mutable Measured measured_;
-  mutable std::string linesOf_;
-  mutable std::vector<std::string> lines_;
+  mutable std::string keptFor_;
+  mutable std::vector<std::string> lines_;  // none for no text, as kept from the start
+  mutable std::optional<Measured> measured_;
 };
 
 }  // namespace engine

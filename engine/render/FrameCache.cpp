@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
-#include <future>
 #include <memory>
 #include <unordered_map>
 
@@ -16,6 +15,7 @@
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/physics/Camera.h"
 #include "engine/picture/RenderTarget.h"
+#include "engine/picture/TargetAhead.h"
 #include "engine/picture/Texture2D.h"
 #include "engine/render/BandWorkers.h"
 #include "engine/render/CanvasPainter.h"
@@ -75,10 +75,9 @@ struct PassState {
   bool pictured = false;  // keeps the picture below
   std::unique_ptr<RenderTarget> picture;  // none until a mesh first joins it
   // A picture's memory for later: the last one, kept when the view changed,
-  // or one made ready on another thread while nothing has joined yet (a
-  // screen's worth of new pages costs milliseconds to touch).
+  // or one made ahead while nothing has joined yet.
   std::unique_ptr<RenderTarget> spare;
-  std::future<std::unique_ptr<RenderTarget>> coming;
+  TargetAhead coming;
 };
 
 struct State {
@@ -487,7 +486,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
                    p.camera->clearFlags == CameraClearFlags::Skybox);
     if (!ps.pictured) {
       ps.spare.reset();
-      ps.coming = {};
+      ps.coming.Drop();
     }
     if (!ps.pictured || !wasPictured) ps.picture.reset();
 
@@ -601,18 +600,12 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       for (Entry* e : ps.drawn) e->member = false;
       if (std::none_of(ps.drawn.begin(), ps.drawn.end(), joins)) {
         // Nothing has stood still long enough: drawn as a pass without one.
-        if (!fits(ps.spare) && !ps.coming.valid())
-          ps.coming = std::async(std::launch::async, [w = target.width(), height] {
-            return std::make_unique<RenderTarget>(w, height, true);
-          });
+        if (!fits(ps.spare)) ps.coming.Start(target.width(), height);
         continue;
       }
-      if (ps.coming.valid()) {
-        auto made = ps.coming.get();
-        if (!fits(ps.spare)) ps.spare = std::move(made);
-      }
-      ps.picture = fits(ps.spare) ? std::move(ps.spare) : std::make_unique<RenderTarget>(target.width(), height, true);
+      ps.picture = fits(ps.spare) ? std::move(ps.spare) : ps.coming.Take(target.width(), height);
       ps.spare.reset();
+      ps.coming.Drop();
       unpicture = Rows{};
       unpicture.Add(viewRows);
     }

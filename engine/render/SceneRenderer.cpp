@@ -9,7 +9,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
-#include <future>
 #include <mutex>
 #include <thread>
 
@@ -18,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
@@ -28,6 +28,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/picture/ImageCodec.h"
 #include "engine/picture/RenderTarget.h"
+#include "engine/picture/TargetAhead.h"
 #include "engine/picture/Sprite.h"
 #include "engine/picture/Texture2D.h"
 #include "engine/render/BandWorkers.h"
@@ -49,10 +50,7 @@ struct State {
   bool cache = true;
   int threads = 1;
   std::shared_ptr<RenderTarget> screen;
-  // The screen made on another thread when presenting starts: a screen's
-  // worth of new pages costs milliseconds to touch, and the frame's own
-  // work comes first.
-  std::future<std::shared_ptr<RenderTarget>> coming;
+  TargetAhead coming;  // the screen, made ahead when presenting starts
   long screenFrame = -1;  // frame the screen was last drawn in
   const void* aheadFor = nullptr;  // the scene whose pictures were last decoded ahead
   int aheadIndex = -1;
@@ -80,11 +78,7 @@ bool FitsScreen(const std::shared_ptr<RenderTarget>& t) {
 
 RenderTarget& ScreenTarget() {
   State& s = S();
-  if (!FitsScreen(s.screen) && s.coming.valid()) {
-    auto made = s.coming.get();
-    if (FitsScreen(made)) s.screen = std::move(made);
-  }
-  if (!FitsScreen(s.screen)) s.screen = RenderTarget::Create(engine::Screen::width(), engine::Screen::height(), true);
+  if (!FitsScreen(s.screen)) s.screen = s.coming.Take(engine::Screen::width(), engine::Screen::height());
   return *s.screen;
 }
 
@@ -146,7 +140,7 @@ bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
   };
   auto wantCanvas = [&want](Canvas& canvas) {
     for (Graphic* g : canvas.gameObject().GetComponentsInChildren<Graphic>())
-      if (auto* image = dynamic_cast<Image*>(g);
+      if (auto* image = ComponentAs<Image>(g);
           image && image->enabled() && !image->destroyed() && image->color.a > 0 && image->sprite)
         want(image->sprite->texture);
   };
@@ -156,7 +150,7 @@ bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
     for (const WorldPass::Item& item : pass.items) {
       if (item.canvas) wantCanvas(*item.canvas);
       if (!item.renderer) continue;
-      if (auto* sprite = dynamic_cast<SpriteRenderer*>(item.renderer); sprite && sprite->sprite())
+      if (auto* sprite = ComponentAs<SpriteRenderer>(item.renderer); sprite && sprite->sprite())
         want(sprite->sprite()->texture);
       for (const auto& m : item.renderer->sharedMaterials())
         if (m)
@@ -308,10 +302,8 @@ void WriteFileAtomically(const fs::path& path, const std::vector<uint8_t>& bytes
 void SceneRenderer::SetPresenting(bool on) {
   State& s = S();
   s.presenting = on;
-  if (on && !FitsScreen(s.screen) && !s.coming.valid() && engine::Screen::width() > 0 && engine::Screen::height() > 0)
-    s.coming = std::async(std::launch::async, [w = engine::Screen::width(), h = engine::Screen::height()] {
-      return RenderTarget::Create(w, h, true);
-    });
+  if (on && !FitsScreen(s.screen) && engine::Screen::width() > 0 && engine::Screen::height() > 0)
+    s.coming.Start(engine::Screen::width(), engine::Screen::height());
 }
 bool SceneRenderer::presenting() { return S().presenting; }
 void SceneRenderer::SetFrameCache(bool on) { S().cache = on; }
