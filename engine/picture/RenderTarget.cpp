@@ -17,12 +17,77 @@ RenderTarget::RenderTarget(int width, int height, bool depth) {
   }
   width_ = width;
   height_ = height;
-  color_.assign(size_t(width) * height, 0u);
-  if (depth) depth_.assign(size_t(width) * height, 1.0f);
+  color_.assign(pixelCount(), 0u);
+  if (depth) depth_.assign(pixelCount(), 1.0f);
+  Point();
+}
+
+RenderTarget::RenderTarget(RenderTarget& of, int y0, int y1, std::vector<float>& depth) {
+  width_ = of.width_;
+  height_ = of.height_;
+  y0 = std::clamp(y0, 0, height_);
+  y1 = std::clamp(y1, y0, height_);
+  size_t n = size_t(y1 - y0) * size_t(width_);
+  if (depth.size() < n) depth.resize(n);
+  colour_ = of.colour_;
+  depthOrigin_ = reinterpret_cast<uintptr_t>(depth.data()) - uintptr_t(y0) * uintptr_t(width_) * sizeof(float);
+  hasDepth_ = true;
+}
+
+void RenderTarget::Point() {
+  colour_ = color_.data();
+  depthOrigin_ = reinterpret_cast<uintptr_t>(depth_.data());
+  hasDepth_ = !depth_.empty() || bands_;
+}
+
+RenderTarget& RenderTarget::operator=(const RenderTarget& o) {
+  if (this == &o) return *this;
+  width_ = o.width_;
+  height_ = o.height_;
+  if (o.colour_ == o.color_.data()) {
+    color_ = o.color_;
+    depth_ = o.depth_;
+    Point();
+  } else {  // a band: another band of the same rows
+    color_.clear();
+    depth_.clear();
+    colour_ = o.colour_;
+    depthOrigin_ = o.depthOrigin_;
+    hasDepth_ = o.hasDepth_;
+  }
+  bands_ = o.bands_;
+  return *this;
+}
+
+RenderTarget& RenderTarget::operator=(RenderTarget&& o) noexcept {
+  if (this == &o) return *this;
+  width_ = o.width_;
+  height_ = o.height_;
+  color_ = std::move(o.color_);  // the buffers move, and what points into them stays right
+  depth_ = std::move(o.depth_);
+  colour_ = o.colour_;
+  depthOrigin_ = o.depthOrigin_;
+  hasDepth_ = o.hasDepth_;
+  bands_ = o.bands_;
+  o.width_ = o.height_ = 0;
+  o.colour_ = nullptr;
+  o.depthOrigin_ = 0;
+  o.hasDepth_ = false;
+  return *this;
+}
+
+void RenderTarget::SetDepth(DepthBuffer d) {
+  if (colour_ != color_.data()) return;  // a band
+  bands_ = d == DepthBuffer::Bands;
+  if ((d == DepthBuffer::Whole) != !depth_.empty()) {
+    if (d == DepthBuffer::Whole) depth_.assign(pixelCount(), 1.0f);
+    else std::vector<float>().swap(depth_);
+  }
+  Point();
 }
 
 void RenderTarget::Clear(Color32 colour, float depth) {
-  std::fill(color_.begin(), color_.end(), px::Pack(colour));
+  std::fill(colour_, colour_ + pixelCount(), px::Pack(colour));
   ClearDepth(depth);
 }
 
@@ -30,7 +95,7 @@ void RenderTarget::ClearDepth(float depth) { std::fill(depth_.begin(), depth_.en
 
 Color32 RenderTarget::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
-  return px::Unpack(color_[size_t(y) * width_ + x]);
+  return px::Unpack(colour_[size_t(y) * width_ + x]);
 }
 
 bool RenderTarget::ReadPixels(Rect source, Texture2D& dst, int dstX, int dstY) const {
@@ -64,8 +129,8 @@ bool RenderTarget::ReadPixels(Rect source, Texture2D& dst, int dstX, int dstY) c
 }
 
 std::vector<Color32> RenderTarget::ReadAll() const {
-  std::vector<Color32> out(color_.size());
-  if (!out.empty()) std::memcpy(static_cast<void*>(out.data()), color_.data(), out.size() * 4);
+  std::vector<Color32> out(pixelCount());
+  if (!out.empty()) std::memcpy(static_cast<void*>(out.data()), colour_, out.size() * 4);
   return out;
 }
 

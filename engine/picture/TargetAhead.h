@@ -11,16 +11,17 @@ namespace engine {
 
 class TargetAhead {
  public:
-  // Starts making one, colour and depth, unless one is on its way.
-  void Start(int width, int height) {
+  // Starts making one, with a depth buffer or without, unless one is on its way.
+  void Start(int width, int height, bool depth) {
     if (coming_.valid()) return;
-    coming_ = std::async(std::launch::async, [width, height] { return std::make_unique<RenderTarget>(width, height, true); });
+    coming_ = std::async(std::launch::async,
+                         [width, height, depth] { return std::make_unique<RenderTarget>(width, height, depth); });
   }
-  // The one made ahead (once ready) when it has this size, else a new one.
-  std::unique_ptr<RenderTarget> Take(int width, int height) {
+  // The one made ahead (once ready) when it is of this kind, else a new one.
+  std::unique_ptr<RenderTarget> Take(int width, int height, bool depth) {
     std::unique_ptr<RenderTarget> made = coming_.valid() ? coming_.get() : nullptr;
-    if (made && made->width() == width && made->height() == height) return made;
-    return std::make_unique<RenderTarget>(width, height, true);
+    if (made && made->width() == width && made->height() == height && made->hasDepth() == depth) return made;
+    return std::make_unique<RenderTarget>(width, height, depth);
   }
   // Lets go of the one on its way, once made.
   void Drop() { coming_ = {}; }

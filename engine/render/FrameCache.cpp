@@ -236,6 +236,12 @@ std::vector<std::vector<Extent>> Share(const std::vector<Extent>& areas, int ban
 // while one that drew the cat is still at it.
 constexpr int kSharesPerThread = 4;
 
+// Rows drawn at a time, with a depth buffer of their own: the screen keeps
+// none between frames, as each area starts from its clears or its
+// pictures, and a band of this many pixels (1 MB of depth) is all a
+// thread holds. Taller ones draw the calls across their edge twice.
+constexpr int kBandPixels = 256 * 1024;
+
 void ForAreas(const std::vector<Extent>& areas, int bands, const std::function<void(const Extent&)>& draw) {
   if (areas.empty()) return;
   if (bands <= 1) {
@@ -404,6 +410,35 @@ std::vector<const T*> Reordered(const std::vector<T>& parts) {
   for (size_t i = 0; i < n; ++i)
     if (!inRun[i]) out.push_back(&parts[i]);
   return out;
+}
+
+// Rows `r` of the screen in columns `cols`, every pass in order: the
+// pictures in those columns, and what is drawn over them (and in passes
+// without one) whole across. `band` holds those rows' depth.
+void DrawArea(const std::vector<PassState>& passes, RenderTarget& band, RowSpan r, RowSpan cols) {
+  for (const PassState& ps : passes) {
+    if (!ps.picture) {
+      ps.clear.Play(band, r, cols);
+      for (const Entry* e : ps.drawn)
+        if (e->list.rows().Meets(r)) e->list.Play(band, r, cols);
+      continue;
+    }
+    RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
+    RowSpan across = cols.Intersect({ps.pixels.x, ps.pixels.x + ps.pixels.width});
+    if (!in.empty() && !across.empty()) CopyRows(*ps.picture, band, across.y0, across.y1, in);
+    // The opaque parts come first; those not in the picture go over it.
+    size_t k = 0;
+    bool over = false;
+    for (; k < ps.drawn.size() && ps.drawn[k]->opaque; ++k) {
+      const Entry* e = ps.drawn[k];
+      if (e->member || !e->list.rows().Meets(r)) continue;
+      e->list.Play(band, r, cols);
+      over = true;
+    }
+    if (over && !in.empty()) DrawTies(ps, band, in, cols, k);
+    for (; k < ps.drawn.size(); ++k)
+      if (!ps.drawn[k]->member && ps.drawn[k]->list.rows().Meets(r)) ps.drawn[k]->list.Play(band, r, cols);
+  }
 }
 
 }  // namespace
@@ -600,10 +635,10 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       for (Entry* e : ps.drawn) e->member = false;
       if (std::none_of(ps.drawn.begin(), ps.drawn.end(), joins)) {
         // Nothing has stood still long enough: drawn as a pass without one.
-        if (!fits(ps.spare)) ps.coming.Start(target.width(), height);
+        if (!fits(ps.spare)) ps.coming.Start(target.width(), height, true);
         continue;
       }
-      ps.picture = fits(ps.spare) ? std::move(ps.spare) : ps.coming.Take(target.width(), height);
+      ps.picture = fits(ps.spare) ? std::move(ps.spare) : ps.coming.Take(target.width(), height, true);
       ps.spare.reset();
       ps.coming.Drop();
       unpicture = Rows{};
@@ -627,34 +662,15 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     });
   }
 
-  // The damaged areas, every pass in order: the pictures in the area's
-  // columns, and what is drawn over them (and in passes without one)
-  // whole across.
+  // The damaged areas.
   std::vector<Extent> areas = Joined(damage.Areas(target.width(), height), s.passes, target.width());
   ForAreas(areas, bands, [&](const Extent& a) {
-    const RowSpan r = a.rows, cols = a.columns;
-    for (PassState& ps : s.passes) {
-      if (!ps.picture) {
-        ps.clear.Play(target, r, cols);
-        for (const Entry* e : ps.drawn)
-          if (e->list.rows().Meets(r)) e->list.Play(target, r, cols);
-        continue;
-      }
-      RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
-      RowSpan across = cols.Intersect({ps.pixels.x, ps.pixels.x + ps.pixels.width});
-      if (!in.empty() && !across.empty()) CopyRows(*ps.picture, target, across.y0, across.y1, in);
-      // The opaque parts come first; those not in the picture go over it.
-      size_t k = 0;
-      bool over = false;
-      for (; k < ps.drawn.size() && ps.drawn[k]->opaque; ++k) {
-        const Entry* e = ps.drawn[k];
-        if (e->member || !e->list.rows().Meets(r)) continue;
-        e->list.Play(target, r, cols);
-        over = true;
-      }
-      if (over && !in.empty()) DrawTies(ps, target, in, cols, k);
-      for (; k < ps.drawn.size(); ++k)
-        if (!ps.drawn[k]->member && ps.drawn[k]->list.rows().Meets(r)) ps.drawn[k]->list.Play(target, r, cols);
+    thread_local std::vector<float> depth;
+    const int rows = std::max(16, kBandPixels / std::max(1, target.width()));
+    for (int y = a.rows.y0; y < a.rows.y1; y += rows) {
+      const RowSpan r{y, std::min(a.rows.y1, y + rows)}, cols = a.columns;
+      RenderTarget band(target, r.y0, r.y1, depth);
+      DrawArea(s.passes, band, r, cols);
     }
   });
   s.known = true;

@@ -51,6 +51,8 @@ struct State {
   int threads = 1;
   std::shared_ptr<RenderTarget> screen;
   TargetAhead coming;  // the screen, made ahead when presenting starts
+  // The frame cache lends the screen a depth buffer a band at a time: it
+  // has one of its own only while something else draws into it.
   long screenFrame = -1;  // frame the screen was last drawn in
   const void* aheadFor = nullptr;  // the scene whose pictures were last decoded ahead
   int aheadIndex = -1;
@@ -78,7 +80,7 @@ bool FitsScreen(const std::shared_ptr<RenderTarget>& t) {
 
 RenderTarget& ScreenTarget() {
   State& s = S();
-  if (!FitsScreen(s.screen)) s.screen = s.coming.Take(engine::Screen::width(), engine::Screen::height());
+  if (!FitsScreen(s.screen)) s.screen = s.coming.Take(engine::Screen::width(), engine::Screen::height(), !s.cache);
   return *s.screen;
 }
 
@@ -194,7 +196,9 @@ void DrawScreen(const WorldPass::Scene& scene) {
   bool whole = DecodeAhead(scene, t, cams, screen.overlays);
   State& s = S();
   int bands = whole ? s.threads : Bands(t);
-  if (s.cache || bands > 1) {
+  bool cached = s.cache || bands > 1;
+  t.SetDepth(cached ? DepthBuffer::Bands : DepthBuffer::Whole);
+  if (cached) {
     FrameCache::Draw(t, scene, screen, s.cache, bands);
   } else {
     FrameCache::Forget();
@@ -303,7 +307,7 @@ void SceneRenderer::SetPresenting(bool on) {
   State& s = S();
   s.presenting = on;
   if (on && !FitsScreen(s.screen) && engine::Screen::width() > 0 && engine::Screen::height() > 0)
-    s.coming.Start(engine::Screen::width(), engine::Screen::height());
+    s.coming.Start(engine::Screen::width(), engine::Screen::height(), !s.cache);
 }
 bool SceneRenderer::presenting() { return S().presenting; }
 void SceneRenderer::SetFrameCache(bool on) { S().cache = on; }
@@ -330,7 +334,10 @@ void SceneRenderer::RenderCamera(Camera& camera) {
   Canvas::ForceUpdateCanvases();
   WorldPass::Scene scene = WorldPass::Gather();
   RenderTarget& into = camera.targetTexture ? *camera.targetTexture : ScreenTarget();
-  if (!camera.targetTexture) FrameCache::Forget();
+  if (!camera.targetTexture) {
+    FrameCache::Forget();
+    into.SetDepth(DepthBuffer::Whole);
+  }
   WorldPass::Draw(camera, into, scene);
 }
 

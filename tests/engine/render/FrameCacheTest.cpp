@@ -298,6 +298,35 @@ TEST_F(FrameCacheScreen, MeshesMeetingAtOneDepthShowTheOneDrawnLater) {
   }
 }
 
+// The cache lends the screen its depth a band at a time; a camera drawn
+// into the screen by hand is given a whole depth buffer and is depth
+// tested in it, and the next cached frame lets that buffer go again.
+TEST_F(FrameCacheScreen, ACameraDrawnByHandIntoTheScreenIsDepthTested) {
+  Screen::Set(120, 200);
+  SceneRenderer::SetFrameCache(true);
+  SceneRenderer::SetPresenting(true);
+  Camera* cam = PixelCamera(nullptr, 200);
+  Mesh("near", MeshShapes::Quad(40, 40), {0, 0, 2}, "Unlit/Color", {0.9f, 0.1f, 0.1f, 1});
+  Mesh("far", MeshShapes::Quad(80, 80), {0, 0, 6}, "Unlit/Color", {0.1f, 0.8f, 0.2f, 1});
+  Frame();
+  auto screen = SceneRenderer::Screen();
+  ASSERT_TRUE(screen);
+  const Color32 nearColour = screen->GetPixel(60, 100), farColour = screen->GetPixel(60 + 30, 100);
+  EXPECT_GT(nearColour.r, 200);
+  EXPECT_GT(farColour.g, 150);
+  const uint64_t cached = Hash(*screen);
+  EXPECT_EQ(screen->depth(), nullptr);
+
+  screen->Clear(Color32{0, 0, 0, 255});
+  SceneRenderer::RenderCamera(*cam);
+  EXPECT_NE(screen->depth(), nullptr);
+  EXPECT_EQ(Hash(*screen), cached);  // the far one, drawn last, stays behind
+
+  Frame();
+  EXPECT_EQ(screen->depth(), nullptr);
+  EXPECT_EQ(Hash(*SceneRenderer::Screen()), cached);
+}
+
 TEST_F(FrameCacheScreen, BandsOnSeveralThreadsDrawTheSamePixels) {
   auto plain = Play(1080, 1920, false, 1);
   ExpectSame(plain, Play(1080, 1920, false, 4));
