@@ -49,10 +49,10 @@ struct State {
   bool presenting = false;
   bool cache = true;
   int threads = 1;
-  std::shared_ptr<RenderTarget> screen;
-  TargetAhead coming;  // the screen, made ahead when presenting starts
   // The frame cache lends the screen a depth buffer a band at a time: it
   // has one of its own only while something else draws into it.
+  std::shared_ptr<RenderTarget> screen;
+  TargetAhead coming;  // the screen, made ahead when presenting starts
   long screenFrame = -1;  // frame the screen was last drawn in
   const void* aheadFor = nullptr;  // the scene whose pictures were last decoded ahead
   int aheadIndex = -1;
