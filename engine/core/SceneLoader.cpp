@@ -94,7 +94,6 @@ class TemplatesAhead {
       if (std::find(first_.begin(), first_.end(), path) == first_.end()) first_.push_back(path);
     if (first_.size() < 2) return;
     AssetsFolder::Path();  // worked out once, here, before the threads read it
-    threaded_ = true;
     // The files inside them too, from their texts, before any is parsed:
     // a large one inside a small file (the fridge's shelves) then starts
     // at once rather than when its file's turn comes.
@@ -117,7 +116,8 @@ class TemplatesAhead {
   TemplatesAhead(const TemplatesAhead&) = delete;
   TemplatesAhead& operator=(const TemplatesAhead&) = delete;
 
-  bool threaded() const { return threaded_; }
+  // Read ahead at all: a scene naming one template file reads it as it builds.
+  bool threaded() const { return first_.size() >= 2; }
 
   // Every file read; the threads gone.
   void Finish() {
@@ -228,7 +228,6 @@ class TemplatesAhead {
   }
 
   std::vector<std::string> first_;
-  bool threaded_ = false;
   std::mutex mutex_;
   std::condition_variable ready_;  // a file queued, or none left
   std::condition_variable fileRead_;  // a file read

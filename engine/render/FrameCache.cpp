@@ -664,9 +664,9 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
 
   // The damaged areas.
   std::vector<Extent> areas = Joined(damage.Areas(target.width(), height), s.passes, target.width());
+  const int rows = std::max(16, kBandPixels / std::max(1, target.width()));
   ForAreas(areas, bands, [&](const Extent& a) {
     thread_local std::vector<float> depth;
-    const int rows = std::max(16, kBandPixels / std::max(1, target.width()));
     for (int y = a.rows.y0; y < a.rows.y1; y += rows) {
       const RowSpan r{y, std::min(a.rows.y1, y + rows)}, cols = a.columns;
       RenderTarget band(target, r.y0, r.y1, depth);
