@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -683,6 +684,9 @@ struct Setup {
 #ifdef __SSE2__
   SmallFn small[2][2] = {};  // null: the small triangle's rows go one call each
 #endif
+  // Every vertex of the call has the same uv (a mesh without texture
+  // coordinates): each triangle is the one sample below, straight.
+  bool sameUv = false;
   // The last one-sample triangle's texture coordinates and its sample:
   // a mesh without texture coordinates has the same for every triangle.
   bool sampled = false;
@@ -747,6 +751,48 @@ struct Snapped {
 inline Snapped SnapVertex(const RasterVertex& v) {
   if (!Usable(v)) return {0, 0, false};
   return {Snap(v.x), Snap(v.y), true};
+}
+
+// The texel a triangle takes at every pixel when its corners have the same
+// texel place (tu, tv): the last one again where they have not moved.
+uint32_t OneSample(Setup& st, float tu, float tv) {
+  if (!st.sampled || tu != st.sampleTu || tv != st.sampleTv) {
+    const TextureSampler& smp = *st.sampler;
+    const bool bilinear = smp.bilinear();
+    const float half = bilinear ? 0.5f : 0.0f;
+    const int64_t U = Fx(tu - half), V = Fx(tv - half);
+    if (!st.sampled || st.sampleU != U || st.sampleV != V) {
+      Span sample{};
+      uint32_t texelOut = 0;
+      sample.dst = &texelOut;
+      sample.n = 1;
+      sample.U = U;
+      sample.V = V;
+      sample.colour = kWhite;
+      sample.vector = st.vector;
+      sample.tp = smp.pixels();
+      sample.tw = smp.width();
+      sample.th = smp.height();
+      sample.repeat = smp.repeat();
+      sample.bilinear = bilinear;
+      PickSpan(st.texMode, false, false, false)(sample);
+      st.sampleU = U;
+      st.sampleV = V;
+      st.sample = texelOut;
+    }
+    st.sampled = true;
+    st.sampleTu = tu;
+    st.sampleTv = tv;
+  }
+  return st.sample;
+}
+
+// A texel place of the call's texture: uv scaled and moved, in texels.
+inline float TexelU(const Setup& st, float u) {
+  return (u * st.state->uvScale.x + st.state->uvOffset.x) * float(st.sampler->width());
+}
+inline float TexelV(const Setup& st, float v) {
+  return (v * st.state->uvScale.y + st.state->uvOffset.y) * float(st.sampler->height());
 }
 
 void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterVertex* vb,
@@ -815,6 +861,13 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
   const int tw = smp ? smp->width() : 0, th = smp ? smp->height() : 0;
   const bool bilinear = smp && smp->bilinear();
   bool perspective = s.perspective && texMode != 0;
+  uint32_t texel = kWhite;
+  if (texMode != 0 && st.sameUv) {
+    // What the tests below come to for equal uv at every corner.
+    perspective = false;
+    texel = st.sample;
+    texMode = 5;
+  }
   if (perspective) {
     // Stepped straight, a sample lands at most about (texels the triangle
     // spans) * (w's relative change) / 4 from where the perspective division
@@ -828,17 +881,16 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
                    extent(v[0]->v, v[1]->v, v[2]->v) * std::fabs(s.uvScale.y) * float(th);
     if ((hi - lo) * texels <= lo * kAffineError) perspective = false;
   }
-  uint32_t texel = kWhite;
 
   // Only the planes a kernel reads: z when the depth buffer takes part.
   Plane pz, pu, pv, pq;
   if (st.depth) pz = plane(v[0]->z, v[1]->z, v[2]->z);
-  if (texMode != 0) {
+  if (texMode != 0 && texMode != 5) {
     // Planes in texel units.
     float tu[3], tv[3], tq[3];
     auto texels = [&](int k) {
-      tu[k] = (v[k]->u * s.uvScale.x + s.uvOffset.x) * float(tw);
-      tv[k] = (v[k]->v * s.uvScale.y + s.uvOffset.y) * float(th);
+      tu[k] = TexelU(st, v[k]->u);
+      tv[k] = TexelV(st, v[k]->v);
       tq[k] = 1.0f;
       if (perspective) {
         tq[k] = 1.0f / v[k]->w;
@@ -860,33 +912,7 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
     if (one) {
       // Equal texel places are equal fixed-point ones: the last sample
       // stands without converting again.
-      if (!st.sampled || tu[0] != st.sampleTu || tv[0] != st.sampleTv) {
-        const float half = bilinear ? 0.5f : 0.0f;
-        const int64_t U = Fx(tu[0] - half), V = Fx(tv[0] - half);
-        if (!st.sampled || st.sampleU != U || st.sampleV != V) {
-          Span sample{};
-          uint32_t texelOut = 0;
-          sample.dst = &texelOut;
-          sample.n = 1;
-          sample.U = U;
-          sample.V = V;
-          sample.colour = kWhite;
-          sample.vector = st.vector;
-          sample.tp = smp->pixels();
-          sample.tw = tw;
-          sample.th = th;
-          sample.repeat = smp->repeat();
-          sample.bilinear = bilinear;
-          PickSpan(texMode, false, false, false)(sample);
-          st.sampleU = U;
-          st.sampleV = V;
-          st.sample = texelOut;
-        }
-        st.sampled = true;
-        st.sampleTu = tu[0];
-        st.sampleTv = tv[0];
-      }
-      texel = st.sample;
+      texel = OneSample(st, tu[0], tv[0]);
       texMode = 5;
     } else {
       pu = plane(tu[0], tu[1], tu[2]);
@@ -1366,7 +1392,21 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
   size_t n = vertices.size();
   std::vector<Snapped>& snapped = SnapScratch();
   snapped.resize(n);
-  for (size_t i = 0; i < n; ++i) snapped[i] = SnapVertex(vertices[i]);
+  // Alongside, whether every vertex has the first one's uv, bit for bit.
+  const uint32_t u0 = n > 0 ? std::bit_cast<uint32_t>(vertices[0].u) : 0;
+  const uint32_t v0 = n > 0 ? std::bit_cast<uint32_t>(vertices[0].v) : 0;
+  uint32_t uvDiffer = n == 0;
+  for (size_t i = 0; i < n; ++i) {
+    snapped[i] = SnapVertex(vertices[i]);
+    uvDiffer |= (std::bit_cast<uint32_t>(vertices[i].u) ^ u0) | (std::bit_cast<uint32_t>(vertices[i].v) ^ v0);
+  }
+  // With a finite uv scale, equal uv everywhere make every triangle's
+  // texels span nothing: straight, and the one sample at every pixel.
+  if (!uvDiffer && st.texMode != 0 && std::isfinite(state.uvScale.x) && std::isfinite(state.uvScale.y) &&
+      std::isfinite(vertices[0].u) && std::isfinite(vertices[0].v)) {
+    OneSample(st, TexelU(st, vertices[0].u), TexelV(st, vertices[0].v));
+    st.sameUv = true;
+  }
   // Triangles wholly above or below the rows drawn (another band's), and
   // the many small ones of a mesh that cover no pixel centre, are passed
   // over before any set-up.

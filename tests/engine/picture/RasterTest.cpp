@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "engine/picture/Raster.h"
 
@@ -279,6 +281,47 @@ TEST(Raster, OneTextureCoordinateIsOneSampleTimesTheColours) {
       }
     }
   }
+}
+
+TEST(Raster, AMeshWithOneTextureCoordinateDrawsAsItsTrianglesDoAlone) {
+  // A mesh whose vertices all share one uv takes its sample once for the
+  // whole call; the pixels and depths are those of each triangle drawn by
+  // itself, small and large, perspective or not, with the uv moved.
+  Texture2D tex(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) tex.SetPixel32(x, y, {uint8_t(x * 60), uint8_t(y * 60), 90, 255});
+  std::vector<RasterVertex> v;
+  std::vector<uint32_t> idx;
+  for (int k = 0; k < 40; ++k) {
+    float x = float(k % 8) * 7.3f + 0.4f, y = float(k / 8) * 9.1f + 0.2f, size = k % 3 == 0 ? 25.0f : 3.5f;
+    uint32_t base = uint32_t(v.size());
+    Color32 c{uint8_t(40 + k * 5), uint8_t(200 - k * 3), 120, 255};
+    v.push_back({x, y, 0.1f + 0.02f * float(k), 0.3f, 0.6f, c, 1.0f + 0.05f * float(k)});
+    v.push_back({x + size, y + 1.3f, 0.5f, 0.3f, 0.6f, {255, 255, 255, 255}, 2.5f});
+    v.push_back({x + 0.7f, y + size, 0.9f - 0.01f * float(k), 0.3f, 0.6f, {10, 20, 30, 255}, 1.2f});
+    idx.insert(idx.end(), {base, base + 1, base + 2});
+  }
+  for (FilterMode f : {FilterMode::Point, FilterMode::Bilinear})
+    for (bool perspective : {false, true}) {
+      tex.setFilterMode(f);
+      RasterState s;
+      s.texture = &tex;
+      s.blend = BlendMode::Opaque;
+      s.depthTest = s.depthWrite = true;
+      s.perspective = perspective;
+      s.uvScale = {0.8f, 1.3f};
+      s.uvOffset = {0.05f, -0.1f};
+      RenderTarget whole(64, 64), alone(64, 64);
+      whole.Clear(kBlack);
+      alone.Clear(kBlack);
+      Raster::DrawTriangles(whole, s, v, idx);
+      for (size_t i = 0; i < v.size(); i += 3) Raster::DrawTriangles(alone, s, std::span(v).subspan(i, 3));
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+          ASSERT_EQ(whole.row(y)[x], alone.row(y)[x]) << x << "," << y << " perspective " << perspective;
+          ASSERT_EQ(whole.depthRow(y)[x], alone.depthRow(y)[x]) << x << "," << y;
+        }
+    }
 }
 
 TEST(Raster, ScaledBilinearMatchesTheTextureSampler) {
