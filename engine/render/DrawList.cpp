@@ -108,6 +108,7 @@ void DrawList::Add(const RenderTarget& target, Call c) {
     hash_ = (hash_ ^ c.hash) * 1099511628211ull;
     rows_ = rows_.Union(c.rows);
     columns_ = columns_.Union(c.columns);
+    if (c.state.depthTest) depthRows_ = depthRows_.Union(c.rows);
     calls_.push_back(std::move(c));
   }
   callHash_ = kSeed;
@@ -264,7 +265,7 @@ void DrawList::clear() {
   vertices_.clear();
   indices_.clear();
   bytes_.clear();
-  rows_ = columns_ = {};
+  rows_ = columns_ = depthRows_ = {};
   hashing_ = true;
   hash_ = callHash_ = kSeed;
 }

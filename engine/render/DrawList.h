@@ -60,6 +60,8 @@ class DrawList {
   RowSpan rows() const { return rows_; }
   // The pixel columns any call may touch, as [y0, y1).
   RowSpan columns() const { return columns_; }
+  // The rows of the calls that test depth.
+  RowSpan depthRows() const { return depthRows_; }
   // Off for lists whose owner knows by other means whether they changed
   // (meshes, with their change stamps): their vertices are many.
   void setHashing(bool on) { hashing_ = on; }
@@ -103,7 +105,7 @@ class DrawList {
   std::vector<uint32_t> indices_;
   std::vector<uint8_t> bytes_;  // glyph coverage, copied: the font may drop it later
   static constexpr uint64_t kSeed = 1469598103934665603ull;
-  RowSpan rows_, columns_;
+  RowSpan rows_, columns_, depthRows_;
   bool hashing_ = true;
   uint64_t hash_ = kSeed, callHash_ = kSeed;
 };

@@ -74,6 +74,15 @@ struct PassState {
   DrawList clear;
   bool pictured = false;  // keeps the picture below
   std::unique_ptr<RenderTarget> picture;  // none until a mesh first joins it
+  // The picture's depth, apart from its colour: a row of it is kept only
+  // once something drawn over the picture in a damaged row may test
+  // against it, and the rest of the screen's depth takes no memory.
+  std::unique_ptr<float[]> depth;
+  std::vector<uint8_t> depthKept;  // by row: `depth` holds that row
+  void DropDepth() {
+    depth.reset();
+    depthKept.clear();
+  }
   // A picture's memory for later: the last one, kept when the view changed,
   // or one made ahead while nothing has joined yet.
   std::unique_ptr<RenderTarget> spare;
@@ -261,6 +270,12 @@ void ForSpans(const std::vector<RowSpan>& spans, int bands, const std::function<
   ForAreas(areas, bands, [&](const Extent& a) { draw(a.rows); });
 }
 
+// The depth a thread draws a band of rows with.
+std::vector<float>& BandDepth() {
+  thread_local std::vector<float> depth;
+  return depth;
+}
+
 // Colour and depth of `from` into `to` over columns [x0, x1) of rows `r`.
 void CopyRows(const RenderTarget& from, RenderTarget& to, int x0, int x1, RowSpan r) {
   x0 = std::max(0, x0), x1 = std::min(to.width(), x1);
@@ -304,8 +319,10 @@ void DrawTies(const PassState& ps, RenderTarget& target, RowSpan rows, RowSpan c
   if (x0 >= x1 || !target.hasDepth()) return;
   Rows ties;
   for (int y = rows.y0; y < rows.y1; ++y) {
+    // A row without the picture's depth has nothing drawn over it to tie.
+    if (size_t(y) >= ps.depthKept.size() || !ps.depthKept[size_t(y)]) continue;
     const uint32_t *c = target.row(y), *pc = pic.row(y);
-    const float *d = target.depthRow(y), *pd = pic.depthRow(y);
+    const float *d = target.depthRow(y), *pd = ps.depth.get() + size_t(y) * size_t(pic.width());
     if (AnyTie(c, pc, d, pd, x0, x1)) ties.Add({y, y + 1});
   }
   for (RowSpan t : ties.Spans(target.height())) {
@@ -425,7 +442,14 @@ void DrawArea(const std::vector<PassState>& passes, RenderTarget& band, RowSpan 
     }
     RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
     RowSpan across = cols.Intersect({ps.pixels.x, ps.pixels.x + ps.pixels.width});
-    if (!in.empty() && !across.empty()) CopyRows(*ps.picture, band, across.y0, across.y1, in);
+    if (!in.empty() && !across.empty()) {
+      CopyRows(*ps.picture, band, across.y0, across.y1, in);
+      const int x0 = std::max(0, across.y0), x1 = std::min(band.width(), across.y1);
+      for (int y = in.y0; y < in.y1 && x0 < x1; ++y)
+        if (size_t(y) < ps.depthKept.size() && ps.depthKept[size_t(y)])
+          std::memcpy(band.depthRow(y) + x0, ps.depth.get() + size_t(y) * size_t(band.width()) + size_t(x0),
+                      size_t(x1 - x0) * sizeof(float));
+    }
     // The opaque parts come first; those not in the picture go over it.
     size_t k = 0;
     bool over = false;
@@ -439,6 +463,62 @@ void DrawArea(const std::vector<PassState>& passes, RenderTarget& band, RowSpan 
     for (; k < ps.drawn.size(); ++k)
       if (!ps.drawn[k]->member && ps.drawn[k]->list.rows().Meets(r)) ps.drawn[k]->list.Play(band, r, cols);
   }
+}
+
+// Rows of the picture's depth held in whole blocks: a mesh that moves a
+// little finds it there, rather than the picture's rows drawn again.
+constexpr int kDepthBlock = 32;
+
+// Pass `pi`'s picture drawn again in `unpicture`, and in whatever rows the
+// damaged `areas` need its depth that it does not hold: where the parts
+// drawn over it (and those of the passes after it) may test depth. Each
+// row is drawn in bands of at most `rows` with a depth buffer of the
+// thread's, and kept where it is needed or was held before.
+void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, const std::vector<Extent>& areas,
+                   int height, int rows, int bands) {
+  PassState& ps = passes[pi];
+  if (!ps.picture) return;
+  RenderTarget& pic = *ps.picture;
+  const RowSpan view = RowSpan{ps.pixels.y, ps.pixels.y + ps.pixels.height}.Intersect({0, height});
+  std::vector<uint8_t> need(size_t(std::max(0, height)), 0);
+  bool any = false;
+  auto mark = [&](RowSpan r) {
+    r = r.Intersect(view);
+    if (r.empty()) return;
+    r = RowSpan{r.y0 / kDepthBlock * kDepthBlock, (r.y1 + kDepthBlock - 1) / kDepthBlock * kDepthBlock}.Intersect(view);
+    std::fill(need.begin() + r.y0, need.begin() + r.y1, uint8_t(1));
+    any = true;
+  };
+  for (const Extent& a : areas) {
+    for (const Entry* e : ps.drawn)
+      if (!e->member) mark(e->list.rows().Intersect(a.rows));
+    for (size_t pj = pi + 1; pj < passes.size(); ++pj)
+      for (const Entry* e : passes[pj].drawn)
+        if (!passes[pj].picture || !e->member) mark(e->list.depthRows().Intersect(a.rows));
+  }
+  if (any && !ps.depth) {
+    ps.depth = std::make_unique_for_overwrite<float[]>(size_t(pic.width()) * size_t(height));  // untouched until kept
+    ps.depthKept.assign(size_t(height), 0);
+  }
+  if (any)
+    for (int y = view.y0; y < view.y1; ++y)
+      if (need[size_t(y)] && !ps.depthKept[size_t(y)]) unpicture.Add({y, y + 1});
+  const size_t width = size_t(pic.width());
+  ForSpans(unpicture.Spans(height), bands, [&](RowSpan span) {
+    for (int y = span.y0; y < span.y1; y += rows) {
+      const RowSpan r{y, std::min(span.y1, y + rows)};
+      RenderTarget band(pic, r.y0, r.y1, BandDepth());
+      ps.clear.Play(band, r);
+      for (const Entry* e : ps.drawn)
+        if (e->member && e->list.rows().Meets(r)) e->list.Play(band, r);
+      if (!ps.depth) continue;
+      for (int row = r.y0; row < r.y1; ++row)
+        if (need[size_t(row)] || ps.depthKept[size_t(row)]) {
+          std::memcpy(ps.depth.get() + size_t(row) * width, band.depthRow(row), width * sizeof(float));
+          ps.depthKept[size_t(row)] = 1;
+        }
+    }
+  });
 }
 
 }  // namespace
@@ -487,6 +567,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
   s.width = target.width();
   s.height = height;
 
+  std::vector<Rows> unpictures(passes.size());
   for (size_t pi = 0; pi < passes.size(); ++pi) {
     Pass& p = passes[pi];
     PassState& ps = s.passes[pi];
@@ -499,6 +580,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       ps.entries.clear();
       ps.order.clear();
       if (ps.picture) ps.spare = std::move(ps.picture);
+      ps.DropDepth();
       ps.viewSig = viewSig;
     }
     ps.pixels = v.pixels;
@@ -524,6 +606,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       ps.coming.Drop();
     }
     if (!ps.pictured || !wasPictured) ps.picture.reset();
+    if (!ps.picture) ps.DropDepth();
 
     // Each item: kept, or recorded again.
     std::unordered_map<uint64_t, Entry> entries;
@@ -630,15 +713,19 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     };
     auto wait = [](const Entry* e) { return e->moves == 0 ? kStillDraws : kMoverDraws << std::min(e->moves - 1, kMaxDoublings); };
     auto joins = [&](const Entry* e) { return e->opaque && !e->member && e->still >= wait(e); };
-    if (ps.picture && !fits(ps.picture)) ps.picture.reset();
+    if (ps.picture && !fits(ps.picture)) {
+      ps.picture.reset();
+      ps.DropDepth();
+    }
     if (!ps.picture) {
       for (Entry* e : ps.drawn) e->member = false;
       if (std::none_of(ps.drawn.begin(), ps.drawn.end(), joins)) {
         // Nothing has stood still long enough: drawn as a pass without one.
-        if (!fits(ps.spare)) ps.coming.Start(target.width(), height, true);
+        if (!fits(ps.spare)) ps.coming.Start(target.width(), height, false);
         continue;
       }
-      ps.picture = fits(ps.spare) ? std::move(ps.spare) : ps.coming.Take(target.width(), height, true);
+      ps.picture = fits(ps.spare) ? std::move(ps.spare) : ps.coming.Take(target.width(), height, false);
+      ps.DropDepth();
       ps.spare.reset();
       ps.coming.Drop();
       unpicture = Rows{};
@@ -654,22 +741,17 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
         ++joined;
       }
     }
-    RenderTarget& pic = *ps.picture;
-    ForSpans(unpicture.Spans(height), bands, [&](RowSpan r) {
-      ps.clear.Play(pic, r);
-      for (const Entry* e : ps.drawn)
-        if (e->member && e->list.rows().Meets(r)) e->list.Play(pic, r);
-    });
+    unpictures[pi] = std::move(unpicture);
   }
 
   // The damaged areas.
   std::vector<Extent> areas = Joined(damage.Areas(target.width(), height), s.passes, target.width());
   const int rows = std::max(16, kBandPixels / std::max(1, target.width()));
+  for (size_t pi = 0; pi < s.passes.size(); ++pi) UpdatePicture(s.passes, pi, unpictures[pi], areas, height, rows, bands);
   ForAreas(areas, bands, [&](const Extent& a) {
-    thread_local std::vector<float> depth;
     for (int y = a.rows.y0; y < a.rows.y1; y += rows) {
       const RowSpan r{y, std::min(a.rows.y1, y + rows)}, cols = a.columns;
-      RenderTarget band(target, r.y0, r.y1, depth);
+      RenderTarget band(target, r.y0, r.y1, BandDepth());
       DrawArea(s.passes, band, r, cols);
     }
   });

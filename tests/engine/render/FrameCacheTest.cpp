@@ -298,6 +298,43 @@ TEST_F(FrameCacheScreen, MeshesMeetingAtOneDepthShowTheOneDrawnLater) {
   }
 }
 
+// The picture keeps its depth only in the rows a mesh drawn over it has
+// needed. One that jumps far into rows it never needed, or slides there a
+// row at a time, is still depth tested there against the still meshes: a
+// near bar in front of it, a far wall behind.
+TEST_F(FrameCacheScreen, AMeshMovingIntoRowsOfThePictureWithoutDepthIsDepthTested) {
+  struct Case {
+    const char* name;
+    std::function<Vector3(int frame)> step;
+  };
+  const Case cases[] = {
+      {"it jumps", [](int i) { return Vector3{i % 2 ? 1.0f : -1.0f, i == 45 ? -260.0f : 0.0f, 0}; }},
+      {"it slides", [](int i) { return Vector3{i % 2 ? 1.0f : -1.0f, i >= 45 ? -6.0f : 0.0f, 0}; }},
+  };
+  for (const Case& c : cases) {
+    auto play = [&](bool cache) {
+      ProcessState::ResetAll();
+      DataFolder::Set(data);
+      Screen::Set(120, 400);
+      SceneRenderer::SetFrameCache(cache);
+      SceneRenderer::SetPresenting(true);
+      PixelCamera(nullptr, 400);
+      Mesh("wall", MeshShapes::Quad(110, 390), {0, 0, 8}, "Unlit/Color", {0.2f, 0.3f, 0.6f, 1});
+      Mesh("bar", MeshShapes::Quad(40, 30), {-15, -120, 2}, "Unlit/Color", {0.9f, 0.8f, 0.2f, 1});
+      MeshRenderer* mover = Mesh("mover", MeshShapes::Quad(50, 40), {10, 140, 5}, "Unlit/Color", {0.9f, 0.2f, 0.3f, 1});
+      std::vector<Shot> shots;
+      for (int i = 0; i < 90; ++i) {
+        mover->transform().Translate(c.step(i));
+        Frame();
+        shots.push_back({std::string(c.name) + ", frame " + std::to_string(i), Hash(*SceneRenderer::Screen())});
+      }
+      ProcessState::ResetAll();
+      return shots;
+    };
+    ExpectSame(play(false), play(true));
+  }
+}
+
 // The cache lends the screen its depth a band at a time; a camera drawn
 // into the screen by hand is given a whole depth buffer and is depth
 // tested in it, and the next cached frame lets that buffer go again.
