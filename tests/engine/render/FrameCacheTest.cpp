@@ -77,6 +77,10 @@ class FrameCacheScreen : public RenderTest {
     return h;
   }
   std::vector<Shot> Play(int w, int h, bool cache, int threads);
+  // A w x h screen with a pixel camera and what `build` makes, `frames`
+  // frames long; `build` answers what to do before each.
+  std::vector<Shot> PlayFrames(int w, int h, bool cache, int frames, const std::string& name,
+                               const std::function<std::function<void(int)>()>& build);
   static void ExpectSame(const std::vector<Shot>& want, const std::vector<Shot>& got);
 };
 
@@ -245,6 +249,26 @@ std::vector<FrameCacheScreen::Shot> FrameCacheScreen::Play(int w, int h, bool ca
   return shots;
 }
 
+std::vector<FrameCacheScreen::Shot> FrameCacheScreen::PlayFrames(int w, int h, bool cache, int frames,
+                                                                  const std::string& name,
+                                                                  const std::function<std::function<void(int)>()>& build) {
+  ProcessState::ResetAll();
+  DataFolder::Set(data);
+  Screen::Set(w, h);
+  SceneRenderer::SetFrameCache(cache);
+  SceneRenderer::SetPresenting(true);
+  PixelCamera(nullptr, h);
+  auto before = build();
+  std::vector<Shot> shots;
+  for (int i = 0; i < frames; ++i) {
+    before(i);
+    Frame();
+    shots.push_back({name + ", frame " + std::to_string(i), Hash(*SceneRenderer::Screen())});
+  }
+  ProcessState::ResetAll();
+  return shots;
+}
+
 void FrameCacheScreen::ExpectSame(const std::vector<Shot>& want, const std::vector<Shot>& got) {
   ASSERT_EQ(want.size(), got.size());
   int differing = 0;
@@ -274,25 +298,16 @@ TEST_F(FrameCacheScreen, MeshesMeetingAtOneDepthShowTheOneDrawnLater) {
   };
   for (const Case& c : cases) {
     auto play = [&](bool cache) {
-      ProcessState::ResetAll();
-      DataFolder::Set(data);
-      Screen::Set(120, 200);
-      SceneRenderer::SetFrameCache(cache);
-      SceneRenderer::SetPresenting(true);
-      PixelCamera(nullptr, 200);
-      MeshRenderer* first = Mesh("first", MeshShapes::Quad(50, 40), {-20, 10, 5}, "Unlit/Color", {0.9f, 0.2f, 0.2f, 1});
-      Mesh("second", MeshShapes::Quad(80, 80), {10, 0, 5}, "Unlit/Color", {0.2f, 0.6f, 0.3f, 1});
-      MeshRenderer* badge = Mesh("badge", MeshShapes::Quad(6, 6), {-50, 0, 2}, "Unlit/Color", Color::white());
-      MakeSprite("tag", Solid(6, 60, {250, 250, 90, 160}), {55, 0, 1});  // blended, beside them
-      std::vector<Shot> shots;
-      for (int i = 0; i < 70; ++i) {
-        first->transform().Translate(c.firstMoves(i));
-        if (i >= 50) badge->transform().Translate({0, 1, 0});
-        Frame();
-        shots.push_back({std::string(c.name) + ", frame " + std::to_string(i), Hash(*SceneRenderer::Screen())});
-      }
-      ProcessState::ResetAll();
-      return shots;
+      return PlayFrames(120, 200, cache, 70, c.name, [&]() -> std::function<void(int)> {
+        MeshRenderer* first = Mesh("first", MeshShapes::Quad(50, 40), {-20, 10, 5}, "Unlit/Color", {0.9f, 0.2f, 0.2f, 1});
+        Mesh("second", MeshShapes::Quad(80, 80), {10, 0, 5}, "Unlit/Color", {0.2f, 0.6f, 0.3f, 1});
+        MeshRenderer* badge = Mesh("badge", MeshShapes::Quad(6, 6), {-50, 0, 2}, "Unlit/Color", Color::white());
+        MakeSprite("tag", Solid(6, 60, {250, 250, 90, 160}), {55, 0, 1});  // blended, beside them
+        return [&c, first, badge](int i) {
+          first->transform().Translate(c.firstMoves(i));
+          if (i >= 50) badge->transform().Translate({0, 1, 0});
+        };
+      });
     };
     ExpectSame(play(false), play(true));
   }
@@ -313,23 +328,12 @@ TEST_F(FrameCacheScreen, AMeshMovingIntoRowsOfThePictureWithoutDepthIsDepthTeste
   };
   for (const Case& c : cases) {
     auto play = [&](bool cache) {
-      ProcessState::ResetAll();
-      DataFolder::Set(data);
-      Screen::Set(120, 400);
-      SceneRenderer::SetFrameCache(cache);
-      SceneRenderer::SetPresenting(true);
-      PixelCamera(nullptr, 400);
-      Mesh("wall", MeshShapes::Quad(110, 390), {0, 0, 8}, "Unlit/Color", {0.2f, 0.3f, 0.6f, 1});
-      Mesh("bar", MeshShapes::Quad(40, 30), {-15, -120, 2}, "Unlit/Color", {0.9f, 0.8f, 0.2f, 1});
-      MeshRenderer* mover = Mesh("mover", MeshShapes::Quad(50, 40), {10, 140, 5}, "Unlit/Color", {0.9f, 0.2f, 0.3f, 1});
-      std::vector<Shot> shots;
-      for (int i = 0; i < 90; ++i) {
-        mover->transform().Translate(c.step(i));
-        Frame();
-        shots.push_back({std::string(c.name) + ", frame " + std::to_string(i), Hash(*SceneRenderer::Screen())});
-      }
-      ProcessState::ResetAll();
-      return shots;
+      return PlayFrames(120, 400, cache, 90, c.name, [&]() -> std::function<void(int)> {
+        Mesh("wall", MeshShapes::Quad(110, 390), {0, 0, 8}, "Unlit/Color", {0.2f, 0.3f, 0.6f, 1});
+        Mesh("bar", MeshShapes::Quad(40, 30), {-15, -120, 2}, "Unlit/Color", {0.9f, 0.8f, 0.2f, 1});
+        MeshRenderer* mover = Mesh("mover", MeshShapes::Quad(50, 40), {10, 140, 5}, "Unlit/Color", {0.9f, 0.2f, 0.3f, 1});
+        return [&c, mover](int i) { mover->transform().Translate(c.step(i)); };
+      });
     };
     ExpectSame(play(false), play(true));
   }
