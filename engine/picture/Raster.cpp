@@ -743,14 +743,17 @@ inline bool Usable(const RasterVertex& v) {
          std::isfinite(v.v) && std::isfinite(v.w);
 }
 
-// A vertex in sub-pixel steps, worked out once for all its triangles.
+// A vertex in sub-pixel steps and its packed colour (tinted), worked out
+// once for all its triangles. Not usable: out of range, not finite, or
+// behind the eye where the call divides by w.
 struct Snapped {
   int64_t x, y;
+  uint32_t colour;
   bool usable;
 };
-inline Snapped SnapVertex(const RasterVertex& v) {
-  if (!Usable(v)) return {0, 0, false};
-  return {Snap(v.x), Snap(v.y), true};
+inline Snapped SnapVertex(const RasterVertex& v, const Setup& st) {
+  if (!Usable(v) || (st.state->perspective && v.w <= 1e-6f)) return {0, 0, 0, false};
+  return {Snap(v.x), Snap(v.y), st.tinted ? Tinted(v.color, st.state->tint) : px::Pack(v.color), true};
 }
 
 // The texel a triangle takes at every pixel when its corners have the same
@@ -804,13 +807,16 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
   int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
   if (area == 0) return;
   const RasterVertex* v[3] = {va, vb, vc};
+  // Packed words: small triangles are many, and byte stores read back as
+  // words stall.
+  uint32_t cols[3] = {sa.colour, sb.colour, sc.colour};
   if (area < 0) {  // make it counter-clockwise (y up)
     std::swap(X[1], X[2]);
     std::swap(Y[1], Y[2]);
     std::swap(v[1], v[2]);
+    std::swap(cols[1], cols[2]);
     area = -area;
   }
-  if (s.perspective && (v[0]->w <= 1e-6f || v[1]->w <= 1e-6f || v[2]->w <= 1e-6f)) return;
 
   // Pixel rows and columns whose centres may be inside.
   int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
@@ -850,10 +856,6 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
     return p;
   };
 
-  // Packed words: small triangles are many, and byte stores read back as
-  // words stall.
-  uint32_t cols[3];
-  for (int k = 0; k < 3; ++k) cols[k] = st.tinted ? Tinted(v[k]->color, s.tint) : px::Pack(v[k]->color);
   const bool vary = !(cols[0] == cols[1] && cols[1] == cols[2]);
 
   const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
@@ -1118,7 +1120,7 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
 
 void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterVertex* vb,
                const RasterVertex* vc) {
-  Rasterise(t, st, va, vb, vc, SnapVertex(*va), SnapVertex(*vb), SnapVertex(*vc));
+  Rasterise(t, st, va, vb, vc, SnapVertex(*va, st), SnapVertex(*vb, st), SnapVertex(*vc, st));
 }
 
 // ---- quads ----
@@ -1397,7 +1399,7 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
   const uint32_t v0 = n > 0 ? std::bit_cast<uint32_t>(vertices[0].v) : 0;
   uint32_t uvDiffer = n == 0;
   for (size_t i = 0; i < n; ++i) {
-    snapped[i] = SnapVertex(vertices[i]);
+    snapped[i] = SnapVertex(vertices[i], st);
     uvDiffer |= (std::bit_cast<uint32_t>(vertices[i].u) ^ u0) | (std::bit_cast<uint32_t>(vertices[i].v) ^ v0);
   }
   // With a finite uv scale, equal uv everywhere make every triangle's

@@ -176,6 +176,15 @@ TEST(Raster, BadGeometryIsSkipped) {
   RasterVertex ok[3] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
   uint32_t badIndex[3] = {0, 1, 7};
   Raster::DrawTriangles(t, RasterState{}, ok, badIndex);
+  // A corner at or behind the eye, where the call divides by w.
+  RasterState perspective;
+  perspective.perspective = true;
+  RasterVertex behind[3] = {{0, 0, 0, 0, 0, {255, 255, 255, 255}, 1},
+                            {4, 0, 0, 0, 0, {255, 255, 255, 255}, 0},
+                            {4, 4, 0, 0, 0, {255, 255, 255, 255}, 1}};
+  uint32_t corners[3] = {0, 1, 2};
+  Raster::DrawTriangles(t, perspective, behind);
+  Raster::DrawTriangles(t, perspective, behind, corners);
   Raster::DrawQuad(t, RasterState{}, {nan, 0, 2, 2});
   Texture2D gone(2, 2);
   gone.Destroy();
