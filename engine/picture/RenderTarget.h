@@ -14,9 +14,9 @@ namespace engine {
 
 class Texture2D;
 
-// A target's depth: none, a buffer of its own, or one lent to each band
+// A drawn target's depth: a buffer of its own, or one lent to each band
 // drawn from it while it is drawn (the target keeping none between them).
-enum class DepthBuffer { None, Whole, Bands };
+enum class DepthBuffer { Whole, Bands };
 
 class RenderTarget {
  public:
@@ -40,7 +40,7 @@ class RenderTarget {
   // Drawn with depth: a band's depthRow() always works, a target's only
   // when its depth is Whole.
   bool hasDepth() const { return hasDepth_; }
-  // A Whole buffer comes all 1; the others let go of one. Not on bands.
+  // A Whole buffer comes all 1; Bands lets go of one. Not on bands.
   void SetDepth(DepthBuffer d);
 
   void Clear(Color32 colour, float depth = 1.0f);

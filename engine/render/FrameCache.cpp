@@ -79,6 +79,11 @@ struct PassState {
   // against it, and the rest of the screen's depth takes no memory.
   std::unique_ptr<float[]> depth;
   std::vector<uint8_t> depthKept;  // by row: `depth` holds that row
+  // Row y of the picture's depth; null where it holds none.
+  const float* depthRow(int y) const {
+    if (size_t(y) >= depthKept.size() || !depthKept[size_t(y)]) return nullptr;
+    return depth.get() + size_t(y) * size_t(picture->width());
+  }
   void DropDepth() {
     depth.reset();
     depthKept.clear();
@@ -276,15 +281,16 @@ std::vector<float>& BandDepth() {
   return depth;
 }
 
-// Colour and depth of `from` into `to` over columns [x0, x1) of rows `r`.
-void CopyRows(const RenderTarget& from, RenderTarget& to, int x0, int x1, RowSpan r) {
-  x0 = std::max(0, x0), x1 = std::min(to.width(), x1);
+// The picture's colour over columns [x0, x1) of rows `r` into `band`, and
+// its depth in the rows that hold it.
+void CopyPicture(const PassState& ps, RenderTarget& band, int x0, int x1, RowSpan r) {
+  x0 = std::max(0, x0), x1 = std::min(band.width(), x1);
   if (x0 >= x1) return;
-  size_t n = size_t(x1 - x0);
-  auto& src = const_cast<RenderTarget&>(from);
+  const size_t n = size_t(x1 - x0);
+  const RenderTarget& pic = *ps.picture;
   for (int y = r.y0; y < r.y1; ++y) {
-    std::memcpy(to.row(y) + x0, src.row(y) + x0, n * 4);
-    if (to.hasDepth() && src.hasDepth()) std::memcpy(to.depthRow(y) + x0, src.depthRow(y) + x0, n * 4);
+    std::memcpy(band.row(y) + x0, pic.row(y) + x0, n * sizeof(uint32_t));
+    if (const float* d = ps.depthRow(y)) std::memcpy(band.depthRow(y) + x0, d + x0, n * sizeof(float));
   }
 }
 
@@ -320,9 +326,10 @@ void DrawTies(const PassState& ps, RenderTarget& target, RowSpan rows, RowSpan c
   Rows ties;
   for (int y = rows.y0; y < rows.y1; ++y) {
     // A row without the picture's depth has nothing drawn over it to tie.
-    if (size_t(y) >= ps.depthKept.size() || !ps.depthKept[size_t(y)]) continue;
+    const float* pd = ps.depthRow(y);
+    if (!pd) continue;
     const uint32_t *c = target.row(y), *pc = pic.row(y);
-    const float *d = target.depthRow(y), *pd = ps.depth.get() + size_t(y) * size_t(pic.width());
+    const float* d = target.depthRow(y);
     if (AnyTie(c, pc, d, pd, x0, x1)) ties.Add({y, y + 1});
   }
   for (RowSpan t : ties.Spans(target.height())) {
@@ -442,14 +449,7 @@ void DrawArea(const std::vector<PassState>& passes, RenderTarget& band, RowSpan 
     }
     RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
     RowSpan across = cols.Intersect({ps.pixels.x, ps.pixels.x + ps.pixels.width});
-    if (!in.empty() && !across.empty()) {
-      CopyRows(*ps.picture, band, across.y0, across.y1, in);
-      const int x0 = std::max(0, across.y0), x1 = std::min(band.width(), across.y1);
-      for (int y = in.y0; y < in.y1 && x0 < x1; ++y)
-        if (size_t(y) < ps.depthKept.size() && ps.depthKept[size_t(y)])
-          std::memcpy(band.depthRow(y) + x0, ps.depth.get() + size_t(y) * size_t(band.width()) + size_t(x0),
-                      size_t(x1 - x0) * sizeof(float));
-    }
+    if (!in.empty() && !across.empty()) CopyPicture(ps, band, across.y0, across.y1, in);
     // The opaque parts come first; those not in the picture go over it.
     size_t k = 0;
     bool over = false;
@@ -496,13 +496,14 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
       for (const Entry* e : passes[pj].drawn)
         if (!passes[pj].picture || !e->member) mark(e->list.depthRows().Intersect(a.rows));
   }
-  if (any && !ps.depth) {
-    ps.depth = std::make_unique_for_overwrite<float[]>(size_t(pic.width()) * size_t(height));  // untouched until kept
-    ps.depthKept.assign(size_t(height), 0);
-  }
-  if (any)
+  if (any) {
+    if (!ps.depth) {
+      ps.depth = std::make_unique_for_overwrite<float[]>(size_t(pic.width()) * size_t(height));  // untouched until kept
+      ps.depthKept.assign(size_t(height), 0);
+    }
     for (int y = view.y0; y < view.y1; ++y)
       if (need[size_t(y)] && !ps.depthKept[size_t(y)]) unpicture.Add({y, y + 1});
+  }
   const size_t width = size_t(pic.width());
   ForSpans(unpicture.Spans(height), bands, [&](RowSpan span) {
     for (int y = span.y0; y < span.y1; y += rows) {
