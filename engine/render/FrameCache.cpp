@@ -38,8 +38,10 @@ constexpr int kStillDraws = 30;
 constexpr int kMoverDraws = 600;
 constexpr int kSettleDraws = 10;  // changes before this many draws are its arrival
 constexpr int kMaxDoublings = 12;
-// Meshes that join in one draw, so that a room that has just settled is
-// taken into the picture over a few frames rather than one.
+// Meshes that join in one draw with rows of their own drawn again, so that
+// the picture's rows are drawn again a few at a frame. Those whose rows are
+// drawn again already join with them: a new picture takes every mesh that
+// has stood still long enough at once.
 constexpr int kJoinsPerDraw = 1;
 
 struct Hash {
@@ -160,6 +162,17 @@ class Rows {
  public:
   void Add(RowSpan r) {
     if (!r.empty()) spans_.push_back(r);
+  }
+  // Whether every row of `r` is among them.
+  bool Covers(RowSpan r) const {
+    std::vector<RowSpan> spans = spans_;
+    std::sort(spans.begin(), spans.end(), [](RowSpan a, RowSpan b) { return a.y0 < b.y0; });
+    for (RowSpan s : spans) {
+      if (r.empty()) break;
+      if (s.y0 > r.y0) return false;
+      r.y0 = std::max(r.y0, s.y1);
+    }
+    return r.empty();
   }
   // Merged, inside [0, height).
   std::vector<RowSpan> Spans(int height) {
@@ -733,15 +746,20 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       unpicture.Add(viewRows);
     }
     // Joining meshes are drawn with the others in their rows, in order:
-    // where two meet at one depth the later one shows.
+    // where two meet at one depth the later one shows. One whose rows are
+    // drawn again anyway (all of them, for a new picture) joins at no cost.
     int joined = 0;
-    for (Entry* e : ps.drawn) {
-      if (joins(e) && joined < kJoinsPerDraw) {
-        e->member = true;
-        unpicture.Add(e->list.rows());
-        ++joined;
+    for (bool paid : {true, false})
+      for (Entry* e : ps.drawn) {
+        if (!joins(e)) continue;
+        if (unpicture.Covers(e->list.rows().Intersect(viewRows).Intersect({0, height}))) {
+          e->member = true;
+        } else if (paid && joined < kJoinsPerDraw) {
+          e->member = true;
+          unpicture.Add(e->list.rows());
+          ++joined;
+        }
       }
-    }
     unpictures[pi] = std::move(unpicture);
   }
 
