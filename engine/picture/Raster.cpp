@@ -743,18 +743,16 @@ inline bool Usable(const RasterVertex& v) {
          std::isfinite(v.v) && std::isfinite(v.w);
 }
 
-// A vertex in sub-pixel steps and its packed colour (tinted), worked out
-// once for all its triangles. Not usable: out of range, not finite, or
-// behind the eye where the call divides by w.
-struct Snapped {
-  int64_t x, y;
-  uint32_t colour;
-  bool usable;
-};
-inline Snapped SnapVertex(const RasterVertex& v, const Setup& st) {
-  if (!Usable(v) || (st.state->perspective && v.w <= 1e-6f)) return {0, 0, 0, false};
-  return {Snap(v.x), Snap(v.y), st.tinted ? Tinted(v.color, st.state->tint) : px::Pack(v.color), true};
+// A vertex in sub-pixel steps (|v| < kFar fits 32 bits) and its packed
+// colour (tinted), worked out once for all its triangles. Not usable: out
+// of range, not finite, or behind the eye where the call divides by w.
+using Snapped = RasterCorner;
+static_assert(double(kFar) * kSub < double(INT32_MAX));
+inline Snapped SnapVertex(const RasterVertex& v, const RasterState& s, bool tinted) {
+  if (!Usable(v) || (s.perspective && v.w <= 1e-6f)) return {RasterCorner::kUnusable, 0, 0};
+  return {int32_t(Snap(v.x)), int32_t(Snap(v.y)), tinted ? Tinted(v.color, s.tint) : px::Pack(v.color)};
 }
+inline Snapped SnapVertex(const RasterVertex& v, const Setup& st) { return SnapVertex(v, *st.state, st.tinted); }
 
 // The texel a triangle takes at every pixel when its corners have the same
 // texel place (tu, tv): the last one again where they have not moved.
@@ -800,7 +798,7 @@ inline float TexelV(const Setup& st, float v) {
 
 void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterVertex* vb,
                const RasterVertex* vc, const Snapped& sa, const Snapped& sb, const Snapped& sc) {
-  if (!sa.usable || !sb.usable || !sc.usable) return;
+  if (!sa.usable() || !sb.usable() || !sc.usable()) return;
   const RasterState& s = *st.state;
   int64_t X[3] = {sa.x, sb.x, sc.x};
   int64_t Y[3] = {sa.y, sb.y, sc.y};
@@ -1290,11 +1288,6 @@ __attribute__((noinline)) QuadScratch& Scratch() {
   return s;
 }
 
-__attribute__((noinline)) std::vector<Snapped>& SnapScratch() {
-  thread_local std::vector<Snapped> s;
-  return s;
-}
-
 // A picture one texel to a pixel: the whole texture at its own size, at
 // whole pixels. Every pixel centre then meets a texel centre whatever the
 // filter and wrap: the four roundings on the way move a tap by at most
@@ -1378,6 +1371,36 @@ void AxisLookups(const TextureSampler& smp, bool vertical, bool vector, int64_t 
 // First pixel whose centre is at or right of `edge`.
 int64_t FirstCentre(float edge) { return int64_t(std::ceil(double(edge) - 0.5)); }
 
+struct MeshScratch {
+  std::vector<RasterCorner> corners;
+  std::vector<RasterFace> faces;
+};
+__attribute__((noinline)) MeshScratch& MeshScratchOf() {
+  thread_local MeshScratch s;
+  return s;
+}
+
+// The faces of a prepared mesh in the rows `st` draws.
+void DrawFaces(RenderTarget& target, Setup& st, std::span<const RasterVertex> vertices,
+               std::span<const RasterCorner> corners, std::span<const RasterFace> faces, bool sameUv) {
+  if (corners.size() < vertices.size()) return;
+  const RasterState& state = *st.state;
+  // With a finite uv scale, equal uv everywhere make every triangle's
+  // texels span nothing: straight, and the one sample at every pixel.
+  if (sameUv && !vertices.empty() && st.texMode != 0 && std::isfinite(state.uvScale.x) &&
+      std::isfinite(state.uvScale.y) && std::isfinite(vertices[0].u) && std::isfinite(vertices[0].v)) {
+    OneSample(st, TexelU(st, vertices[0].u), TexelV(st, vertices[0].v));
+    st.sameUv = true;
+  }
+  // Triangles wholly above or below the rows drawn (another band's) are
+  // passed over before any set-up.
+  const int64_t rowLo = st.bounds.y0, rowHi = st.bounds.y1 - 1;
+  const size_t n = vertices.size();
+  for (const RasterFace& f : faces) {
+    if (f.y0 > rowHi || f.y1 < rowLo || f.a >= n || f.b >= n || f.c >= n) continue;
+    Rasterise(target, st, &vertices[f.a], &vertices[f.b], &vertices[f.c], corners[f.a], corners[f.b], corners[f.c]);
+  }
+}
 }  // namespace
 
 void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::span<const RasterVertex> vertices,
@@ -1391,39 +1414,51 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
     return;
   }
   // Each vertex of a mesh serves several triangles: checked and snapped once.
-  size_t n = vertices.size();
-  std::vector<Snapped>& snapped = SnapScratch();
-  snapped.resize(n);
+  MeshScratch& m = MeshScratchOf();
+  m.corners.clear();
+  m.faces.clear();
+  bool sameUv = PrepareTriangles(state, vertices, indices, m.corners, m.faces);
+  DrawFaces(target, st, vertices, m.corners, m.faces, sameUv);
+}
+
+bool Raster::PrepareTriangles(const RasterState& state, std::span<const RasterVertex> vertices,
+                              std::span<const uint32_t> indices, std::vector<RasterCorner>& corners,
+                              std::vector<RasterFace>& faces) {
+  const size_t n = vertices.size(), first = corners.size();
+  const bool tinted = state.tint != Color::white();
+  corners.resize(first + n);
+  RasterCorner* snapped = corners.data() + first;
   // Alongside, whether every vertex has the first one's uv, bit for bit.
   const uint32_t u0 = n > 0 ? std::bit_cast<uint32_t>(vertices[0].u) : 0;
   const uint32_t v0 = n > 0 ? std::bit_cast<uint32_t>(vertices[0].v) : 0;
   uint32_t uvDiffer = n == 0;
   for (size_t i = 0; i < n; ++i) {
-    snapped[i] = SnapVertex(vertices[i], st);
+    snapped[i] = SnapVertex(vertices[i], state, tinted);
     uvDiffer |= (std::bit_cast<uint32_t>(vertices[i].u) ^ u0) | (std::bit_cast<uint32_t>(vertices[i].v) ^ v0);
   }
-  // With a finite uv scale, equal uv everywhere make every triangle's
-  // texels span nothing: straight, and the one sample at every pixel.
-  if (!uvDiffer && st.texMode != 0 && std::isfinite(state.uvScale.x) && std::isfinite(state.uvScale.y) &&
-      std::isfinite(vertices[0].u) && std::isfinite(vertices[0].v)) {
-    OneSample(st, TexelU(st, vertices[0].u), TexelV(st, vertices[0].v));
-    st.sameUv = true;
-  }
-  // Triangles wholly above or below the rows drawn (another band's), and
-  // the many small ones of a mesh that cover no pixel centre, are passed
-  // over before any set-up.
-  const int64_t rowLo = st.bounds.y0, rowHi = st.bounds.y1 - 1;
+  // The many small triangles of a mesh that cover no pixel centre, and
+  // those that cannot be drawn, are left out here.
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a >= n || b >= n || c >= n) continue;
     const Snapped &sa = snapped[a], &sb = snapped[b], &sc = snapped[c];
+    if (!sa.usable() || !sb.usable() || !sc.usable()) continue;
     int64_t minY = std::min({sa.y, sb.y, sc.y}), maxY = std::max({sa.y, sb.y, sc.y});
     int64_t y0 = FirstCentreAt(minY), y1 = LastCentreAt(maxY);
-    if (y0 > rowHi || y1 < rowLo || y0 > y1) continue;
+    if (y0 > y1) continue;
     int64_t minX = std::min({sa.x, sb.x, sc.x}), maxX = std::max({sa.x, sb.x, sc.x});
     if (FirstCentreAt(minX) > LastCentreAt(maxX)) continue;
-    Rasterise(target, st, &vertices[a], &vertices[b], &vertices[c], sa, sb, sc);
+    faces.push_back({a, b, c, int32_t(y0), int32_t(y1)});
   }
+  return !uvDiffer;
+}
+
+void Raster::DrawPrepared(RenderTarget& target, const RasterState& state, std::span<const RasterVertex> vertices,
+                          std::span<const RasterCorner> corners, std::span<const RasterFace> faces, bool sameUv) {
+  Setup st;
+  if (!MakeSetup(target, state, st)) return;
+  PickTriangleKernels(st);
+  DrawFaces(target, st, vertices, corners, faces, sameUv);
 }
 
 void Raster::DrawTriangle(RenderTarget& target, const RasterState& state, const RasterVertex& a,

@@ -5,9 +5,11 @@
 // (i + 0.5, j + 0.5) and is drawn when that centre is inside the shape.
 // Shared triangle edges are drawn exactly once (top-left style rule), so
 // meshes and quads made of two triangles never blend a seam twice.
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/picture/PixelBlend.h"
@@ -54,6 +56,20 @@ struct CoverageMask {
   const uint8_t* data = nullptr;
 };
 
+// A mesh's vertices in sub-pixel steps with their packed colours, and the
+// triangles that may cover a pixel centre with the rows they may touch:
+// worked out once where one mesh is drawn in many bands of rows.
+struct RasterCorner {
+  int32_t x = 0, y = 0;  // kUnusable in x: a triangle with this corner is skipped
+  uint32_t colour = 0;
+  static constexpr int32_t kUnusable = INT32_MIN;
+  bool usable() const { return x != kUnusable; }
+};
+struct RasterFace {
+  uint32_t a = 0, b = 0, c = 0;  // into the vertices
+  int32_t y0 = 0, y1 = 0;        // rows of pixel centres it may cover, y1 included
+};
+
 class Raster {
  public:
   // Triangles from `vertices`, three indices each (or consecutive triples
@@ -62,6 +78,16 @@ class Raster {
   static void DrawTriangles(RenderTarget& target, const RasterState& state,
                             std::span<const RasterVertex> vertices,
                             std::span<const uint32_t> indices = {});
+  // Indexed triangles made ready for `state` (its tint and perspective):
+  // one corner per vertex and the faces, in order, added to `corners` and
+  // `faces`. True when every vertex has the first one's uv, bit for bit.
+  static bool PrepareTriangles(const RasterState& state, std::span<const RasterVertex> vertices,
+                               std::span<const uint32_t> indices, std::vector<RasterCorner>& corners,
+                               std::vector<RasterFace>& faces);
+  // What PrepareTriangles made, drawn as DrawTriangles draws the mesh. The
+  // state may differ from the prepared one in its clip only.
+  static void DrawPrepared(RenderTarget& target, const RasterState& state, std::span<const RasterVertex> vertices,
+                           std::span<const RasterCorner> corners, std::span<const RasterFace> faces, bool sameUv);
   static void DrawTriangle(RenderTarget& target, const RasterState& state, const RasterVertex& a,
                            const RasterVertex& b, const RasterVertex& c);
 

@@ -153,10 +153,14 @@ void DrawList::Triangles(const RenderTarget& target, const RasterState& state, s
   c.columns = bad ? RowSpan::All() : CentresWithin(left, right);
   c.first = uint32_t(vertices_.size());
   c.count = uint32_t(vertices.size());
-  c.indexFirst = uint32_t(indices_.size());
-  c.indexCount = uint32_t(indices.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  indices_.insert(indices_.end(), indices.begin(), indices.end());
+  if (!indices.empty()) {
+    c.indexed = true;
+    c.cornerFirst = uint32_t(corners_.size());
+    c.faceFirst = uint32_t(faces_.size());
+    c.sameUv = Raster::PrepareTriangles(state, vertices, indices, corners_, faces_);
+    c.faceCount = uint32_t(faces_.size() - c.faceFirst);
+  }
   Mix(vertices.data(), vertices.size_bytes());
   Mix(indices.data(), indices.size_bytes());
   Add(target, std::move(c));
@@ -237,8 +241,13 @@ void DrawList::Play(RenderTarget& target, RowSpan rows, RowSpan columns) const {
     RasterState s = OnRows(target, c.state, r);
     switch (c.kind) {
       case Kind::Triangles:
-        Raster::DrawTriangles(target, s, std::span(vertices_).subspan(c.first, c.count),
-                              std::span(indices_).subspan(c.indexFirst, c.indexCount));
+        if (!c.indexed) {
+          Raster::DrawTriangles(target, s, std::span(vertices_).subspan(c.first, c.count));
+        } else {
+          Raster::DrawPrepared(target, s, std::span(vertices_).subspan(c.first, c.count),
+                               std::span(corners_).subspan(c.cornerFirst, c.count),
+                               std::span(faces_).subspan(c.faceFirst, c.faceCount), c.sameUv);
+        }
         break;
       case Kind::Quad: Raster::DrawQuad(target, s, c.rect, c.uv, c.colour, c.z); break;
       case Kind::Mask:
@@ -263,7 +272,8 @@ void DrawList::Play(RenderTarget& target, RowSpan rows, RowSpan columns) const {
 void DrawList::clear() {
   calls_.clear();
   vertices_.clear();
-  indices_.clear();
+  corners_.clear();
+  faces_.clear();
   bytes_.clear();
   rows_ = columns_ = depthRows_ = {};
   hashing_ = true;

@@ -78,8 +78,12 @@ class DrawList {
     Kind kind = Kind::Triangles;
     RasterState state;
     RowSpan rows, columns;  // columns as [y0, y1)
-    // Triangles: ranges of vertices_ and indices_. Mask: bytes_ from `first`.
-    uint32_t first = 0, count = 0, indexFirst = 0, indexCount = 0;
+    // Triangles: a range of vertices_. Mask: bytes_ from `first`.
+    uint32_t first = 0, count = 0;
+    // Indexed triangles, made ready: corners_ from cornerFirst (`count` of
+    // them) and faces_.
+    bool indexed = false, sameUv = false;
+    uint32_t cornerFirst = 0, faceFirst = 0, faceCount = 0;
     Rect rect, uv;                 // quad; clear: the rect in whole pixels
     Color32 colour, colour2;       // quad, mask, line ends, clear
     float z = 0;                   // quad depth; line width
@@ -102,7 +106,10 @@ class DrawList {
 
   std::vector<Call> calls_;
   std::vector<RasterVertex> vertices_;
-  std::vector<uint32_t> indices_;
+  // Meshes' vertices and triangles made ready once for every band that
+  // plays them.
+  std::vector<RasterCorner> corners_;
+  std::vector<RasterFace> faces_;
   std::vector<uint8_t> bytes_;  // glyph coverage, copied: the font may drop it later
   static constexpr uint64_t kSeed = 1469598103934665603ull;
   RowSpan rows_, columns_, depthRows_;

@@ -333,6 +333,65 @@ TEST(Raster, AMeshWithOneTextureCoordinateDrawsAsItsTrianglesDoAlone) {
     }
 }
 
+TEST(Raster, AMeshMadeReadyOnceDrawsInBandsOfRowsAsItDoesWhole) {
+  // Overlapping blended triangles, small and large, some bad (a corner
+  // far away, one not finite, one behind the eye, an index past the end):
+  // made ready once, then drawn a band of rows at a time, they come out as
+  // the mesh drawn whole does, pixels and depths.
+  Texture2D tex(4, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) tex.SetPixel32(x, y, {uint8_t(x * 60), uint8_t(y * 60), 90, uint8_t(120 + x * 40)});
+  std::vector<RasterVertex> v;
+  std::vector<uint32_t> idx;
+  for (int k = 0; k < 30; ++k) {
+    float x = float(k % 6) * 9.3f + 0.4f, y = float(k / 6) * 11.1f + 0.2f, size = k % 4 == 0 ? 30.0f : 2.5f;
+    uint32_t base = uint32_t(v.size());
+    Color32 c{uint8_t(40 + k * 5), uint8_t(200 - k * 3), 120, uint8_t(90 + k * 5)};
+    v.push_back({x, y, 0.1f + 0.02f * float(k), 0.1f, 0.2f, c, 1.0f + 0.05f * float(k)});
+    v.push_back({x + size, y + 1.3f, 0.5f, 0.9f, 0.3f, {255, 255, 255, 200}, 2.5f});
+    v.push_back({x + 0.7f, y + size, 0.9f - 0.01f * float(k), 0.4f, 0.8f, {10, 20, 30, 255}, 1.2f});
+    idx.insert(idx.end(), {base, base + 1, base + 2});
+  }
+  v[7].x = 3e6f;
+  v[11].y = std::numeric_limits<float>::quiet_NaN();
+  v[16].w = 0;
+  idx.insert(idx.end(), {0, 4, uint32_t(v.size())});
+  struct Case {
+    const char* name;
+    bool perspective, oneUv;
+  };
+  for (const Case& c : {Case{"tinted and blended", false, false}, Case{"in perspective", true, false},
+                        Case{"one texture coordinate", false, true}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<RasterVertex> mesh = v;
+    if (c.oneUv)
+      for (RasterVertex& m : mesh) m.u = 0.3f, m.v = 0.6f;
+    RasterState s;
+    s.texture = &tex;
+    s.tint = {0.9f, 0.7f, 1.0f, 0.8f};
+    s.depthTest = s.depthWrite = true;
+    s.perspective = c.perspective;
+    RenderTarget whole(64, 64), bands(64, 64);
+    whole.Clear(kBlack);
+    bands.Clear(kBlack);
+    Raster::DrawTriangles(whole, s, mesh, idx);
+    std::vector<RasterCorner> corners{{}};  // after what is there already
+    std::vector<RasterFace> faces{{}};
+    bool sameUv = Raster::PrepareTriangles(s, mesh, idx, corners, faces);
+    EXPECT_EQ(sameUv, c.oneUv);
+    for (int y = 0, h = 1; y < 64; y += h, h = h % 5 + 1) {
+      RasterState band = s;
+      band.clip = PixelRect{0, y, 64, std::min(h, 64 - y)};
+      Raster::DrawPrepared(bands, band, mesh, std::span(corners).subspan(1), std::span(faces).subspan(1), sameUv);
+    }
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        ASSERT_EQ(whole.row(y)[x], bands.row(y)[x]) << x << "," << y;
+        ASSERT_EQ(whole.depthRow(y)[x], bands.depthRow(y)[x]) << x << "," << y;
+      }
+  }
+}
+
 TEST(Raster, ScaledBilinearMatchesTheTextureSampler) {
   // Off-grid and scaled, so every pixel mixes four texels; both drawing
   // paths must agree with the texture's own sampling.
