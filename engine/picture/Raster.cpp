@@ -1417,13 +1417,14 @@ void Raster::DrawTriangles(RenderTarget& target, const RasterState& state, std::
   MeshScratch& m = MeshScratchOf();
   m.corners.clear();
   m.faces.clear();
-  bool sameUv = PrepareTriangles(state, vertices, indices, m.corners, m.faces);
+  bool sameUv = PrepareTriangles(state, vertices, indices, m.corners, m.faces).sameUv;
   DrawFaces(target, st, vertices, m.corners, m.faces, sameUv);
 }
 
-bool Raster::PrepareTriangles(const RasterState& state, std::span<const RasterVertex> vertices,
-                              std::span<const uint32_t> indices, std::vector<RasterCorner>& corners,
-                              std::vector<RasterFace>& faces) {
+RasterMeshInfo Raster::PrepareTriangles(const RasterState& state, std::span<const RasterVertex> vertices,
+                                        std::span<const uint32_t> indices, std::vector<RasterCorner>& corners,
+                                        std::vector<RasterFace>& faces) {
+  RasterMeshInfo info;
   const size_t n = vertices.size(), first = corners.size();
   const bool tinted = state.tint != Color::white();
   corners.resize(first + n);
@@ -1447,10 +1448,14 @@ bool Raster::PrepareTriangles(const RasterState& state, std::span<const RasterVe
     int64_t y0 = FirstCentreAt(minY), y1 = LastCentreAt(maxY);
     if (y0 > y1) continue;
     int64_t minX = std::min({sa.x, sb.x, sc.x}), maxX = std::max({sa.x, sb.x, sc.x});
-    if (FirstCentreAt(minX) > LastCentreAt(maxX)) continue;
+    int64_t x0 = FirstCentreAt(minX), x1 = LastCentreAt(maxX);
+    if (x0 > x1) continue;
     faces.push_back({a, b, c, int32_t(y0), int32_t(y1)});
+    info.x0 = std::min(info.x0, int32_t(x0)), info.x1 = std::max(info.x1, int32_t(x1));
+    info.y0 = std::min(info.y0, int32_t(y0)), info.y1 = std::max(info.y1, int32_t(y1));
   }
-  return !uvDiffer;
+  info.sameUv = !uvDiffer;
+  return info;
 }
 
 void Raster::DrawPrepared(RenderTarget& target, const RasterState& state, std::span<const RasterVertex> vertices,

@@ -69,6 +69,12 @@ struct RasterFace {
   uint32_t a = 0, b = 0, c = 0;  // into the vertices
   int32_t y0 = 0, y1 = 0;        // rows of pixel centres it may cover, y1 included
 };
+struct RasterMeshInfo {
+  bool sameUv = false;  // every vertex has the first one's uv, bit for bit
+  // The pixel centres the faces may cover: columns x0..x1 and rows y0..y1,
+  // none when there are no faces.
+  int32_t x0 = INT32_MAX, x1 = INT32_MIN, y0 = INT32_MAX, y1 = INT32_MIN;
+};
 
 class Raster {
  public:
@@ -80,8 +86,8 @@ class Raster {
                             std::span<const uint32_t> indices = {});
   // Indexed triangles made ready for `state` (its tint and perspective):
   // one corner per vertex and the faces, in order, added to `corners` and
-  // `faces`. True when every vertex has the first one's uv, bit for bit.
-  static bool PrepareTriangles(const RasterState& state, std::span<const RasterVertex> vertices,
+  // `faces`.
+  static RasterMeshInfo PrepareTriangles(const RasterState& state, std::span<const RasterVertex> vertices,
                                std::span<const uint32_t> indices, std::vector<RasterCorner>& corners,
                                std::vector<RasterFace>& faces);
   // What PrepareTriangles made, drawn as DrawTriangles draws the mesh. The

@@ -138,29 +138,23 @@ RowSpan DrawList::ColumnsMeeting(RowSpan rows, RowSpan columns) const {
 
 void DrawList::Triangles(const RenderTarget& target, const RasterState& state, std::span<const RasterVertex> vertices,
                          std::span<const uint32_t> indices) {
-  float lo = 1e30f, hi = -1e30f, left = 1e30f, right = -1e30f;
-  bool bad = false;
-  for (uint32_t i : indices) {
-    if (i >= vertices.size()) continue;
-    float x = vertices[i].x, y = vertices[i].y;
-    bad = bad || !std::isfinite(y) || !std::isfinite(x);
-    lo = std::min(lo, y), hi = std::max(hi, y);
-    left = std::min(left, x), right = std::max(right, x);
-  }
-  if (!bad && lo > hi) return;
+  // The rows and columns are those of the triangles that may cover a pixel
+  // centre, found as the mesh is made ready for playing.
   Call c = Start(Kind::Triangles, state);
-  c.rows = bad ? RowSpan::All() : CentresWithin(lo, hi);
-  c.columns = bad ? RowSpan::All() : CentresWithin(left, right);
   c.first = uint32_t(vertices_.size());
   c.count = uint32_t(vertices.size());
-  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-  if (!indices.empty()) {
-    c.indexed = true;
-    c.cornerFirst = uint32_t(corners_.size());
-    c.faceFirst = uint32_t(faces_.size());
-    c.sameUv = Raster::PrepareTriangles(state, vertices, indices, corners_, faces_);
-    c.faceCount = uint32_t(faces_.size() - c.faceFirst);
+  c.cornerFirst = uint32_t(corners_.size());
+  c.faceFirst = uint32_t(faces_.size());
+  RasterMeshInfo info = Raster::PrepareTriangles(state, vertices, indices, corners_, faces_);
+  c.faceCount = uint32_t(faces_.size() - c.faceFirst);
+  if (c.faceCount == 0) {  // nothing it could draw
+    corners_.resize(c.cornerFirst);
+    return;
   }
+  c.sameUv = info.sameUv;
+  c.rows = {info.y0, info.y1 + 1};
+  c.columns = {info.x0, info.x1 + 1};
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   Mix(vertices.data(), vertices.size_bytes());
   Mix(indices.data(), indices.size_bytes());
   Add(target, std::move(c));
@@ -241,13 +235,9 @@ void DrawList::Play(RenderTarget& target, RowSpan rows, RowSpan columns) const {
     RasterState s = OnRows(target, c.state, r);
     switch (c.kind) {
       case Kind::Triangles:
-        if (!c.indexed) {
-          Raster::DrawTriangles(target, s, std::span(vertices_).subspan(c.first, c.count));
-        } else {
-          Raster::DrawPrepared(target, s, std::span(vertices_).subspan(c.first, c.count),
-                               std::span(corners_).subspan(c.cornerFirst, c.count),
-                               std::span(faces_).subspan(c.faceFirst, c.faceCount), c.sameUv);
-        }
+        Raster::DrawPrepared(target, s, std::span(vertices_).subspan(c.first, c.count),
+                             std::span(corners_).subspan(c.cornerFirst, c.count),
+                             std::span(faces_).subspan(c.faceFirst, c.faceCount), c.sameUv);
         break;
       case Kind::Quad: Raster::DrawQuad(target, s, c.rect, c.uv, c.colour, c.z); break;
       case Kind::Mask:

@@ -36,6 +36,7 @@ struct Extent {
 
 class DrawList {
  public:
+  // Three indices a triangle (none: nothing is kept).
   void Triangles(const RenderTarget& target, const RasterState& state, std::span<const RasterVertex> vertices,
                  std::span<const uint32_t> indices);
   void Quad(const RenderTarget& target, const RasterState& state, Rect rect, Rect uv, Color32 colour, float z);
@@ -80,10 +81,10 @@ class DrawList {
     RowSpan rows, columns;  // columns as [y0, y1)
     // Triangles: a range of vertices_. Mask: bytes_ from `first`.
     uint32_t first = 0, count = 0;
-    // Indexed triangles, made ready: corners_ from cornerFirst (`count` of
-    // them) and faces_.
-    bool indexed = false, sameUv = false;
+    // Triangles, made ready: corners_ from cornerFirst (`count` of them)
+    // and faces_.
     uint32_t cornerFirst = 0, faceFirst = 0, faceCount = 0;
+    bool sameUv = false;
     Rect rect, uv;                 // quad; clear: the rect in whole pixels
     Color32 colour, colour2;       // quad, mask, line ends, clear
     float z = 0;                   // quad depth; line width

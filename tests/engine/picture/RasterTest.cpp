@@ -337,7 +337,8 @@ TEST(Raster, AMeshMadeReadyOnceDrawsInBandsOfRowsAsItDoesWhole) {
   // Overlapping blended triangles, small and large, some bad (a corner
   // far away, one not finite, one behind the eye, an index past the end):
   // made ready once, then drawn a band of rows at a time, they come out as
-  // the mesh drawn whole does, pixels and depths.
+  // the mesh drawn whole does, pixels and depths, all inside the pixels
+  // the preparing found.
   Texture2D tex(4, 4);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) tex.SetPixel32(x, y, {uint8_t(x * 60), uint8_t(y * 60), 90, uint8_t(120 + x * 40)});
@@ -377,7 +378,8 @@ TEST(Raster, AMeshMadeReadyOnceDrawsInBandsOfRowsAsItDoesWhole) {
     Raster::DrawTriangles(whole, s, mesh, idx);
     std::vector<RasterCorner> corners{{}};  // after what is there already
     std::vector<RasterFace> faces{{}};
-    bool sameUv = Raster::PrepareTriangles(s, mesh, idx, corners, faces);
+    RasterMeshInfo info = Raster::PrepareTriangles(s, mesh, idx, corners, faces);
+    bool sameUv = info.sameUv;
     EXPECT_EQ(sameUv, c.oneUv);
     for (int y = 0, h = 1; y < 64; y += h, h = h % 5 + 1) {
       RasterState band = s;
@@ -388,6 +390,10 @@ TEST(Raster, AMeshMadeReadyOnceDrawsInBandsOfRowsAsItDoesWhole) {
       for (int x = 0; x < 64; ++x) {
         ASSERT_EQ(whole.row(y)[x], bands.row(y)[x]) << x << "," << y;
         ASSERT_EQ(whole.depthRow(y)[x], bands.depthRow(y)[x]) << x << "," << y;
+        // Nothing is drawn outside the pixel centres the faces may cover.
+        if (whole.GetPixel(x, y) != kBlack) {
+          ASSERT_TRUE(x >= info.x0 && x <= info.x1 && y >= info.y0 && y <= info.y1) << x << "," << y;
+        }
       }
   }
 }
