@@ -220,6 +220,14 @@ PX4_INLINE void Put(uint32_t* dst, float* depth, __m128i c, __m128i keep, bool d
     if (depthWrite) StoreN(depth, Select(keep, _mm_castps_si128(z), LoadN(depth, n)), n);
   }
 }
+// The depths of four pixels from z on, each dz on from the last, as the
+// scalar path steps them; z moves on past them.
+PX4_INLINE __m128 NextDepths(float& z, float dz) {
+  float z1 = z + dz, z2 = z1 + dz, z3 = z2 + dz;
+  __m128 zv = _mm_setr_ps(z, z1, z2, z3);
+  z = z3 + dz;
+  return zv;
+}
 // Of the first n pixels, those whose depth test passes.
 PX4_INLINE __m128i DepthPass(bool test, __m128 z, const float* depth, int n) {
   __m128i lanes = n == 4 ? _mm_set1_epi32(-1) : Lanes(n);
@@ -438,9 +446,7 @@ inline __attribute__((always_inline)) void ShadeSpan(const Span& in) {
     // end does no harm.
     for (; s.vector && i < end; i += 4) {
       const int lanes = std::min(4, end - i);
-      float z1 = z + dz, z2 = z1 + dz, z3 = z2 + dz;
-      __m128 zv = _mm_setr_ps(z, z1, z2, z3);
-      z = z3 + dz;
+      __m128 zv = px4::NextDepths(z, dz);
       __m128i keep = lanes == 4 ? _mm_set1_epi32(-1) : px4::Lanes(lanes);
       if constexpr (Depth) {
         keep = px4::DepthPass(depthTest, zv, depth + i, lanes);
@@ -557,6 +563,31 @@ inline __attribute__((always_inline)) void ShadeSpan(const Span& in) {
 }
 
 using SpanFn = void (*)(const Span&);
+
+// What an opaque span leaves in the depth buffer: the same depths, tested
+// and stepped as ShadeSpan steps them, and no colour.
+void DepthSpan(const Span& s) {
+  float* depth = s.depth;
+  if (!depth || !s.depthWrite) return;
+  const int n = s.n;
+  const float dz = s.dz;
+  const bool test = s.depthTest;
+  float z = s.z;
+  int i = 0;
+#ifdef __SSE2__
+  for (; s.vector && i < n; i += 4) {
+    const int lanes = std::min(4, n - i);
+    __m128 zv = px4::NextDepths(z, dz);
+    __m128i keep = px4::DepthPass(test, zv, depth + i, lanes);
+    if (_mm_movemask_epi8(keep) == 0) continue;
+    px4::StoreN(depth + i, px4::Select(keep, _mm_castps_si128(zv), px4::LoadN(depth + i, lanes)), lanes);
+  }
+#endif
+  for (; i < n; ++i) {
+    if (!(test && z > depth[i])) depth[i] = z;
+    z += dz;
+  }
+}
 
 // Turns the run-time switches of a draw call into one of the compiled
 // kernels, so the per-pixel loops carry no flags of their own.
@@ -716,6 +747,11 @@ void PickTriangleKernels(Setup& st) {
   const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
   st.texMode = smp ? (smp->bilinear() ? 2 : 1) + (smp->repeat() ? 2 : 0) : 0;
   const bool blend = st.state->blend == BlendMode::Alpha;
+  if (!st.state->colourWrite && !blend) {
+    for (auto& one : st.kernels)
+      for (SpanFn& fn : one) fn = DepthSpan;
+    return;  // small triangles too go a row at a time
+  }
   for (int vary = 0; vary < 2; ++vary) {
     st.kernels[0][vary] = PickSpan(st.texMode, blend, st.depth, vary);
     if (smp) st.kernels[1][vary] = PickSpan(5, blend, st.depth, vary);

@@ -47,6 +47,9 @@ struct RasterState {
   Vector2 uvScale{1, 1};
   Vector2 uvOffset{0, 0};
   std::optional<PixelRect> clip;       // within the target
+  // Off, opaque triangles leave only their depth, as they would drawn in
+  // full; the colour is not worked out.
+  bool colourWrite = true;
 };
 
 // An 8-bit coverage bitmap (glyphs). Row 0 is the TOP row, `pitch` bytes

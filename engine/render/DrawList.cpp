@@ -109,6 +109,7 @@ void DrawList::Add(const RenderTarget& target, Call c) {
     rows_ = rows_.Union(c.rows);
     columns_ = columns_.Union(c.columns);
     if (c.state.depthTest) depthRows_ = depthRows_.Union(c.rows);
+    depthOnly_ = depthOnly_ && (c.kind == Kind::Clear || (c.kind == Kind::Triangles && c.state.blend == BlendMode::Opaque));
     calls_.push_back(std::move(c));
   }
   callHash_ = kSeed;
@@ -259,6 +260,26 @@ void DrawList::Play(RenderTarget& target, RowSpan rows, RowSpan columns) const {
   }
 }
 
+void DrawList::PlayDepth(RenderTarget& target, RowSpan rows) const {
+  if (!depthOnly_ || !target.hasDepth()) return;
+  for (const Call& c : calls_) {
+    RowSpan r = c.rows.Intersect(rows);
+    if (r.empty()) continue;
+    RasterState s = OnRows(target, c.state, r);
+    if (c.kind == Kind::Triangles) {
+      s.colourWrite = false;
+      Raster::DrawPrepared(target, s, std::span(vertices_).subspan(c.first, c.count),
+                           std::span(corners_).subspan(c.cornerFirst, c.count),
+                           std::span(faces_).subspan(c.faceFirst, c.faceCount), c.sameUv);
+    } else if (c.clearDepth) {
+      const PixelRect& p = *s.clip;
+      int x0 = std::max(0, p.x), x1 = std::min(target.width(), p.x + p.width);
+      for (int y = p.y; y < p.y + p.height && x0 < x1; ++y)
+        std::fill(target.depthRow(y) + x0, target.depthRow(y) + x1, 1.0f);
+    }
+  }
+}
+
 void DrawList::clear() {
   calls_.clear();
   vertices_.clear();
@@ -267,6 +288,7 @@ void DrawList::clear() {
   bytes_.clear();
   rows_ = columns_ = depthRows_ = {};
   hashing_ = true;
+  depthOnly_ = true;
   hash_ = callHash_ = kSeed;
 }
 

@@ -52,6 +52,10 @@ class DrawList {
   // Clears are limited to `columns` as well; the other calls are drawn
   // whole across, so that each pixel comes out as in a full drawing.
   void Play(RenderTarget& target, RowSpan rows, RowSpan columns = RowSpan::All()) const;
+  // Only the depth that playing `rows` again leaves, where every call is an
+  // opaque mesh's or a clear (depthOnly()).
+  void PlayDepth(RenderTarget& target, RowSpan rows) const;
+  bool depthOnly() const { return depthOnly_; }
   // The columns of the calls that meet `rows` and `columns`, clears aside
   // (they keep to the columns they are played in).
   RowSpan ColumnsMeeting(RowSpan rows, RowSpan columns) const;
@@ -115,6 +119,7 @@ class DrawList {
   static constexpr uint64_t kSeed = 1469598103934665603ull;
   RowSpan rows_, columns_, depthRows_;
   bool hashing_ = true;
+  bool depthOnly_ = true;  // every call opaque triangles or a clear
   uint64_t hash_ = kSeed, callHash_ = kSeed;
 };
 

@@ -509,22 +509,34 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
       for (const Entry* e : passes[pj].drawn)
         if (!passes[pj].picture || !e->member) mark(e->list.depthRows().Intersect(a.rows));
   }
+  const std::vector<RowSpan> redraw = unpicture.Spans(height);
+  // Rows whose colour holds but whose depth is wanted: the depth alone is
+  // drawn, where the meshes are all opaque ones (they always are).
+  Rows depthAlone;
   if (any) {
     if (!ps.depth) {
       ps.depth = std::make_unique_for_overwrite<float[]>(size_t(pic.width()) * size_t(height));  // untouched until kept
       ps.depthKept.assign(size_t(height), 0);
     }
+    bool alone = ps.clear.depthOnly();
+    for (const Entry* e : ps.drawn) alone = alone && (!e->member || e->list.depthOnly());
+    std::vector<uint8_t> drawn(size_t(height), 0);
+    for (RowSpan r : redraw) std::fill(drawn.begin() + r.y0, drawn.begin() + r.y1, uint8_t(1));
     for (int y = view.y0; y < view.y1; ++y)
-      if (need[size_t(y)] && !ps.depthKept[size_t(y)]) unpicture.Add({y, y + 1});
+      if (need[size_t(y)] && !ps.depthKept[size_t(y)] && !drawn[size_t(y)]) {
+        if (alone) depthAlone.Add({y, y + 1});
+        else unpicture.Add({y, y + 1});
+      }
   }
   const size_t width = size_t(pic.width());
-  ForSpans(unpicture.Spans(height), bands, [&](RowSpan span) {
+  auto draw = [&](RowSpan span, bool colour) {
     for (int y = span.y0; y < span.y1; y += rows) {
       const RowSpan r{y, std::min(span.y1, y + rows)};
       RenderTarget band(pic, r.y0, r.y1, BandDepth());
-      ps.clear.Play(band, r);
+      auto play = [&](const DrawList& l) { colour ? l.Play(band, r) : l.PlayDepth(band, r); };
+      play(ps.clear);
       for (const Entry* e : ps.drawn)
-        if (e->member && e->list.rows().Meets(r)) e->list.Play(band, r);
+        if (e->member && e->list.rows().Meets(r)) play(e->list);
       if (!ps.depth) continue;
       for (int row = r.y0; row < r.y1; ++row)
         if (need[size_t(row)] || ps.depthKept[size_t(row)]) {
@@ -532,7 +544,9 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
           ps.depthKept[size_t(row)] = 1;
         }
     }
-  });
+  };
+  ForSpans(unpicture.Spans(height), bands, [&](RowSpan span) { draw(span, true); });
+  ForSpans(depthAlone.Spans(height), bands, [&](RowSpan span) { draw(span, false); });
 }
 
 }  // namespace
