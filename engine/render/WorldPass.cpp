@@ -72,7 +72,6 @@ std::shared_ptr<Material> SlotMaterial(const Renderer& r, int index) {
 // change stamp, worked out once rather than every time the mesh is drawn.
 struct MeshScratch {
   std::vector<ClipVertex> plain, lit;
-  std::vector<uint32_t> idx;
   struct Colours {
     uint64_t stamp = 0;
     std::vector<Color32> bytes;
@@ -107,7 +106,6 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
   MeshScratch& scratch = Scratch();
   std::vector<ClipVertex>& plain = scratch.plain;
   std::vector<ClipVertex>& lit = scratch.lit;
-  std::vector<uint32_t>& idx = scratch.idx;
   plain.resize(n);
   bool hasUv = mesh.uv.size() == n, hasColours = mesh.colors.size() == n;
   const Color32* colours = hasColours ? ColoursOf(scratch, mesh).data() : nullptr;
@@ -131,8 +129,9 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
     if (!opaquePass && look.tint.a <= 0) continue;
     const std::vector<int>& tris = mesh.GetTriangles(sub);
     if (tris.empty()) continue;
-    idx.resize(tris.size());
-    for (size_t i = 0; i < tris.size(); ++i) idx[i] = tris[i] < 0 ? uint32_t(n) : uint32_t(tris[i]);  // out of range: skipped
+    // Read as unsigned, a negative index is past every vertex, and its
+    // triangle is skipped as one out of range is.
+    std::span<const uint32_t> idx(reinterpret_cast<const uint32_t*>(tris.data()), tris.size());
     const std::vector<ClipVertex>* vs = &plain;
     if (look.lit && mesh.normals.size() == n) {
       if (!litReady) {

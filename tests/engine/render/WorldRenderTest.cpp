@@ -28,6 +28,16 @@ MeshRenderer* MakeQuad(const std::string& name, Vector3 at, float size, Color co
   return r;
 }
 
+// A camera clearing `target` to black before it draws.
+GameObject* BlackCamera(const std::shared_ptr<RenderTarget>& target) {
+  GameObject* g = GameObject::Create("Camera");
+  auto* cam = g->AddComponent<Camera>();
+  cam->clearFlags = CameraClearFlags::SolidColor;
+  cam->backgroundColor = Color::black();
+  cam->targetTexture = target;
+  return g;
+}
+
 std::vector<Color32> Row(const RenderTarget& t, int y) {
   std::vector<Color32> out;
   for (int x = 0; x < t.width(); ++x) out.push_back(t.GetPixel(x, y));
@@ -64,11 +74,7 @@ TEST_F(WorldRender, NearMeshesHideFarOnesAndWhatIsBehindThem) {
   for (bool farFirst : {true, false}) {
     SCOPED_TRACE(farFirst ? "far made first" : "near made first");
     auto target = RenderTarget::Create(16, 16);
-    GameObject* cg = GameObject::Create("Camera");
-    auto* cam = cg->AddComponent<Camera>();
-    cam->clearFlags = CameraClearFlags::SolidColor;
-    cam->backgroundColor = Color::black();
-    cam->targetTexture = target;
+    GameObject* cg = BlackCamera(target);
     MeshRenderer *a = nullptr, *b = nullptr;
     if (farFirst) a = MakeQuad("far", {0, 0, 6}, 8, Color::red());
     b = MakeQuad("near", {0, 0, 3}, 1, Color::blue());
@@ -88,6 +94,29 @@ TEST_F(WorldRender, NearMeshesHideFarOnesAndWhatIsBehindThem) {
     Destroy(cg);
     Frame();
   }
+}
+
+TEST_F(WorldRender, TrianglesWithANegativeOrTooLargeIndexAreSkipped) {
+  // A quad's two triangles with bad ones among them draws as the quad.
+  auto target = RenderTarget::Create(16, 16);
+  GameObject* cg = BlackCamera(target);
+  MeshRenderer* q = MakeQuad("quad", {0, 0, 5}, 6, Color::red());
+  Frame();
+  std::vector<std::vector<Color32>> want;
+  for (int y = 0; y < 16; ++y) want.push_back(Row(*target, y));
+  auto mesh = std::make_shared<Mesh>(*q->gameObject().GetComponent<MeshFilter>()->sharedMesh());
+  std::vector<int> tris = mesh->GetTriangles(0);
+  ASSERT_EQ(tris.size(), 6u);
+  tris.insert(tris.begin() + 3, {0, -1, 2, -7, 1, 3, 0, 1, 4});
+  mesh->SetTriangles(tris, 0);
+  q->gameObject().GetComponent<MeshFilter>()->setSharedMesh(mesh);
+  target->Clear(kGreen);
+  Frame();
+  EXPECT_NE(target->GetPixel(8, 8), kBlack);
+  for (int y = 0; y < 16; ++y) EXPECT_EQ(Row(*target, y), want[size_t(y)]) << "row " << y;
+  Destroy(&q->gameObject());
+  Destroy(cg);
+  Frame();
 }
 
 TEST_F(WorldRender, SkinnedMeshesShowTheirBlendShapes) {
