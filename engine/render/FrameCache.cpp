@@ -163,16 +163,13 @@ class Rows {
   void Add(RowSpan r) {
     if (!r.empty()) spans_.push_back(r);
   }
-  // Whether every row of `r` is among them.
-  bool Covers(RowSpan r) const {
-    std::vector<RowSpan> spans = spans_;
-    std::sort(spans.begin(), spans.end(), [](RowSpan a, RowSpan b) { return a.y0 < b.y0; });
-    for (RowSpan s : spans) {
-      if (r.empty()) break;
-      if (s.y0 > r.y0) return false;
-      r.y0 = std::max(r.y0, s.y1);
-    }
-    return r.empty();
+  // Whether every row of `r` (inside [0, height)) is among them: merged,
+  // they leave no gap, so one span holds it all.
+  bool Covers(RowSpan r, int height) {
+    if (r.empty()) return true;
+    for (RowSpan s : Spans(height))
+      if (s.y0 <= r.y0 && r.y1 <= s.y1) return true;
+    return false;
   }
   // Merged, inside [0, height).
   std::vector<RowSpan> Spans(int height) {
@@ -766,7 +763,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     for (bool paid : {true, false})
       for (Entry* e : ps.drawn) {
         if (!joins(e)) continue;
-        if (unpicture.Covers(e->list.rows().Intersect(viewRows).Intersect({0, height}))) {
+        if (unpicture.Covers(e->list.rows().Intersect(viewRows).Intersect({0, height}), height)) {
           e->member = true;
         } else if (paid && joined < kJoinsPerDraw) {
           e->member = true;
