@@ -11,9 +11,8 @@
 
 int main(int argc, char** argv) {
   engine::Allocator::Configure();
-  // Every way out of main passes here before the exit handlers, among them
-  // the TLS library's clean-up, which the web worker must not meet while it
-  // is still opening that library.
+  // Every way out of main passes here before the exit handlers: the web
+  // worker stops, and with it any download still running in a fetcher.
   struct WebWorkerJoined {
     ~WebWorkerJoined() { engine::Http::Shutdown(); }
   } webWorkerJoined;

@@ -1,75 +1,53 @@
 #include "engine/formats/Http.h"
 
-#include <curl/curl.h>
-#include <dlfcn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
-#include <type_traits>
 
 #include "engine/base/MainThread.h"
 #include "engine/base/ProcessState.h"
+#include "engine/formats/HttpWire.h"
+
+extern char** environ;
 
 namespace engine {
 namespace {
-// libcurl, and the dozens of libraries it brings (TLS, Kerberos, LDAP,
-// SSH...), load with the first request rather than with the game: a launch
-// that fetches nothing does not pay for them.
-struct CurlLibrary {
-  decltype(&::curl_global_init) global_init = nullptr;
-  decltype(&::curl_easy_init) easy_init = nullptr;
-  decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
-  decltype(&::curl_easy_setopt) easy_setopt = nullptr;
-  decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
-  decltype(&::curl_easy_strerror) easy_strerror = nullptr;
-  decltype(&::curl_multi_init) multi_init = nullptr;
-  decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
-  decltype(&::curl_multi_wakeup) multi_wakeup = nullptr;
-  decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
-  decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
-  decltype(&::curl_multi_perform) multi_perform = nullptr;
-  decltype(&::curl_multi_info_read) multi_info_read = nullptr;
-  decltype(&::curl_multi_poll) multi_poll = nullptr;
-  std::string error;  // why it is not there; empty when loaded
-};
-
-const CurlLibrary& Curl() {
-  static const CurlLibrary lib = [] {
-    CurlLibrary c;
-    void* h = nullptr;
-    for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4"})
-      if ((h = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
-    if (!h) {
-      const char* why = dlerror();
-      c.error = std::string("libcurl could not be loaded: ") + (why ? why : "not found");
-      return c;
+// Each request runs in a fetcher process of its own (purrnova-fetch, beside
+// the game's executable): libcurl and the dozens of libraries it brings
+// (TLS, Kerberos, LDAP, SSH...) never load into the game, and a fault in
+// them cannot take it down.
+const std::string& FetcherPath() {
+  static const std::string path = [] {
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+      const auto beside = self.parent_path() / "purrnova-fetch";
+      if (::access(beside.c_str(), X_OK) == 0) return beside.string();
     }
-    auto find = [&](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(h, name));
-      if (!fn && c.error.empty()) c.error = std::string("libcurl has no ") + name;
-    };
-    find(c.global_init, "curl_global_init");
-    find(c.easy_init, "curl_easy_init");
-    find(c.easy_cleanup, "curl_easy_cleanup");
-    find(c.easy_setopt, "curl_easy_setopt");
-    find(c.easy_getinfo, "curl_easy_getinfo");
-    find(c.easy_strerror, "curl_easy_strerror");
-    find(c.multi_init, "curl_multi_init");
-    find(c.multi_cleanup, "curl_multi_cleanup");
-    find(c.multi_wakeup, "curl_multi_wakeup");
-    find(c.multi_add_handle, "curl_multi_add_handle");
-    find(c.multi_remove_handle, "curl_multi_remove_handle");
-    find(c.multi_perform, "curl_multi_perform");
-    find(c.multi_info_read, "curl_multi_info_read");
-    find(c.multi_poll, "curl_multi_poll");
-    if (c.error.empty()) c.global_init(CURL_GLOBAL_DEFAULT);
-    return c;
+#ifdef PURRNOVA_FETCHER
+    return std::string(PURRNOVA_FETCHER);  // this build's own, for its tests and tools
+#else
+    return std::string();
+#endif
   }();
-  return lib;
+  return path;
 }
+
+// What a fetcher that never answers is given beyond the request's own
+// time-out (which it keeps itself) before it is stopped.
+constexpr std::chrono::milliseconds kFetcherGrace{3000};
 }  // namespace
 
 HttpRequest::HttpRequest(std::string url, Callback onDone)
@@ -97,8 +75,8 @@ void HttpRequest::Complete(Outcome outcome) {
   if (onDone) onDone(*this);
 }
 
-// One thread drives every transfer through a curl multi handle, so a
-// server that never answers holds up nothing but its own request.
+// One thread watches every fetcher, so a server that never answers holds up
+// nothing but its own request.
 class HttpWorker {
  public:
   static HttpWorker& Instance() {
@@ -106,22 +84,22 @@ class HttpWorker {
     return worker;
   }
 
-  ~HttpWorker() { Stop(); }
+  ~HttpWorker() {
+    Stop();
+    for (int fd : wake_)
+      if (fd >= 0) ::close(fd);
+  }
 
   void Start(std::shared_ptr<HttpRequest> request, const HttpOptions& options) {
     if (!AllowedScheme(request->url())) {
-      HttpRequest::Outcome o;
-      o.failure = HttpFailure::BadAddress;
-      o.error = "only http and https addresses are allowed: " + request->url();
-      Deliver(std::move(request), std::move(o), generation_.load());
+      std::string error = "only http and https addresses are allowed: " + request->url();
+      Deliver(std::move(request), Failed(HttpFailure::BadAddress, std::move(error)), generation_.load());
       return;
     }
     std::lock_guard lock(mutex_);
-    if (!loadError_.empty()) {
-      HttpRequest::Outcome o;
-      o.failure = HttpFailure::Network;
-      o.error = loadError_;
-      Deliver(std::move(request), std::move(o), generation_.load());
+    if (wake_[0] < 0 && ::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
+      std::string error = std::string("could not start the request: ") + std::strerror(errno);
+      Deliver(std::move(request), Failed(HttpFailure::Network, std::move(error)), generation_.load());
       return;
     }
     auto job = std::make_unique<Job>();
@@ -133,13 +111,13 @@ class HttpWorker {
     if (!thread_.joinable()) {
       stop_ = false;
       thread_ = std::thread([this] { Run(); });
-    } else if (multi_) {
-      Curl().multi_wakeup(multi_);
+    } else {
+      Wake();
     }
   }
 
-  // Stops and joins the thread; requests in flight are dropped, and any
-  // result already posted is ignored when it arrives.
+  // Stops the fetchers and joins the thread; requests in flight are
+  // dropped, and any result already posted is ignored when it arrives.
   void Stop() {
     std::vector<std::unique_ptr<Job>> dropped;
     {
@@ -147,12 +125,10 @@ class HttpWorker {
       ++generation_;
       if (!thread_.joinable()) return;
       stop_ = true;
-      if (multi_) Curl().multi_wakeup(multi_);
+      Wake();
     }
     thread_.join();
     std::lock_guard lock(mutex_);
-    if (multi_) Curl().multi_cleanup(multi_);
-    multi_ = nullptr;
     dropped.swap(incoming_);
     for (auto& job : active_) dropped.push_back(std::move(job));
     active_.clear();
@@ -164,12 +140,21 @@ class HttpWorker {
     std::shared_ptr<std::atomic<bool>> cancelled;
     HttpOptions options;
     uint64_t generation = 0;
-    CURL* easy = nullptr;
-    std::vector<uint8_t> body;
-    bool tooLarge = false;
-    char errorText[CURL_ERROR_SIZE] = {};
-    ~Job() {
-      if (easy) Curl().easy_cleanup(easy);
+    pid_t pid = -1;
+    int out = -1;  // the fetcher's standard output
+    std::vector<uint8_t> frame;
+    std::chrono::steady_clock::time_point deadline;
+    ~Job() { Reap(); }
+    // Stops the fetcher if it still runs and waits for it.
+    void Reap() {
+      if (out >= 0) ::close(out);
+      out = -1;
+      if (pid > 0) {
+        ::kill(pid, SIGKILL);
+        while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+      }
+      pid = -1;
     }
   };
 
@@ -179,17 +164,6 @@ class HttpWorker {
     return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
   }
 
-  static size_t Write(char* data, size_t size, size_t count, void* user) {
-    auto* job = static_cast<Job*>(user);
-    const size_t n = size * count;
-    if (job->body.size() + n > job->options.maxBytes) {
-      job->tooLarge = true;
-      return 0;  // aborts the transfer
-    }
-    job->body.insert(job->body.end(), data, data + n);
-    return n;
-  }
-
   static void Deliver(std::shared_ptr<HttpRequest> request, HttpRequest::Outcome outcome, uint64_t generation) {
     MainThread::Post([request = std::move(request), outcome = std::move(outcome), generation]() mutable {
       if (generation != Instance().generation_.load()) return;  // posted before a process reset
@@ -197,127 +171,147 @@ class HttpWorker {
     });
   }
 
-  bool Begin(Job& job) {
-    CURL* e = Curl().easy_init();
-    if (!e) return false;
-    job.easy = e;
-    const long timeoutMs = static_cast<long>(std::max<int64_t>(1, job.options.timeout.count()));
-    Curl().easy_setopt(e, CURLOPT_URL, job.request->url().c_str());
-    Curl().easy_setopt(e, CURLOPT_PRIVATE, &job);
-    Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    Curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    Curl().easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(std::max(0, job.options.maxRedirects)));
-    Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, timeoutMs);
-    Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-    // Refuses early when the announced length is over the limit; Write
-    // catches bodies that do not announce one.
-    const size_t announced = std::min<size_t>(job.options.maxBytes, INT64_MAX);
-    Curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(announced));
-    Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpWorker::Write);
-    Curl().easy_setopt(e, CURLOPT_WRITEDATA, &job);
-    Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, job.errorText);
-    return Curl().multi_add_handle(multi_, e) == CURLM_OK;
-  }
-
-  static HttpRequest::Outcome Finish(Job& job, CURLcode code) {
+  static HttpRequest::Outcome Failed(HttpFailure failure, std::string error) {
     HttpRequest::Outcome o;
-    long status = 0;
-    Curl().easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &status);
-    o.status = static_cast<int>(status);
-    if (code == CURLE_OK) {
-      o.body = std::move(job.body);
-      return o;
-    }
-    if (job.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-      o.failure = HttpFailure::TooLarge;
-      o.error = "body larger than " + std::to_string(job.options.maxBytes) + " bytes";
-    } else if (code == CURLE_OPERATION_TIMEDOUT) {
-      o.failure = HttpFailure::TimedOut;
-      o.error = "timed out after " + std::to_string(job.options.timeout.count()) + " ms";
-    } else {
-      o.failure = HttpFailure::Network;
-      o.error = job.errorText[0] ? job.errorText : Curl().easy_strerror(code);
-    }
+    o.failure = failure;
+    o.error = std::move(error);
     return o;
   }
 
-  // The library loads here, on the worker, so the first request costs the
-  // frame that makes it nothing; a library that is not there fails every
-  // request, now and later.
-  bool Open() {
-    const CurlLibrary& curl = Curl();
-    std::lock_guard lock(mutex_);
-    if (curl.error.empty() && (multi_ = curl.multi_init())) return true;
-    loadError_ = curl.error.empty() ? "libcurl could not make a transfer handle" : curl.error;
-    for (auto& job : incoming_) {
-      HttpRequest::Outcome o;
-      o.failure = HttpFailure::Network;
-      o.error = loadError_;
-      Deliver(std::move(job->request), std::move(o), job->generation);
+  void Wake() {
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wake_[1], &c, 1);  // a full pipe is awake already
+  }
+
+  // Starts the job's fetcher; the error when it could not be started.
+  static std::string Spawn(Job& job) {
+    const std::string& path = FetcherPath();
+    if (path.empty()) return "the fetcher (purrnova-fetch) was not found beside the game";
+    int pipe[2];
+    if (::pipe2(pipe, O_CLOEXEC) != 0) return std::string("no pipe for the fetcher: ") + std::strerror(errno);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);  // nothing else of the game's
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    const auto& o = job.options;
+    std::string args[] = {path, std::to_string(std::max<int64_t>(1, o.timeout.count())), std::to_string(o.maxBytes),
+                          std::to_string(std::max(0, o.maxRedirects)), job.request->url()};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), args[4].data(), nullptr};
+    pid_t pid = -1;
+    const int failed = posix_spawn(&pid, path.c_str(), &files, &attr, argv, environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&files);
+    ::close(pipe[1]);
+    if (failed) {
+      ::close(pipe[0]);
+      return "the fetcher could not be started: " + path + ": " + std::strerror(failed);
     }
-    incoming_.clear();
-    return false;
+    ::fcntl(pipe[0], F_SETFL, ::fcntl(pipe[0], F_GETFL) | O_NONBLOCK);
+    job.pid = pid;
+    job.out = pipe[0];
+    job.deadline = std::chrono::steady_clock::now() + o.timeout + kFetcherGrace;
+    return {};
+  }
+
+  // Reads what the fetcher has written; true once it is all there (or the
+  // fetcher said more than any answer can hold).
+  static bool Read(Job& job) {
+    uint8_t chunk[64 * 1024];
+    for (;;) {
+      const ssize_t n = ::read(job.out, chunk, sizeof chunk);
+      if (n > 0) {
+        job.frame.insert(job.frame.end(), chunk, chunk + n);
+        if (job.frame.size() > httpwire::MaxFrameBytes(job.options.maxBytes)) return true;
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      return n == 0 || errno != EAGAIN;
+    }
+  }
+
+  static HttpRequest::Outcome Finish(Job& job) {
+    job.Reap();
+    auto answer = httpwire::Decode(job.frame, job.options.maxBytes);
+    if (!answer) return Failed(HttpFailure::Network, "the fetcher stopped without a whole answer");
+    HttpRequest::Outcome o;
+    o.status = answer->status;
+    o.failure = answer->failure;
+    o.error = std::move(answer->error);
+    o.body = std::move(answer->body);
+    return o;
   }
 
   void Run() {
-    if (!Open()) return;
+    std::vector<pollfd> watched;
     for (;;) {
       {
         std::lock_guard lock(mutex_);
         if (stop_) break;
         for (auto& job : incoming_) {
           if (job->cancelled->load()) continue;
-          if (!Begin(*job)) {
-            HttpRequest::Outcome o;
-            o.failure = HttpFailure::Network;
-            o.error = "could not start the request";
-            Deliver(std::move(job->request), std::move(o), job->generation);
+          std::string error = Spawn(*job);
+          if (!error.empty()) {
+            Deliver(std::move(job->request), Failed(HttpFailure::Network, std::move(error)), job->generation);
             continue;
           }
           active_.push_back(std::move(job));
         }
         incoming_.clear();
       }
-      int running = 0;
-      Curl().multi_perform(multi_, &running);
-      int left = 0;
-      while (CURLMsg* msg = Curl().multi_info_read(multi_, &left)) {
-        if (msg->msg != CURLMSG_DONE) continue;
-        Job* job = nullptr;
-        Curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &job);
-        const CURLcode code = msg->data.result;
-        if (!job->cancelled->load()) Deliver(job->request, Finish(*job, code), job->generation);
-        Drop(job);
+      watched.assign(1, pollfd{wake_[0], POLLIN, 0});
+      for (const auto& job : active_) watched.push_back(pollfd{job->out, POLLIN, 0});
+      // Wakes now and then to see cancelled requests and fetchers past their time.
+      ::poll(watched.data(), watched.size(), 100);
+      char drain[64];
+      while (::read(wake_[0], drain, sizeof drain) > 0) {
       }
-      // Cancelled transfers are dropped without an answer.
+      std::vector<bool> ready(active_.size());
+      for (size_t i = 0; i < active_.size(); ++i) ready[i] = watched[i + 1].revents != 0 && Read(*active_[i]);
+      const auto now = std::chrono::steady_clock::now();
       for (size_t i = 0; i < active_.size();) {
-        if (active_[i]->cancelled->load()) {
-          Drop(active_[i].get());
+        Job& job = *active_[i];
+        if (job.cancelled->load()) {
+          Drop(ready, i);  // dropped without an answer
+        } else if (ready[i]) {
+          Deliver(job.request, Finish(job), job.generation);
+          Drop(ready, i);
+        } else if (now > job.deadline) {
+          job.Reap();
+          Deliver(job.request,
+                  Failed(HttpFailure::TimedOut,
+                         "timed out after " + std::to_string(job.options.timeout.count()) + " ms"),
+                  job.generation);
+          Drop(ready, i);
         } else {
           ++i;
         }
       }
-      Curl().multi_poll(multi_, nullptr, 0, 100, nullptr);
     }
-    for (auto& job : active_) Curl().multi_remove_handle(multi_, job->easy);
+    for (auto& job : active_) job->Reap();
   }
 
-  void Drop(Job* job) {
-    Curl().multi_remove_handle(multi_, job->easy);
-    auto it = std::find_if(active_.begin(), active_.end(), [job](const auto& j) { return j.get() == job; });
-    if (it == active_.end()) return;
+  void Drop(std::vector<bool>& ready, size_t i) {
+    ready.erase(ready.begin() + static_cast<std::ptrdiff_t>(i));
+    active_[i]->Reap();
     // The request is released on the main thread, with whatever its callback holds.
-    MainThread::Post([request = std::move((*it)->request)] {});
-    active_.erase(it);
+    MainThread::Post([request = std::move(active_[i]->request)] {});
+    active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 
   std::mutex mutex_;
   std::thread thread_;
-  CURLM* multi_ = nullptr;  // guarded by mutex_; set by the worker
+  int wake_[2] = {-1, -1};  // made once, under mutex_
   bool stop_ = false;
-  std::string loadError_;  // guarded by mutex_
   std::atomic<uint64_t> generation_{0};
   std::vector<std::unique_ptr<Job>> incoming_;  // guarded by mutex_
   std::vector<std::unique_ptr<Job>> active_;    // worker thread only while it runs

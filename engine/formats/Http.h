@@ -1,9 +1,10 @@
 #pragma once
 // Small downloads over HTTP(S): text documents, pictures, songs.
 //
-// Requests run on one worker thread; the result is handed back on the main
-// thread (through MainThread), where the request turns done and the
-// completion callback runs. A routine can instead poll done():
+// Each request runs in a fetcher process of its own (purrnova-fetch, which
+// alone loads libcurl), watched by one worker thread; the result is handed
+// back on the main thread (through MainThread), where the request turns
+// done and the completion callback runs. A routine can instead poll done():
 //
 //   auto request = Http::Get(url);
 //   ... later, each frame: if (request->done()) { use request->text(); }
@@ -92,9 +93,8 @@ class Http {
   static std::shared_ptr<HttpRequest> Get(std::string_view url, HttpRequest::Callback onDone = {},
                                           const HttpOptions& options = {});
 
-  // Stops the worker and waits for it, requests in flight dropped. The
-  // worker opens libcurl and its TLS library, whose clean-up at exit must
-  // not meet it still starting them: call this before exit runs them.
+  // Stops the worker and waits for it, requests in flight dropped and
+  // their fetcher processes stopped.
   static void Shutdown();
 };
 

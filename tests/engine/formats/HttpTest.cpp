@@ -9,7 +9,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -100,6 +102,11 @@ TEST_F(HttpTest, AnswersFailuresAndLimitsAgainstALocalServer) {
     EXPECT_EQ(r.ok(), c.failure == HttpFailure::None && c.status == 200) << c.path;
     EXPECT_EQ(r.error().empty(), c.failure == HttpFailure::None) << c.path;
   }
+  // The transfers ran in fetcher processes: the network libraries never
+  // loaded into this one.
+  std::ifstream maps("/proc/self/maps");
+  const std::string mapped((std::istreambuf_iterator<char>(maps)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(mapped.find("libcurl"), std::string::npos);
 }
 
 TEST_F(HttpTest, CallbackRunsOnceOnTheMainThreadEvenWithoutAHandle) {
