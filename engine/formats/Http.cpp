@@ -48,6 +48,9 @@ const std::string& FetcherPath() {
 // What a fetcher that never answers is given beyond the request's own
 // time-out (which it keeps itself) before it is stopped.
 constexpr std::chrono::milliseconds kFetcherGrace{3000};
+// Fetchers running at once (each holds the network libraries, ~12 MiB);
+// further requests wait their turn.
+constexpr size_t kFetchersAtOnce = 6;
 }  // namespace
 
 HttpRequest::HttpRequest(std::string url, Callback onDone)
@@ -257,7 +260,9 @@ class HttpWorker {
       {
         std::lock_guard lock(mutex_);
         if (stop_) break;
-        for (auto& job : incoming_) {
+        size_t taken = 0;
+        for (; taken < incoming_.size() && active_.size() < kFetchersAtOnce; ++taken) {
+          auto& job = incoming_[taken];
           if (job->cancelled->load()) continue;
           std::string error = Spawn(*job);
           if (!error.empty()) {
@@ -266,7 +271,7 @@ class HttpWorker {
           }
           active_.push_back(std::move(job));
         }
-        incoming_.clear();
+        incoming_.erase(incoming_.begin(), incoming_.begin() + static_cast<std::ptrdiff_t>(taken));
       }
       watched.assign(1, pollfd{wake_[0], POLLIN, 0});
       for (const auto& job : active_) watched.push_back(pollfd{job->out, POLLIN, 0});
