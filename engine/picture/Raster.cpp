@@ -430,6 +430,29 @@ inline __attribute__((always_inline)) void ShadeSpan(const Span& in) {
             uint32_t(U >> 8) & 0xFF, uint32_t(V >> 8) & 0xFF};
   };
   const bool modulate = Vary || s.modulate;
+#ifdef __SSE2__
+  // A straight span along one row of texels (dV is 0: an upright picture
+  // drawn as triangles): its two texture rows and their weight hold for
+  // every pixel, and where a group's four columns and their right-hand
+  // neighbours lie inside the texture their offsets and weights come four
+  // at a time, the same values offsets() gives one by one.
+  bool oneRow = false;
+  const Color32 *rowTop = tp, *rowBottom = tp;
+  px4::Weights wyOne(_mm_setzero_si128());
+  __m128i dU4 = _mm_setzero_si128();
+  const int64_t inside = (int64_t(tw) - 1) << 16;  // columns x0 up to tw - 2
+  if constexpr (kSampled && !kPoint) {
+    oneRow = s.vector && !perspective && dV == 0 && n >= 4 && inside < (int64_t(1) << 31) &&
+             dU > -(int64_t(1) << 28) && dU < (int64_t(1) << 28);
+    if (oneRow) {
+      Offsets o = offsets();
+      rowTop = tp + o.r0;
+      rowBottom = tp + o.r1;
+      wyOne = px4::Weights(_mm_set1_epi32(int(uint32_t(V >> 8) & 0xFF)));
+      dU4 = _mm_setr_epi32(0, int(dU), int(2 * dU), int(3 * dU));
+    }
+  }
+#endif
   int i = 0;
   while (i < n) {
     int m = n - i;
@@ -482,6 +505,27 @@ inline __attribute__((always_inline)) void ShadeSpan(const Span& in) {
             stepUV();
           }
           t = _mm_setr_epi32(int(p[0]), int(p[1]), int(p[2]), int(p[3]));
+        } else if (oneRow && U >= 0 && U < inside && U + 3 * dU >= 0 && U + 3 * dU < inside) {
+          const __m128i u4 = _mm_add_epi32(_mm_set1_epi32(int(U)), dU4);
+          alignas(16) int x0[4];
+          _mm_store_si128(reinterpret_cast<__m128i*>(x0), _mm_srai_epi32(u4, 16));
+          px4::Weights wx(_mm_and_si128(_mm_srli_epi32(u4, 8), _mm_set1_epi32(0xFF)));
+          auto pairs = [&](const Color32* row, __m128i& a, __m128i& b) {
+            auto two = [&](int k, int l) {
+              return _mm_loadh_pi(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0[k]))),
+                                  reinterpret_cast<const __m64*>(row + x0[l]));
+            };
+            __m128 p01 = two(0, 1), p23 = two(2, 3);
+            a = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+            b = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+          };
+          __m128i t00, t01, t10, t11;
+          pairs(rowTop, t00, t01);
+          pairs(rowBottom, t10, t11);
+          t = px4::Lerp(px4::Lerp(t00, t01, wx), px4::Lerp(t10, t11, wx), wyOne);
+          // Four steps without a wrap: the last lands where stepUV's fourth would.
+          U += 4 * dU;
+          if constexpr (kRepeat) Rewrap(U, wf);
         } else {
           Offsets o[4];
           uint32_t wx4[4], wy4[4];
