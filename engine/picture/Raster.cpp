@@ -13,6 +13,7 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace engine {
@@ -1310,6 +1311,90 @@ struct QuadKernel {
   static void Fn(const QuadRow& q) { ShadeQuadRow<Tex, Blend, Depth>(q); }
 };
 
+#if defined(__x86_64__) && defined(__SSE2__)
+#define PURR_QUAD_AVX2 1
+// Compiled for AVX2 alone, so the rest keeps running on any x86-64.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+// ShadeQuadRow<3, true, false> eight pixels at a time, where the machine
+// has AVX2 (banners and buttons scaled a little): the same sums, each
+// 128-bit half as its four pixels there. The pixels it did, whole groups
+// of eight; the caller shades the rest.
+int BlendedTexelRowWide(const QuadRow& in) {
+  const QuadRow q = in;
+  const __m256i z = _mm256_setzero_si256(), k128 = _mm256_set1_epi16(128), k255 = _mm256_set1_epi16(255),
+                k256 = _mm256_set1_epi16(256), alphaLanes = _mm256_set1_epi64x(int64_t(0x00FF000000000000ull));
+  const __m256i m16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(q.colour)), z);
+  auto div255 = [&](__m256i x) __attribute__((always_inline)) {
+    x = _mm256_add_epi16(x, k128);
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+  };
+  int i = 0;
+  for (; i + 8 <= q.n; i += 8) {
+    const int* i0 = q.i0 + i;
+    uint64_t adj;
+    std::memcpy(&adj, q.next + i, 8);
+    __m256i a, b;
+    if (adj == 0x0101010101010101ull) {
+      auto pair = [&](int k, int l) {
+        __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q.line + i0[k])));
+        return _mm_loadh_pi(v, reinterpret_cast<const __m64*>(q.line + i0[l]));
+      };
+      __m256 x0 = _mm256_set_m128(pair(4, 5), pair(0, 1)), x1 = _mm256_set_m128(pair(6, 7), pair(2, 3));
+      a = _mm256_castps_si256(_mm256_shuffle_ps(x0, x1, _MM_SHUFFLE(2, 0, 2, 0)));
+      b = _mm256_castps_si256(_mm256_shuffle_ps(x0, x1, _MM_SHUFFLE(3, 1, 3, 1)));
+    } else {
+      const int* i1 = q.i1 + i;
+      auto at = [&](int k) { return int(q.line[k]); };
+      a = _mm256_setr_epi32(at(i0[0]), at(i0[1]), at(i0[2]), at(i0[3]), at(i0[4]), at(i0[5]), at(i0[6]), at(i0[7]));
+      b = _mm256_setr_epi32(at(i1[0]), at(i1[1]), at(i1[2]), at(i1[3]), at(i1[4]), at(i1[5]), at(i1[6]), at(i1[7]));
+    }
+    // Weights of pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, as the halves unpack.
+    const __m256i wA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q.w4 + i));
+    const __m256i wB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q.w4 + i + 4));
+    const __m256i wLo = _mm256_permute2x128_si256(wA, wB, 0x20), wHi = _mm256_permute2x128_si256(wA, wB, 0x31);
+    auto lerpHalf = [&](__m256i x, __m256i y, __m256i t) __attribute__((always_inline)) {
+      return _mm256_srli_epi16(
+          _mm256_add_epi16(_mm256_mullo_epi16(x, _mm256_sub_epi16(k256, t)), _mm256_mullo_epi16(y, t)), 8);
+    };
+    __m256i lo = lerpHalf(_mm256_unpacklo_epi8(a, z), _mm256_unpacklo_epi8(b, z), wLo);
+    __m256i hi = lerpHalf(_mm256_unpackhi_epi8(a, z), _mm256_unpackhi_epi8(b, z), wHi);
+    if (q.modulate) lo = div255(_mm256_mullo_epi16(lo, m16)), hi = div255(_mm256_mullo_epi16(hi, m16));
+    const __m256i c = _mm256_packus_epi16(lo, hi);
+    // Clear pixels are left alone; opaque ones are themselves.
+    const __m256i keep = _mm256_xor_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(c, 24), z), _mm256_set1_epi32(-1));
+    const int mask = _mm256_movemask_epi8(keep);
+    if (mask == 0) continue;
+    uint32_t* dst = q.dst + i;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+    __m256i out = c;
+    const __m256i full = _mm256_cmpeq_epi32(_mm256_or_si256(c, _mm256_set1_epi32(0x00FFFFFF)), _mm256_set1_epi32(-1));
+    if (_mm256_movemask_epi8(full) != -1) {
+      auto overHalf = [&](__m256i sc, __m256i dc) __attribute__((always_inline)) {
+        __m256i al = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sc, 0xFF), 0xFF);
+        sc = _mm256_or_si256(sc, alphaLanes);
+        return div255(_mm256_add_epi16(_mm256_mullo_epi16(sc, al), _mm256_mullo_epi16(dc, _mm256_sub_epi16(k255, al))));
+      };
+      // The source widened again from the packed colour, as px4::Over takes it.
+      out = _mm256_packus_epi16(overHalf(_mm256_unpacklo_epi8(c, z), _mm256_unpacklo_epi8(d, z)),
+                                overHalf(_mm256_unpackhi_epi8(c, z), _mm256_unpackhi_epi8(d, z)));
+    }
+    if (mask != -1) out = _mm256_blendv_epi8(d, out, keep);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+  }
+  return i;
+}
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
 // out[i] = a[i] blended towards b[i] by t/256, the same sums as px::Lerp.
 void BlendRows(const Color32* a, const Color32* b, uint32_t t, uint32_t* out, int n) {
   int i = 0;
@@ -1734,6 +1819,15 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
         r.i0 += p0, r.i1 += p0, r.w += p0;
         r.w4 += p0, r.next += p0;
       }
+#ifdef PURR_QUAD_AVX2
+      if (tmode == 3 && blend && !st.depth && st.vector && Level() >= SimdLevel::AVX2) {
+        const int done = BlendedTexelRowWide(r);
+        if (done == r.n) return;
+        r.n -= done;
+        r.dst += done;
+        r.i0 += done, r.i1 += done, r.w += done, r.w4 += done, r.next += done;
+      }
+#endif
       Pick<QuadKernel>(tmode, blend, st.depth)(r);
     };
     const int s0 = std::max(from, slide0), s1 = std::min(to, slide1);
