@@ -1320,49 +1320,68 @@ struct QuadKernel {
 #pragma GCC push_options
 #pragma GCC target("avx2")
 #endif
-// ShadeQuadRow<3, true, false> eight pixels at a time, where the machine
-// has AVX2 (banners and buttons scaled a little): the same sums, each
-// 128-bit half as its four pixels there. The pixels it did, whole groups
-// of eight; the caller shades the rest.
+// ShadeQuadRow<Tex, true, false> of bilinear rows (Tex 2 from the two
+// texture rows, 3 from the row blended once) eight pixels at a time, where
+// the machine has AVX2 (banners, icons and buttons scaled): the same sums,
+// each 128-bit half as its four pixels there. The pixels it did, whole
+// groups of eight; the caller shades the rest.
+template <int Tex>
 int BlendedTexelRowWide(const QuadRow& in) {
   const QuadRow q = in;
   const __m256i z = _mm256_setzero_si256(), k128 = _mm256_set1_epi16(128), k255 = _mm256_set1_epi16(255),
                 k256 = _mm256_set1_epi16(256), alphaLanes = _mm256_set1_epi64x(int64_t(0x00FF000000000000ull));
   const __m256i m16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(q.colour)), z);
+  const __m256i ty = _mm256_set1_epi16(int16_t(q.ty));
   auto div255 = [&](__m256i x) __attribute__((always_inline)) {
     x = _mm256_add_epi16(x, k128);
     return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
   };
+  auto lerpHalf = [&](__m256i x, __m256i y, __m256i t) __attribute__((always_inline)) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(x, _mm256_sub_epi16(k256, t)), _mm256_mullo_epi16(y, t)),
+                             8);
+  };
   int i = 0;
   for (; i + 8 <= q.n; i += 8) {
-    const int* i0 = q.i0 + i;
+    const int *i0 = q.i0 + i, *i1 = q.i1 + i;
     uint64_t adj;
     std::memcpy(&adj, q.next + i, 8);
-    __m256i a, b;
-    if (adj == 0x0101010101010101ull) {
-      auto pair = [&](int k, int l) {
-        __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q.line + i0[k])));
-        return _mm_loadh_pi(v, reinterpret_cast<const __m64*>(q.line + i0[l]));
+    const bool pairs = adj == 0x0101010101010101ull;
+    // Texels i0 and i1 of the eight pixels from a row of words.
+    auto texels = [&](const void* row, __m256i& a, __m256i& b) __attribute__((always_inline)) {
+      const char* r = static_cast<const char*>(row);
+      if (pairs) {
+        auto pair = [&](int k, int l) __attribute__((always_inline)) {
+          __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r + 4 * size_t(i0[k]))));
+          return _mm_loadh_pi(v, reinterpret_cast<const __m64*>(r + 4 * size_t(i0[l])));
+        };
+        __m256 x0 = _mm256_set_m128(pair(4, 5), pair(0, 1)), x1 = _mm256_set_m128(pair(6, 7), pair(2, 3));
+        a = _mm256_castps_si256(_mm256_shuffle_ps(x0, x1, _MM_SHUFFLE(2, 0, 2, 0)));
+        b = _mm256_castps_si256(_mm256_shuffle_ps(x0, x1, _MM_SHUFFLE(3, 1, 3, 1)));
+        return;
+      }
+      auto at = [&](int k) __attribute__((always_inline)) {
+        uint32_t v;
+        std::memcpy(&v, r + 4 * size_t(k), 4);
+        return int(v);
       };
-      __m256 x0 = _mm256_set_m128(pair(4, 5), pair(0, 1)), x1 = _mm256_set_m128(pair(6, 7), pair(2, 3));
-      a = _mm256_castps_si256(_mm256_shuffle_ps(x0, x1, _MM_SHUFFLE(2, 0, 2, 0)));
-      b = _mm256_castps_si256(_mm256_shuffle_ps(x0, x1, _MM_SHUFFLE(3, 1, 3, 1)));
-    } else {
-      const int* i1 = q.i1 + i;
-      auto at = [&](int k) { return int(q.line[k]); };
       a = _mm256_setr_epi32(at(i0[0]), at(i0[1]), at(i0[2]), at(i0[3]), at(i0[4]), at(i0[5]), at(i0[6]), at(i0[7]));
       b = _mm256_setr_epi32(at(i1[0]), at(i1[1]), at(i1[2]), at(i1[3]), at(i1[4]), at(i1[5]), at(i1[6]), at(i1[7]));
-    }
+    };
     // Weights of pixels 0, 1 | 4, 5 and 2, 3 | 6, 7, as the halves unpack.
     const __m256i wA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q.w4 + i));
     const __m256i wB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q.w4 + i + 4));
     const __m256i wLo = _mm256_permute2x128_si256(wA, wB, 0x20), wHi = _mm256_permute2x128_si256(wA, wB, 0x31);
-    auto lerpHalf = [&](__m256i x, __m256i y, __m256i t) __attribute__((always_inline)) {
-      return _mm256_srli_epi16(
-          _mm256_add_epi16(_mm256_mullo_epi16(x, _mm256_sub_epi16(k256, t)), _mm256_mullo_epi16(y, t)), 8);
-    };
+    // Across the columns, then for Tex 2 down the rows (a lerp of bytes
+    // stays a byte, so the widened values need no packing in between).
+    __m256i a, b;
+    texels(Tex == 3 ? static_cast<const void*>(q.line) : static_cast<const void*>(q.r0), a, b);
     __m256i lo = lerpHalf(_mm256_unpacklo_epi8(a, z), _mm256_unpacklo_epi8(b, z), wLo);
     __m256i hi = lerpHalf(_mm256_unpackhi_epi8(a, z), _mm256_unpackhi_epi8(b, z), wHi);
+    if constexpr (Tex == 2) {
+      texels(q.r1, a, b);
+      lo = lerpHalf(lo, lerpHalf(_mm256_unpacklo_epi8(a, z), _mm256_unpacklo_epi8(b, z), wLo), ty);
+      hi = lerpHalf(hi, lerpHalf(_mm256_unpackhi_epi8(a, z), _mm256_unpackhi_epi8(b, z), wHi), ty);
+    }
     if (q.modulate) lo = div255(_mm256_mullo_epi16(lo, m16)), hi = div255(_mm256_mullo_epi16(hi, m16));
     const __m256i c = _mm256_packus_epi16(lo, hi);
     // Clear pixels are left alone; opaque ones are themselves.
@@ -1820,8 +1839,8 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
         r.w4 += p0, r.next += p0;
       }
 #ifdef PURR_QUAD_AVX2
-      if (tmode == 3 && blend && !st.depth && st.vector && Level() >= SimdLevel::AVX2) {
-        const int done = BlendedTexelRowWide(r);
+      if ((tmode == 2 || tmode == 3) && blend && !st.depth && st.vector && Level() >= SimdLevel::AVX2) {
+        const int done = tmode == 2 ? BlendedTexelRowWide<2>(r) : BlendedTexelRowWide<3>(r);
         if (done == r.n) return;
         r.n -= done;
         r.dst += done;
