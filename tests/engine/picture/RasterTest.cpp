@@ -577,11 +577,15 @@ TEST(Raster, UprightPicturesAsTrianglesMatchOneAtATime) {
   // a time it steps them. Minified, magnified, mirrored, its uv past the
   // texture's edges (repeated and clamped), blended or not, depth tested,
   // tinted, clipped: alike, colour and depth.
-  for (uint32_t seed : {11u, 12u}) {
-    SCOPED_TRACE(seed);
+  std::vector<SimdLevel> levels;
+  for (SimdLevel l : {SimdLevel::SSE2, SimdLevel::AVX2})
+    if (l <= PixelBlend::MachineLevel()) levels.push_back(l);
+  for (auto [seed, level] : std::vector<std::pair<uint32_t, SimdLevel>>{
+           {11u, levels.front()}, {12u, levels.front()}, {11u, levels.back()}, {12u, levels.back()}}) {
+    SCOPED_TRACE(testing::Message() << seed << " level " << int(level));
     RenderTarget one(61, 37, true), wide(61, 37, true);
     for (RenderTarget* t : {&one, &wide}) {
-      Raster::SetVectorLevel(t == &wide ? SimdLevel::SSE2 : SimdLevel::None);
+      Raster::SetVectorLevel(t == &wide ? level : SimdLevel::None);
       t->Clear(Color32(40, 90, 140, 200), 0.5f);
       Noise n{seed};
       auto small = NoiseTexture(n, 9, 7), large = NoiseTexture(n, 40, 3);
