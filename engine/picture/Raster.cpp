@@ -417,7 +417,7 @@ PX8_INLINE void Across(__m256i t0, __m256i t1, __m256i wLo, __m256i wHi, __m256i
 }
 // Bilinear samples from two texel rows: across each, then down by `down`.
 PX8_INLINE void Bilinear(__m256i t00, __m256i t01, __m256i t10, __m256i t11, __m256i wLo, __m256i wHi, __m256i down,
-                     __m256i& lo, __m256i& hi) {
+                         __m256i& lo, __m256i& hi) {
   __m256i lo1, hi1;
   Across(t00, t01, wLo, wHi, lo, hi);
   Across(t10, t11, wLo, wHi, lo1, hi1);
@@ -428,7 +428,8 @@ PX8_INLINE void Bilinear(__m256i t00, __m256i t01, __m256i t10, __m256i t11, __m
 PX8_INLINE __m256i OverHalf(__m256i s, __m256i d) {
   const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
   s = _mm256_or_si256(s, _mm256_set1_epi64x(int64_t(0x00FF000000000000ull)));
-  return Div255(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a))));
+  const __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+  return Div255(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, ia)));
 }
 // Widened halves modulated by one colour (m16, widened), when `modulate`,
 // packed and blended over dst: clear pixels are left alone, and a group
