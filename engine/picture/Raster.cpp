@@ -13,6 +13,7 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace engine {
@@ -356,6 +357,133 @@ struct Taps {
   uint32_t t00, t01, t10, t11, wx, wy;
 };
 
+#if defined(__x86_64__) && defined(__SSE2__)
+#define PURR_WIDE_AVX2 1
+// Eight pixels at a time where the machine has AVX2, each 128-bit half as
+// four pixels are in the px4 helpers, with the same sums. Compiled for
+// AVX2 alone, so the rest keeps running on any x86-64.
+#if defined(__clang__)
+#define PURR_AVX2_BEGIN _Pragma("clang attribute push(__attribute__((target(\"avx2\"))), apply_to = function)")
+#define PURR_AVX2_END _Pragma("clang attribute pop")
+#else
+#define PURR_AVX2_BEGIN _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define PURR_AVX2_END _Pragma("GCC pop_options")
+#endif
+PURR_AVX2_BEGIN
+#define PX8_INLINE inline __attribute__((always_inline))
+namespace px8 {
+PX8_INLINE __m256i Div255(__m256i x) {
+  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+// px::Lerp of widened channels by widened weights (a lerp of bytes stays
+// a byte: its result needs no packing before it is used again).
+PX8_INLINE __m256i LerpHalf(__m256i a, __m256i b, __m256i t) {
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(a, _mm256_sub_epi16(_mm256_set1_epi16(256), t)), _mm256_mullo_epi16(b, t)), 8);
+}
+// Words k and k + 1 of a row, then l and l + 1.
+PX8_INLINE __m128 Pair(const char* r, int k, int l) {
+  __m128 v = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r + 4 * size_t(k))));
+  return _mm_loadh_pi(v, reinterpret_cast<const __m64*>(r + 4 * size_t(l)));
+}
+PX8_INLINE int Word(const char* r, int k) {
+  uint32_t v;
+  std::memcpy(&v, r + 4 * size_t(k), 4);
+  return int(v);
+}
+// Texels i0[k] and i1[k] of a row of words for eight pixels; `pairs`: each
+// i1 is i0 + 1, both in one load.
+PX8_INLINE void Texels(const void* row, const int* i0, const int* i1, bool pairs, __m256i& a, __m256i& b) {
+  const char* r = static_cast<const char*>(row);
+  if (pairs) {
+    __m256 x0 = _mm256_set_m128(Pair(r, i0[4], i0[5]), Pair(r, i0[0], i0[1]));
+    __m256 x1 = _mm256_set_m128(Pair(r, i0[6], i0[7]), Pair(r, i0[2], i0[3]));
+    a = _mm256_castps_si256(_mm256_shuffle_ps(x0, x1, _MM_SHUFFLE(2, 0, 2, 0)));
+    b = _mm256_castps_si256(_mm256_shuffle_ps(x0, x1, _MM_SHUFFLE(3, 1, 3, 1)));
+    return;
+  }
+  a = _mm256_setr_epi32(Word(r, i0[0]), Word(r, i0[1]), Word(r, i0[2]), Word(r, i0[3]), Word(r, i0[4]), Word(r, i0[5]),
+                        Word(r, i0[6]), Word(r, i0[7]));
+  b = _mm256_setr_epi32(Word(r, i1[0]), Word(r, i1[1]), Word(r, i1[2]), Word(r, i1[3]), Word(r, i1[4]), Word(r, i1[5]),
+                        Word(r, i1[6]), Word(r, i1[7]));
+}
+// Texels t0 blended towards t1 by wLo/wHi (the weights of pixels 0, 1 |
+// 4, 5 and 2, 3 | 6, 7, as the halves unpack); widened, low and high halves.
+PX8_INLINE void Across(__m256i t0, __m256i t1, __m256i wLo, __m256i wHi, __m256i& lo, __m256i& hi) {
+  const __m256i z = _mm256_setzero_si256();
+  lo = LerpHalf(_mm256_unpacklo_epi8(t0, z), _mm256_unpacklo_epi8(t1, z), wLo);
+  hi = LerpHalf(_mm256_unpackhi_epi8(t0, z), _mm256_unpackhi_epi8(t1, z), wHi);
+}
+// Bilinear samples from two texel rows: across each, then down by `down`.
+PX8_INLINE void Bilinear(__m256i t00, __m256i t01, __m256i t10, __m256i t11, __m256i wLo, __m256i wHi, __m256i down,
+                         __m256i& lo, __m256i& hi) {
+  __m256i lo1, hi1;
+  Across(t00, t01, wLo, wHi, lo, hi);
+  Across(t10, t11, wLo, wHi, lo1, hi1);
+  lo = LerpHalf(lo, lo1, down);
+  hi = LerpHalf(hi, hi1, down);
+}
+// px::Over on widened pixels, as px4::OverHalf.
+PX8_INLINE __m256i OverHalf(__m256i s, __m256i d) {
+  const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+  s = _mm256_or_si256(s, _mm256_set1_epi64x(int64_t(0x00FF000000000000ull)));
+  const __m256i ia = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+  return Div255(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, ia)));
+}
+// Widened halves modulated by one colour (m16, widened), when `modulate`,
+// packed and blended over dst: clear pixels are left alone, and a group
+// all opaque is itself.
+PX8_INLINE void Put(uint32_t* dst, __m256i lo, __m256i hi, bool modulate, __m256i m16) {
+  const __m256i z = _mm256_setzero_si256();
+  if (modulate) lo = Div255(_mm256_mullo_epi16(lo, m16)), hi = Div255(_mm256_mullo_epi16(hi, m16));
+  const __m256i c = _mm256_packus_epi16(lo, hi);
+  const __m256i keep = _mm256_xor_si256(_mm256_cmpeq_epi32(_mm256_srli_epi32(c, 24), z), _mm256_set1_epi32(-1));
+  const int mask = _mm256_movemask_epi8(keep);
+  if (mask == 0) return;
+  const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+  __m256i out = c;
+  const __m256i full = _mm256_cmpeq_epi32(_mm256_or_si256(c, _mm256_set1_epi32(0x00FFFFFF)), _mm256_set1_epi32(-1));
+  if (_mm256_movemask_epi8(full) != -1) {
+    // The source widened again from the packed colour, as px4::Over takes it.
+    out = _mm256_packus_epi16(OverHalf(_mm256_unpacklo_epi8(c, z), _mm256_unpacklo_epi8(d, z)),
+                              OverHalf(_mm256_unpackhi_epi8(c, z), _mm256_unpackhi_epi8(d, z)));
+  }
+  if (mask != -1) out = _mm256_blendv_epi8(d, out, keep);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), out);
+}
+}  // namespace px8
+#undef PX8_INLINE
+
+// A blended span along one row of texels (ShadeSpan's oneRow, no depth,
+// one colour): whole groups of eight from its start while their columns
+// and right-hand neighbours lie inside the texture (below `inside`). The
+// pixels it did.
+int UprightSpanWide(uint32_t* dst, int n, int64_t U, int64_t dU, int64_t inside, const Color32* top,
+                    const Color32* bottom, uint32_t wy, uint32_t colour, bool modulate) {
+  const __m256i steps = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(int(dU)));
+  const __m256i down = _mm256_set1_epi16(int16_t(wy));
+  const __m256i m16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(colour)), _mm256_setzero_si256());
+  int i = 0;
+  for (; i + 8 <= n; i += 8, U += 8 * dU) {
+    if (U < 0 || U >= inside || U + 7 * dU < 0 || U + 7 * dU >= inside) break;
+    const __m256i u8 = _mm256_add_epi32(_mm256_set1_epi32(int(U)), steps);
+    alignas(32) int x0[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(x0), _mm256_srai_epi32(u8, 16));
+    // Each pixel's weight in the four 16-bit lanes of its channels.
+    __m256i w = _mm256_and_si256(_mm256_srli_epi32(u8, 8), _mm256_set1_epi32(0xFF));
+    w = _mm256_or_si256(w, _mm256_slli_epi32(w, 16));
+    __m256i t00, t01, t10, t11, lo, hi;
+    px8::Texels(top, x0, nullptr, true, t00, t01);
+    px8::Texels(bottom, x0, nullptr, true, t10, t11);
+    px8::Bilinear(t00, t01, t10, t11, _mm256_unpacklo_epi32(w, w), _mm256_unpackhi_epi32(w, w), down, lo, hi);
+    px8::Put(dst + i, lo, hi, modulate, m16);
+  }
+  return i;
+}
+PURR_AVX2_END
+#endif
+
 // Tex: 0 none, 1 point, 2 bilinear, clamped; 3 point, 4 bilinear, repeated;
 // 5 one sample for the whole span (`texel`). Depth: the depth buffer is
 // used. Vary: the colour is interpolated.
@@ -430,7 +558,40 @@ inline __attribute__((always_inline)) void ShadeSpan(const Span& in) {
             uint32_t(U >> 8) & 0xFF, uint32_t(V >> 8) & 0xFF};
   };
   const bool modulate = Vary || s.modulate;
+#ifdef __SSE2__
+  // A straight span along one row of texels (dV is 0: an upright picture
+  // drawn as triangles): its two texture rows and their weight hold for
+  // every pixel, and where a group's four columns and their right-hand
+  // neighbours lie inside the texture their offsets and weights come four
+  // at a time, the same values offsets() gives one by one.
+  bool oneRow = false;
+  const Color32 *rowTop = tp, *rowBottom = tp;
+  px4::Weights wyOne(_mm_setzero_si128());
+  __m128i dU4 = _mm_setzero_si128();
+  const int64_t inside = (int64_t(tw) - 1) << 16;  // columns x0 up to tw - 2
+  if constexpr (kSampled && !kPoint) {
+    oneRow = s.vector && !perspective && dV == 0 && n >= 4 && inside < (int64_t(1) << 31) &&
+             dU > -(int64_t(1) << 28) && dU < (int64_t(1) << 28);
+    if (oneRow) {
+      Offsets o = offsets();
+      rowTop = tp + o.r0;
+      rowBottom = tp + o.r1;
+      wyOne = px4::Weights(_mm_set1_epi32(int(uint32_t(V >> 8) & 0xFF)));
+      dU4 = _mm_setr_epi32(0, int(dU), int(2 * dU), int(3 * dU));
+    }
+  }
+#endif
   int i = 0;
+#ifdef PURR_WIDE_AVX2
+  if constexpr (kSampled && !kPoint && Blend && !Depth && !Vary) {
+    if (oneRow && Level() >= SimdLevel::AVX2) {
+      i = UprightSpanWide(dst, n, U, dU, inside, rowTop, rowBottom, uint32_t(V >> 8) & 0xFF, colour, modulate);
+      // Steps without a wrap; the last may wrap, as stepUV's would.
+      U += int64_t(i) * dU;
+      if constexpr (kRepeat) Rewrap(U, wf);
+    }
+  }
+#endif
   while (i < n) {
     int m = n - i;
     if constexpr (kSampled) {
@@ -482,6 +643,27 @@ inline __attribute__((always_inline)) void ShadeSpan(const Span& in) {
             stepUV();
           }
           t = _mm_setr_epi32(int(p[0]), int(p[1]), int(p[2]), int(p[3]));
+        } else if (oneRow && U >= 0 && U < inside && U + 3 * dU >= 0 && U + 3 * dU < inside) {
+          const __m128i u4 = _mm_add_epi32(_mm_set1_epi32(int(U)), dU4);
+          alignas(16) int x0[4];
+          _mm_store_si128(reinterpret_cast<__m128i*>(x0), _mm_srai_epi32(u4, 16));
+          px4::Weights wx(_mm_and_si128(_mm_srli_epi32(u4, 8), _mm_set1_epi32(0xFF)));
+          auto pairs = [&](const Color32* row, __m128i& a, __m128i& b) {
+            auto two = [&](int k, int l) {
+              return _mm_loadh_pi(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0[k]))),
+                                  reinterpret_cast<const __m64*>(row + x0[l]));
+            };
+            __m128 p01 = two(0, 1), p23 = two(2, 3);
+            a = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(2, 0, 2, 0)));
+            b = _mm_castps_si128(_mm_shuffle_ps(p01, p23, _MM_SHUFFLE(3, 1, 3, 1)));
+          };
+          __m128i t00, t01, t10, t11;
+          pairs(rowTop, t00, t01);
+          pairs(rowBottom, t10, t11);
+          t = px4::Lerp(px4::Lerp(t00, t01, wx), px4::Lerp(t10, t11, wx), wyOne);
+          // Four steps without a wrap: the last lands where stepUV's fourth would.
+          U += 4 * dU;
+          if constexpr (kRepeat) Rewrap(U, wf);
         } else {
           Offsets o[4];
           uint32_t wx4[4], wy4[4];
@@ -1266,6 +1448,41 @@ struct QuadKernel {
   static void Fn(const QuadRow& q) { ShadeQuadRow<Tex, Blend, Depth>(q); }
 };
 
+#ifdef PURR_WIDE_AVX2
+PURR_AVX2_BEGIN
+// ShadeQuadRow<Tex, true, false> of bilinear rows (Tex 2 from the two
+// texture rows, 3 from the row blended once) eight pixels at a time, where
+// the machine has AVX2 (banners, icons and buttons scaled). The pixels it
+// did, whole groups of eight; the caller shades the rest.
+template <int Tex>
+int BlendedTexelRowWide(const QuadRow& q) {
+  const __m256i m16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(q.colour)), _mm256_setzero_si256());
+  const __m256i down = _mm256_set1_epi16(int16_t(q.ty));
+  int i = 0;
+  for (; i + 8 <= q.n; i += 8) {
+    uint64_t adj;
+    std::memcpy(&adj, q.next + i, 8);
+    const bool pairs = adj == 0x0101010101010101ull;
+    const __m256i wA = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q.w4 + i));
+    const __m256i wB = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q.w4 + i + 4));
+    const __m256i wLo = _mm256_permute2x128_si256(wA, wB, 0x20), wHi = _mm256_permute2x128_si256(wA, wB, 0x31);
+    __m256i t00, t01, lo, hi;
+    if constexpr (Tex == 3) {
+      px8::Texels(q.line, q.i0 + i, q.i1 + i, pairs, t00, t01);
+      px8::Across(t00, t01, wLo, wHi, lo, hi);
+    } else {
+      __m256i t10, t11;
+      px8::Texels(q.r0, q.i0 + i, q.i1 + i, pairs, t00, t01);
+      px8::Texels(q.r1, q.i0 + i, q.i1 + i, pairs, t10, t11);
+      px8::Bilinear(t00, t01, t10, t11, wLo, wHi, down, lo, hi);
+    }
+    px8::Put(q.dst + i, lo, hi, q.modulate, m16);
+  }
+  return i;
+}
+PURR_AVX2_END
+#endif
+
 // out[i] = a[i] blended towards b[i] by t/256, the same sums as px::Lerp.
 void BlendRows(const Color32* a, const Color32* b, uint32_t t, uint32_t* out, int n) {
   int i = 0;
@@ -1690,6 +1907,15 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
         r.i0 += p0, r.i1 += p0, r.w += p0;
         r.w4 += p0, r.next += p0;
       }
+#ifdef PURR_WIDE_AVX2
+      if ((tmode == 2 || tmode == 3) && blend && !st.depth && st.vector && Level() >= SimdLevel::AVX2) {
+        const int done = tmode == 2 ? BlendedTexelRowWide<2>(r) : BlendedTexelRowWide<3>(r);
+        if (done == r.n) return;
+        r.n -= done;
+        r.dst += done;
+        r.i0 += done, r.i1 += done, r.w += done, r.w4 += done, r.next += done;
+      }
+#endif
       Pick<QuadKernel>(tmode, blend, st.depth)(r);
     };
     const int s0 = std::max(from, slide0), s1 = std::min(to, slide1);

@@ -490,31 +490,37 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
   if (!ps.picture) return;
   RenderTarget& pic = *ps.picture;
   const RowSpan view = RowSpan{ps.pixels.y, ps.pixels.y + ps.pixels.height}.Intersect({0, height});
-  std::vector<uint8_t> need(size_t(std::max(0, height)), 0);
+  // need: rows whose depth this draw tests against; likely: the rows of
+  // those parts wherever they stand, whose depth is kept where the picture
+  // is drawn anyway, so that their first move finds it there.
+  std::vector<uint8_t> need(size_t(std::max(0, height)), 0), likely(need.size(), 0);
   bool any = false;
-  auto mark = [&](RowSpan r) {
+  auto mark = [&](std::vector<uint8_t>& marks, RowSpan r) {
     r = r.Intersect(view);
     if (r.empty()) return;
     r = RowSpan{r.y0 / kDepthBlock * kDepthBlock, (r.y1 + kDepthBlock - 1) / kDepthBlock * kDepthBlock}.Intersect(view);
-    std::fill(need.begin() + r.y0, need.begin() + r.y1, uint8_t(1));
+    std::fill(marks.begin() + r.y0, marks.begin() + r.y1, uint8_t(1));
     any = true;
   };
-  for (const Extent& a : areas) {
+  auto over = [&](RowSpan within, std::vector<uint8_t>& marks) {
     for (const Entry* e : ps.drawn)
-      if (!e->member) mark(e->list.rows().Intersect(a.rows));
+      if (!e->member) mark(marks, e->list.rows().Intersect(within));
     for (size_t pj = pi + 1; pj < passes.size(); ++pj)
       for (const Entry* e : passes[pj].drawn)
-        if (!passes[pj].picture || !e->member) mark(e->list.depthRows().Intersect(a.rows));
-  }
+        if (!passes[pj].picture || !e->member) mark(marks, e->list.depthRows().Intersect(within));
+  };
+  auto hold = [&] {
+    if (ps.depth) return;
+    ps.depth = std::make_unique_for_overwrite<float[]>(size_t(pic.width()) * size_t(height));  // untouched until kept
+    ps.depthKept.assign(size_t(height), 0);
+  };
+  for (const Extent& a : areas) over(a.rows, need);
   const std::vector<RowSpan> redraw = unpicture.Spans(height);
   // Rows whose colour holds but whose depth is wanted: the depth alone is
   // drawn, where the meshes are all opaque ones (they always are).
   Rows depthAlone;
   if (any) {
-    if (!ps.depth) {
-      ps.depth = std::make_unique_for_overwrite<float[]>(size_t(pic.width()) * size_t(height));  // untouched until kept
-      ps.depthKept.assign(size_t(height), 0);
-    }
+    hold();
     bool alone = ps.clear.depthOnly();
     for (const Entry* e : ps.drawn) alone = alone && (!e->member || e->list.depthOnly());
     std::vector<uint8_t> drawn(size_t(height), 0);
@@ -525,24 +531,30 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
         else unpicture.Add({y, y + 1});
       }
   }
+  const std::vector<RowSpan> colour = unpicture.Spans(height);
+  if (!colour.empty()) {
+    any = false;
+    over(view, likely);
+    if (any) hold();
+  }
   const size_t width = size_t(pic.width());
-  auto draw = [&](RowSpan span, bool colour) {
+  auto draw = [&](RowSpan span, bool withColour) {
     for (int y = span.y0; y < span.y1; y += rows) {
       const RowSpan r{y, std::min(span.y1, y + rows)};
       RenderTarget band(pic, r.y0, r.y1, BandDepth());
-      auto play = [&](const DrawList& l) { colour ? l.Play(band, r) : l.PlayDepth(band, r); };
+      auto play = [&](const DrawList& l) { withColour ? l.Play(band, r) : l.PlayDepth(band, r); };
       play(ps.clear);
       for (const Entry* e : ps.drawn)
         if (e->member && e->list.rows().Meets(r)) play(e->list);
       if (!ps.depth) continue;
       for (int row = r.y0; row < r.y1; ++row)
-        if (need[size_t(row)] || ps.depthKept[size_t(row)]) {
+        if (need[size_t(row)] || likely[size_t(row)] || ps.depthKept[size_t(row)]) {
           std::memcpy(ps.depth.get() + size_t(row) * width, band.depthRow(row), width * sizeof(float));
           ps.depthKept[size_t(row)] = 1;
         }
     }
   };
-  ForSpans(unpicture.Spans(height), bands, [&](RowSpan span) { draw(span, true); });
+  ForSpans(colour, bands, [&](RowSpan span) { draw(span, true); });
   ForSpans(depthAlone.Spans(height), bands, [&](RowSpan span) { draw(span, false); });
 }
 

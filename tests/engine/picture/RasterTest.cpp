@@ -571,6 +571,51 @@ TEST(Raster, SmallTrianglesFindTheSamePixelsAsEdgeStepping) {
   }
 }
 
+TEST(Raster, UprightPicturesAsTrianglesMatchOneAtATime) {
+  // A picture drawn upright as two triangles takes one row of texels a
+  // span: four pixels at a time it finds their columns at once, and one at
+  // a time it steps them. Minified, magnified, mirrored, its uv past the
+  // texture's edges (repeated and clamped), blended or not, depth tested,
+  // tinted, clipped: alike, colour and depth.
+  std::vector<SimdLevel> levels;
+  for (SimdLevel l : {SimdLevel::SSE2, SimdLevel::AVX2})
+    if (l <= PixelBlend::MachineLevel()) levels.push_back(l);
+  for (auto [seed, level] : std::vector<std::pair<uint32_t, SimdLevel>>{
+           {11u, levels.front()}, {12u, levels.front()}, {11u, levels.back()}, {12u, levels.back()}}) {
+    SCOPED_TRACE(testing::Message() << seed << " level " << int(level));
+    RenderTarget one(61, 37, true), wide(61, 37, true);
+    for (RenderTarget* t : {&one, &wide}) {
+      Raster::SetVectorLevel(t == &wide ? level : SimdLevel::None);
+      t->Clear(Color32(40, 90, 140, 200), 0.5f);
+      Noise n{seed};
+      auto small = NoiseTexture(n, 9, 7), large = NoiseTexture(n, 40, 3);
+      for (int k = 0; k < 160; ++k) {
+        Texture2D* tex = k % 3 == 0 ? large.get() : small.get();
+        tex->setFilterMode(FilterMode::Bilinear);
+        tex->setWrapMode(k % 4 < 2 ? WrapMode::Repeat : WrapMode::Clamp);
+        RasterState s;
+        s.texture = tex;
+        s.blend = k % 5 == 4 ? BlendMode::Opaque : BlendMode::Alpha;
+        s.depthTest = k % 2;
+        s.depthWrite = k % 3 == 1;
+        if (k % 7 == 3) s.clip = PixelRect{int(n.Next() % 40), int(n.Next() % 30), int(n.Next() % 30), int(n.Next() % 20)};
+        if (k % 9 == 4) s.tint = Color(0.9f, 0.5f, 1, 0.7f);
+        const float x = n.In(-8, 55), y = n.In(-6, 33), w = n.In(-40, 60), h = n.In(1, 20), z = n.In(0, 1);
+        const float u0 = k % 4 == 1 ? n.In(-1.5f, 0.5f) : 0, u1 = k % 4 == 1 ? n.In(0.5f, 2.5f) : 1;
+        const float v0 = n.In(-0.5f, 0.5f), v1 = n.In(0.5f, 1.5f);
+        Color32 c = k % 3 == 0 ? Color32(255, 255, 255, 255) : Color32(n.Byte(), n.Byte(), n.Byte(), n.Byte());
+        RasterVertex v[4] = {{x, y, z, u0, v0, c}, {x + w, y, z, u1, v0, c}, {x, y + h, z, u0, v1, c},
+                             {x + w, y + h, z, u1, v1, c}};
+        uint32_t idx[6] = {0, 1, 2, 1, 3, 2};
+        Raster::DrawTriangles(*t, s, v, idx);
+      }
+    }
+    Raster::SetVectorPaths(true);
+    ASSERT_EQ(one.ReadAll(), wide.ReadAll());
+    ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + 61 * 37), std::vector<float>(wide.depth(), wide.depth() + 61 * 37));
+  }
+}
+
 TEST(Raster, SmallTrianglesOfTheCommonKernelsMatchEdgeStepping) {
   // Plain and one-sample textured triangles have their small rows shaded
   // without a call per row. Each kernel (opaque or blended, colours varying
