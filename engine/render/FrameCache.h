@@ -20,10 +20,11 @@
 // tested against it, before the blended parts. The picture holds depth
 // only in the rows where something drawn over it has needed it (there the
 // still meshes' depth alone is drawn when it first does) or stood when
-// those rows of the picture were drawn, so that the rest takes no memory. A change to one of those meshes draws that
-// picture again in its rows. Where a mesh drawn over the
-// picture meets it at exactly the same depth, the rows are drawn again in
-// order, so that the mesh drawn later shows, as it does in a full drawing.
+// those rows of the picture were drawn, so that the rest takes no memory.
+// A change to one of those meshes draws that picture again in its rows.
+// Where a mesh drawn over the picture meets it at exactly the same depth,
+// the rows are drawn again in order, so that the mesh drawn later shows,
+// as it does in a full drawing.
 //
 // Rows can be drawn on several threads, each taking its share of the
 // damaged rows through every pass.
