@@ -168,6 +168,10 @@ long SessionPeakKiB(const std::string& size) {
   game.Ask("present on");
   game.StepToMainScene();
   game.Ask("wait 3");
+  // Her first arrival asks for the microphone over the whole screen, and
+  // the room bar waits until that dialog is closed.
+  game.Ask("device permission android.permission.RECORD_AUDIO denied");
+  game.Ask("tap Dijalozi/MikrofonEkranAndroid/xDugme");
   const char* bar = "SobeHUD/ZajednickoZaSobe/SobeBar/";
   // The room bar's buttons as the scene names them, old names after new.
   std::vector<std::vector<std::string>> tour{{"KuhinjaSobaDugme", "KuhinjaDugme"},
