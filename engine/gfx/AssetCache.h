@@ -77,6 +77,10 @@ class AssetCache {
     return std::erase_if(entries_, [](const auto& kv) { return kv.second.use_count() == 1; });
   }
   size_t size() const { return entries_.size(); }
+  template <class F>
+  void ForEach(F&& f) const {
+    for (auto& [p, e] : entries_) f(*e);
+  }
 
  private:
   std::map<std::string, std::shared_ptr<T>> entries_;

@@ -74,6 +74,15 @@ std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
   return tex;
 }
 
+size_t TextureResources::ReleaseUnused(uint32_t rounds) {
+  const uint32_t now = Texture2D::round();
+  size_t released = 0;
+  Textures().ForEach([&](Texture2D& t) {
+    if (now - t.usedIn() > rounds && !t.decodeWaiting() && t.ReleasePixels()) ++released;
+  });
+  return released;
+}
+
 std::shared_ptr<Sprite> TextureResources::LoadSprite(const std::string& path) {
   if (auto s = Sprites().Find(path)) return s;
   auto tex = Load(path);

@@ -36,6 +36,11 @@ class TextureResources {
   // order, shared like single loads; one that cannot be read is left out.
   static std::vector<std::shared_ptr<Texture2D>> LoadAll(const std::string& folder);
   static std::vector<std::shared_ptr<Sprite>> LoadAllSprites(const std::string& folder);
+  // Every loaded picture neither drawn nor read in the last `rounds`
+  // rounds (Texture2D::NextRound) lets go of its pixels, which its file
+  // gives again when next needed; answers how many did. Only between
+  // frames, while nothing else reads pictures.
+  static size_t ReleaseUnused(uint32_t rounds);
   // Whether a picture file exists under `path` (without decoding it).
   static bool Exists(const std::string& path);
   // The resource path a texture or sprite was loaded from, or empty.

@@ -226,6 +226,7 @@ bool Texture2D::LoadImageWhenRead(std::span<const uint8_t> head, std::function<s
   if (!read || !ImageCodec::PeekPng(head, w, h, alpha)) return false;
   Adopt(w, h, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, {});
   std::lock_guard<std::mutex> lock(pending_.mutex);
+  pending_.source = read;
   pending_.read = std::move(read);
   pending_.waiting.store(true, std::memory_order_release);
   return true;
@@ -245,6 +246,7 @@ void Texture2D::DecodePending() const {
   }
   pending_.bytes.reset();
   pending_.read = nullptr;
+  pending_.decodedAt = edits_;
   pending_.waiting.store(false, std::memory_order_release);
 }
 
@@ -252,8 +254,27 @@ void Texture2D::DropPending() {
   std::lock_guard<std::mutex> lock(pending_.mutex);
   pending_.bytes.reset();
   pending_.read = nullptr;
+  pending_.source = nullptr;
   pending_.waiting.store(false, std::memory_order_release);
 }
+
+bool Texture2D::ReleasePixels() {
+  std::lock_guard<std::mutex> lock(pending_.mutex);
+  if (pending_.waiting.load(std::memory_order_relaxed) || !pending_.source || destroyed_ ||
+      edits_ != pending_.decodedAt)
+    return false;
+  std::vector<Color32>().swap(pixels_);
+  pending_.read = pending_.source;
+  pending_.waiting.store(true, std::memory_order_release);
+  return true;
+}
+
+std::atomic<uint32_t>& Texture2D::Round() {
+  static std::atomic<uint32_t> r{0};
+  return r;
+}
+void Texture2D::NextRound() { Round().fetch_add(1, std::memory_order_relaxed); }
+uint32_t Texture2D::round() { return Round().load(std::memory_order_relaxed); }
 
 std::span<const TexelRun> Texture2D::rowRuns() const {
   Ready();

@@ -123,6 +123,21 @@ class Texture2D {
   bool LoadImageWhenRead(std::span<const uint8_t> head, std::function<std::vector<uint8_t>()> read);
   // Whether the pixels still wait for that decode.
   bool decodeWaiting() const { return pending_.waiting.load(std::memory_order_acquire); }
+  // A picture kept in a file and unchanged since it was decoded lets go of
+  // its pixels, to be decoded from the file again when next read; false
+  // (nothing done) for any other. Only while no other thread reads it.
+  bool ReleasePixels();
+
+  // Frames count in rounds: a texture drawn or read in a round is stamped
+  // with it, so that pictures off the screen a while can let go of their
+  // pixels.
+  static void NextRound();
+  static uint32_t round();
+  void MarkUsed() const {
+    uint32_t r = Round().load(std::memory_order_relaxed);
+    if (usedIn_.load(std::memory_order_relaxed) != r) usedIn_.store(r, std::memory_order_relaxed);
+  }
+  uint32_t usedIn() const { return usedIn_.load(std::memory_order_relaxed); }
   // Decodes now what waits (any thread; several may try one texture).
   void DecodeNow() const { Ready(); }
 
@@ -160,9 +175,11 @@ class Texture2D {
   // Every reader and writer of pixels_ calls Ready() first.
   void Ready() const {
     if (pending_.waiting.load(std::memory_order_acquire)) DecodePending();
+    MarkUsed();
   }
   void DecodePending() const;
   void DropPending();
+  static std::atomic<uint32_t>& Round();
   // RGB24 keeps alpha opaque.
   Color32 Store(Color32 c) const {
     if (format_ == TextureFormat::RGB24) c.a = 255;
@@ -195,6 +212,19 @@ class Texture2D {
     }
   };
   mutable Runs runs_;
+  // The round it was last drawn or read in.
+  struct Stamp {
+    std::atomic<uint32_t> value{0};
+    Stamp() = default;
+    Stamp(const Stamp& o) : value(o.value.load(std::memory_order_relaxed)) {}
+    Stamp& operator=(const Stamp& o) {
+      value.store(o.value.load(std::memory_order_relaxed), std::memory_order_relaxed);
+      return *this;
+    }
+    uint32_t load(std::memory_order m) const { return value.load(m); }
+    void store(uint32_t v, std::memory_order m) { value.store(v, m); }
+  };
+  mutable Stamp usedIn_;
   // The encoded picture waiting to be decoded; several drawing threads may
   // be the first to read at once.
   struct Pending {
@@ -202,6 +232,10 @@ class Texture2D {
     std::atomic<bool> waiting{false};
     std::shared_ptr<const std::vector<uint8_t>> bytes;
     std::function<std::vector<uint8_t>()> read;  // in place of bytes
+    // The file's reader, kept after the decode; and the count of changes
+    // the decoded pixels had, so that pixels changed since stay.
+    std::function<std::vector<uint8_t>()> source;
+    uint64_t decodedAt = 0;
     Pending() = default;
     Pending(const Pending& o) { *this = o; }
     Pending& operator=(const Pending& o) {
@@ -209,6 +243,8 @@ class Texture2D {
       std::scoped_lock lock(mutex, o.mutex);
       bytes = o.bytes;
       read = o.read;
+      source = o.source;
+      decodedAt = o.decodedAt;
       waiting.store(o.waiting.load(std::memory_order_relaxed), std::memory_order_release);
       return *this;
     }

@@ -101,6 +101,7 @@ void DrawList::Add(const RenderTarget& target, Call c) {
   c.rows = Within(c.rows, clip.y, clip.height, target.height());
   c.columns = Within(c.columns, clip.x, clip.width, target.width());
   if (!c.rows.empty() && !c.columns.empty()) {
+    if (c.state.texture) c.state.texture->MarkUsed();
     Mix(c.kind);
     MixState(c.state);
     Mix(c.rows);

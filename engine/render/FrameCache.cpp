@@ -144,7 +144,9 @@ uint64_t MeshSig(const WorldPass::Item& it, uint64_t viewSig, std::vector<std::s
     std::shared_ptr<Texture2D> t = p->texture;
     if (!t && !p->path.empty()) t = Placeholders::Texture(p->path);
     MixTexture(h, t.get());
-    if (t) keep.push_back(std::move(t));
+    if (!t) continue;
+    t->MarkUsed();  // on screen, though its list may not be made again
+    keep.push_back(std::move(t));
   }
   return h.h;
 }

@@ -24,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/gfx/Material.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TextureResources.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/Camera.h"
 #include "engine/picture/ImageCodec.h"
@@ -210,6 +211,19 @@ void DrawScreen(const WorldPass::Scene& scene) {
   s.screenFrame = Time::frameCount();
 }
 
+// Pictures off the screen this long (rooms left, dialogs closed) let go of
+// their pixels, looked for twice a second; their files give them again.
+constexpr uint32_t kUnusedRounds = 180;
+constexpr uint32_t kReleaseEvery = 30;
+
+void ReleaseUnusedPictures() {
+  Texture2D::NextRound();
+  if (Texture2D::round() % kReleaseEvery != 0) return;
+  // Small pictures sit in the middle of the allocators' heaps: only a trim
+  // gives their pages back.
+  if (TextureResources::ReleaseUnused(kUnusedRounds) > 0) malloc_trim(0);
+}
+
 void DrawTargets(const WorldPass::Scene& scene) {
   for (Camera* c : CamerasByDepth(true)) WorldPass::Draw(*c, *c->targetTexture, scene);
 }
@@ -244,6 +258,7 @@ const int kRenderHook = Runtime::AddHook(FramePhase::Render, [](double) {
   WorldPass::Scene scene = WorldPass::Gather();
   DrawTargets(scene);
   if (screen) DrawScreen(scene);
+  ReleaseUnusedPictures();
 });
 const int kAfterRenderHook = Runtime::AddHook(FramePhase::AfterRender, [](double) { WriteShots(); });
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/TextureResources.h"
+#include "engine/picture/Texture2D.h"
 #include "tests/engine/gfx/GfxFixture.h"
 
 namespace {
@@ -34,6 +35,41 @@ TEST_F(Pictures, OneSharedInstancePerPathUntilNobodyHoldsIt) {
   Resources::UnloadUnusedAssets();
   auto fresh = TextureResources::Load("Avatar/Eyes/Default/3");
   EXPECT_EQ(fresh->GetPixel32(1, 1), (Color32{0, 128, 0, 255}));
+}
+
+TEST_F(Pictures, PicturesUnusedForRoundsLetGoOfTheirPixelsUntilReadAgain) {
+  Texture2D mixed(9, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 9; ++x) mixed.SetPixel32(x, y, {uint8_t(x * 20), uint8_t(y * 40), 7, uint8_t(x < 4 ? 0 : 255)});
+  auto png = mixed.EncodeToPNG();
+  Write("Rooms/Plate.png", std::string(png.begin(), png.end()));
+  WritePicture("Rooms/Edited", 4, 4, {0, 128, 0, 255});
+  WritePicture("Rooms/Unread", 4, 4, {0, 0, 128, 255});
+  auto plate = TextureResources::Load("Rooms/Plate");
+  auto edited = TextureResources::Load("Rooms/Edited");
+  auto unread = TextureResources::Load("Rooms/Unread");
+  ASSERT_TRUE(plate && edited && unread);
+  EXPECT_EQ(plate->GetPixels32(), mixed.GetPixels32());
+  edited->SetPixel32(1, 1, {1, 1, 1, 255});
+  auto rounds = [](int n) {
+    for (int i = 0; i < n; ++i) Texture2D::NextRound();
+  };
+
+  rounds(10);
+  EXPECT_EQ(TextureResources::ReleaseUnused(10), 0u);  // used ten rounds ago
+  rounds(1);
+  EXPECT_EQ(TextureResources::ReleaseUnused(10), 1u);  // the changed and the unread stay
+  EXPECT_TRUE(plate->decodeWaiting());
+  EXPECT_TRUE(unread->decodeWaiting());
+  EXPECT_EQ(edited->GetPixel32(1, 1), (Color32{1, 1, 1, 255}));
+  EXPECT_EQ(plate->GetPixels32(), mixed.GetPixels32());
+
+  // Drawn (its list made, or kept by the frame cache) counts as used.
+  rounds(8);
+  plate->MarkUsed();
+  rounds(8);
+  EXPECT_EQ(TextureResources::ReleaseUnused(10), 0u);
+  EXPECT_FALSE(plate->decodeWaiting());
 }
 
 TEST_F(Pictures, SpritesShowTheSharedTextureWhole) {

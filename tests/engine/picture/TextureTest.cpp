@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/base/Log.h"
 #include "engine/picture/Sprite.h"
 #include "engine/picture/Texture2D.h"
@@ -223,6 +225,64 @@ TEST(Texture2D, PicturesReadAgainWhenFirstDrawnHoldNothingUntilThen) {
   EXPECT_FALSE(t.LoadImageWhenRead(std::vector<uint8_t>(png.begin(), png.begin() + 20), [&] { return png; }));
   EXPECT_FALSE(t.LoadImageWhenRead(head, nullptr));
   EXPECT_EQ(t.width(), 2);
+}
+
+TEST(Texture2D, OnlyPicturesUnchangedSinceReadFromTheirFileLetGoOfTheirPixels) {
+  auto png = MixedPng(9, 5);
+  Texture2D eager(1, 1);
+  ASSERT_TRUE(eager.LoadImage(png));
+  std::vector<uint8_t> head(png.begin(), png.begin() + 64);
+  int reads = 0;
+  auto fromFile = [&](Texture2D& t) { ASSERT_TRUE(t.LoadImageWhenRead(head, [&] { return ++reads, png; })); };
+
+  // Let go, the pixels come back from the file, as often as asked.
+  Texture2D t(1, 1);
+  fromFile(t);
+  EXPECT_FALSE(t.ReleasePixels());  // nothing decoded yet
+  EXPECT_EQ(t.GetPixels32(), eager.GetPixels32());
+  const uint64_t version = t.version();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(t.ReleasePixels());
+    EXPECT_TRUE(t.decodeWaiting());
+    EXPECT_FALSE(t.ReleasePixels());
+    EXPECT_EQ(t.GetPixels32(), eager.GetPixels32());
+    EXPECT_EQ(t.rowRuns()[2].solidBegin, 6);
+  }
+  EXPECT_EQ(reads, 3);
+  EXPECT_EQ(t.version(), version);  // the same pixels: nothing to draw again
+  Texture2D copy = t;
+  EXPECT_TRUE(copy.ReleasePixels());
+  EXPECT_EQ(copy.GetPixels32(), eager.GetPixels32());
+
+  // Anything changed since, or with no file behind it, keeps its pixels.
+  struct Case {
+    const char* what;
+    std::function<void(Texture2D&)> change;
+    Color32 corner;  // pixel (0, 0) afterwards
+  } cases[] = {
+      {"a pixel set", [](Texture2D& x) { x.SetPixel32(0, 0, {1, 2, 3, 4}); }, {1, 2, 3, 4}},
+      {"written in place", [](Texture2D& x) { x.mutableData()[0] = {5, 6, 7, 8}; }, {5, 6, 7, 8}},
+      {"applied", [](Texture2D& x) { x.Apply(); }, eager.GetPixel32(0, 0)},
+      {"loaded over", [&](Texture2D& x) { ASSERT_TRUE(x.LoadImage(MixedPng(2, 2))); }, eager.GetPixel32(0, 0)},
+      {"made anew", [](Texture2D& x) { ASSERT_TRUE(x.Reinitialize(9, 5)); }, {0, 0, 0, 0}},
+      {"from bytes", [&](Texture2D& x) { ASSERT_TRUE(x.LoadImageWhenRead(png)); }, eager.GetPixel32(0, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Texture2D x(1, 1);
+    fromFile(x);
+    x.GetPixel32(0, 0);
+    c.change(x);
+    x.GetPixel32(0, 0);
+    EXPECT_FALSE(x.ReleasePixels());
+    EXPECT_EQ(x.GetPixel32(0, 0), c.corner);
+  }
+  Texture2D destroyed(1, 1);
+  fromFile(destroyed);
+  destroyed.GetPixel32(0, 0);
+  destroyed.Destroy();
+  EXPECT_FALSE(destroyed.ReleasePixels());
+  EXPECT_FALSE(Texture2D(4, 4).ReleasePixels());
 }
 
 TEST(Texture2D, DrawingThreadsMayAllBeTheFirstToRead) {
