@@ -494,7 +494,10 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
   const RowSpan view = RowSpan{ps.pixels.y, ps.pixels.y + ps.pixels.height}.Intersect({0, height});
   // need: rows whose depth this draw tests against; likely: the rows of
   // those parts wherever they stand, whose depth is kept where the picture
-  // is drawn anyway, so that their first move finds it there.
+  // is drawn anyway, so that their first move finds it there. An opaque
+  // mesh that has never moved is about to join the picture and counts only
+  // where it is drawn (a wall a draw late would keep the depth of every
+  // row).
   std::vector<uint8_t> need(size_t(std::max(0, height)), 0), likely(need.size(), 0);
   bool any = false;
   auto mark = [&](std::vector<uint8_t>& marks, RowSpan r) {
@@ -504,9 +507,9 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
     std::fill(marks.begin() + r.y0, marks.begin() + r.y1, uint8_t(1));
     any = true;
   };
-  auto over = [&](RowSpan within, std::vector<uint8_t>& marks) {
+  auto over = [&](RowSpan within, std::vector<uint8_t>& marks, bool movers) {
     for (const Entry* e : ps.drawn)
-      if (!e->member) mark(marks, e->list.rows().Intersect(within));
+      if (!e->member && !(movers && e->opaque && e->moves == 0)) mark(marks, e->list.rows().Intersect(within));
     for (size_t pj = pi + 1; pj < passes.size(); ++pj)
       for (const Entry* e : passes[pj].drawn)
         if (!passes[pj].picture || !e->member) mark(marks, e->list.depthRows().Intersect(within));
@@ -516,7 +519,7 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
     ps.depth = std::make_unique_for_overwrite<float[]>(size_t(pic.width()) * size_t(height));  // untouched until kept
     ps.depthKept.assign(size_t(height), 0);
   };
-  for (const Extent& a : areas) over(a.rows, need);
+  for (const Extent& a : areas) over(a.rows, need, false);
   const std::vector<RowSpan> redraw = unpicture.Spans(height);
   // Rows whose colour holds but whose depth is wanted: the depth alone is
   // drawn, where the meshes are all opaque ones (they always are).
@@ -536,7 +539,7 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
   const std::vector<RowSpan> colour = unpicture.Spans(height);
   if (!colour.empty()) {
     any = false;
-    over(view, likely);
+    over(view, likely, true);
     if (any) hold();
   }
   const size_t width = size_t(pic.width());
