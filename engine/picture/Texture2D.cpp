@@ -243,6 +243,7 @@ void Texture2D::DecodePending() const {
   } else {
     Log::Warning("Texture2D \"" + name_ + "\": the picture's data is damaged; it reads as clear");
     pixels_.assign(size_t(width_) * size_t(height_), Store(Color32(0, 0, 0, 0)));
+    pending_.source = nullptr;  // read again, it would only warn again
   }
   pending_.bytes.reset();
   pending_.read = nullptr;

@@ -277,6 +277,11 @@ TEST(Texture2D, OnlyPicturesUnchangedSinceReadFromTheirFileLetGoOfTheirPixels) {
     EXPECT_FALSE(x.ReleasePixels());
     EXPECT_EQ(x.GetPixel32(0, 0), c.corner);
   }
+  // A damaged file read once stays clear rather than warning at every read.
+  Texture2D damaged(1, 1);
+  ASSERT_TRUE(damaged.LoadImageWhenRead(head, [&] { return std::vector<uint8_t>(png.begin(), png.end() - 30); }));
+  damaged.GetPixel32(0, 0);
+  EXPECT_FALSE(damaged.ReleasePixels());
   Texture2D destroyed(1, 1);
   fromFile(destroyed);
   destroyed.GetPixel32(0, 0);
