@@ -123,6 +123,8 @@ class Texture2D {
   bool LoadImageWhenRead(std::span<const uint8_t> head, std::function<std::vector<uint8_t>()> read);
   // Whether the pixels still wait for that decode.
   bool decodeWaiting() const { return pending_.waiting.load(std::memory_order_acquire); }
+  // Decodes now what waits (any thread; several may try one texture).
+  void DecodeNow() const { Ready(); }
   // A picture kept in a file and unchanged since it was decoded lets go of
   // its pixels, to be decoded from the file again when next read; false
   // (nothing done) for any other. Only while no other thread reads it.
@@ -138,8 +140,6 @@ class Texture2D {
     if (usedIn_.load(std::memory_order_relaxed) != r) usedIn_.store(r, std::memory_order_relaxed);
   }
   uint32_t usedIn() const { return usedIn_.load(std::memory_order_relaxed); }
-  // Decodes now what waits (any thread; several may try one texture).
-  void DecodeNow() const { Ready(); }
 
   // Filtered, wrapped sample at normalised (u, v); (0, 0) is the bottom-left
   // corner of the bottom-left pixel.
