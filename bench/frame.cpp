@@ -3,7 +3,7 @@
 // cache on and off, drawn on one thread and on four.
 //
 //   bench_frame [--frames N] [--repeat N] [--sizes 540x960,1080x1920] [--rooms 0,1,2,3]
-//               [--threads 1,4] [--cache on,off]
+//               [--threads 1,4] [--cache on,off] [--slowest N]
 //
 // One-thread columns run with the process held on the first CPU it may use
 // (run it under `taskset -c A-B` to choose the cores), the others on all of
@@ -11,7 +11,8 @@
 // is asked, so their other columns are left out. On a machine shared with
 // other work, --repeat runs each cell again and keeps the lowest median
 // and the lowest worst frame of the runs; the load average is printed
-// before and after.
+// before and after. --slowest N names the N slowest frames of each run (their
+// index from the first measured frame), to find what a worst frame does.
 #include <sched.h>
 #include <stdlib.h>
 
@@ -125,6 +126,8 @@ std::string Load() {
   return s.substr(0, s.find(' ', s.find(' ', s.find(' ') + 1) + 1));
 }
 
+int slowest = 0;
+
 Result Run(const Config& c, int frames, const fs::path& data) {
   if (!OpenMainScene(data, c)) std::exit(1);
   std::vector<double> ms;
@@ -137,6 +140,16 @@ Result Run(const Config& c, int frames, const fs::path& data) {
   engine::Runtime::ApplicationQuit();
   engine::SceneManager::UnloadAll();
   engine::Store::Close();
+  if (slowest > 0) {
+    std::vector<int> order(ms.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = int(i);
+    int n = std::min(slowest, frames);
+    std::partial_sort(order.begin(), order.begin() + n, order.end(), [&](int a, int b) { return ms[a] > ms[b]; });
+    std::fprintf(stderr, "\n  %s %dx%d t%d cache %s, slowest:", kRooms[c.room], c.width, c.height, c.threads,
+                 c.cache ? "on" : "off");
+    for (int i = 0; i < n; ++i) std::fprintf(stderr, " #%d %.3f", order[i], ms[order[i]]);
+    std::fprintf(stderr, "\n");
+  }
   std::sort(ms.begin(), ms.end());
   return {ms[ms.size() / 2], ms.back()};
 }
@@ -160,6 +173,7 @@ int main(int argc, char** argv) {
     else if (k == "--rooms") rooms = Split(v);
     else if (k == "--threads") threads = Split(v);
     else if (k == "--cache") caches = Split(v);
+    else if (k == "--slowest") slowest = std::max(0, std::atoi(v.c_str()));
     else {
       std::fprintf(stderr, "unknown option %s\n", k.c_str());
       return 2;
