@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -172,4 +174,38 @@ TEST_F(HttpTest, CancelAndResetStopRequestsInFlight) {
   EXPECT_TRUE(after->ok());
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(cancelled->failure(), HttpFailure::Cancelled);
+}
+
+namespace {
+// This process's children (from every thread's list), by pid.
+std::vector<pid_t> Children() {
+  std::vector<pid_t> out;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+    std::ifstream f(task.path() / "children");
+    for (pid_t pid; f >> pid;) out.push_back(pid);
+  }
+  return out;
+}
+}  // namespace
+
+TEST_F(HttpTest, AFetcherStuckPastItsOwnTimeOutIsStoppedAndReaped) {
+  LoopbackServer server({});
+  auto request = Http::Get(server.Url("/silent"), {}, Options(1024, 100));
+  // The fetcher keeps the time-out itself; one that is frozen cannot.
+  pid_t fetcher = -1;
+  for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       fetcher < 0 && std::chrono::steady_clock::now() < until;) {
+    if (auto kids = Children(); !kids.empty()) fetcher = kids.front();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_GT(fetcher, 0);
+  ASSERT_EQ(::kill(fetcher, SIGSTOP), 0);
+
+  ASSERT_TRUE(AwaitDone({request}));
+  EXPECT_EQ(request->failure(), HttpFailure::TimedOut) << request->error();
+  EXPECT_NE(request->error().find("timed out after 100 ms"), std::string::npos) << request->error();
+  // Killed and waited for: no zombie left behind.
+  EXPECT_TRUE(Children().empty());
+  EXPECT_NE(::kill(fetcher, 0), 0);
 }
