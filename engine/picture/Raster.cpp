@@ -818,6 +818,7 @@ struct SmallTriangle {
   int groups;        // groups of four columns in use
   unsigned columns;  // bits of the columns within the bounds
   int px0, py0, py1;
+  int x1;            // the bounds' end: whole groups of four may be loaded and stored back up to it
   Plane pz;
   __m128 cBase, cDx, cDy;  // the colour channel planes side by side, when they vary
   uint32_t colour, texel;
@@ -837,20 +838,22 @@ inline unsigned SmallRow(__m128i (&e)[kSmallColumns / 4][3], const __m128i (&de)
   return ~out;
 }
 
-// All rows of a small triangle with the kernel built in: set-up and a call
-// per row otherwise cost more than the few pixels of each. The span holds
-// the same values the general path gives it.
+// All rows of a small plain or one-sample triangle (Tex 0 or 5 of
+// ShadeSpan) with the kernel built in: set-up and a call per row otherwise
+// cost more than the few pixels of each. The same sums as ShadeSpan's four
+// at a time: depth and colour stepped pixel by pixel from each row's first.
+// A group of four with room before the bounds' end is loaded and stored
+// whole, the pixels past the row's run written back as they were.
 template <int Tex, bool Blend, bool Depth, bool Vary>
 void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
-  Span sp{};
-  sp.colour = tri.colour;
-  sp.texel = tri.texel;
-  sp.modulate = tri.modulate;
-  sp.depthTest = tri.depthTest;
-  sp.depthWrite = tri.depthWrite;
-  sp.vector = true;
-  sp.dz = tri.pz.dx;
-  _mm_storeu_ps(sp.drgba, tri.cDx);
+  static_assert(Tex == 0 || Tex == 5);
+  const float dz = tri.pz.dx;
+  const bool depthTest = tri.depthTest, depthWrite = tri.depthWrite;
+  const bool modulate = Vary || tri.modulate;
+  const __m128i texel = _mm_set1_epi32(int(tri.texel));
+  // The colour of every pixel when the vertex colours are one.
+  __m128i flat = _mm_set1_epi32(int(tri.colour));
+  if constexpr (Tex == 5 && !Vary) flat = modulate ? px4::Modulate(texel, flat) : texel;
   __m128i e[kSmallColumns / 4][3];
   for (int q = 0; q < tri.groups; ++q)
     for (int k = 0; k < 3; ++k) e[q][k] = tri.e[q][k];
@@ -859,17 +862,47 @@ void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
     const unsigned in = SmallRow(e, tri.de, tri.groups) & tri.columns;
     if (!in) continue;
     const int first = __builtin_ctz(in), x = tri.px0 + first;
-    sp.n = 32 - __builtin_clz(in) - first;
-    sp.dst = t.row(y) + x;
+    const int n = 32 - __builtin_clz(in) - first;
+    uint32_t* dst = t.row(y) + x;
+    float* depth = nullptr;
+    float z = 0;
     if constexpr (Depth) {
-      sp.depth = t.depthRow(y) + x;
-      sp.z = tri.pz.At(x, y);
+      depth = t.depthRow(y) + x;
+      z = tri.pz.At(x, y);
     }
+    __m128 ramp = _mm_setzero_ps();
     if constexpr (Vary) {
       __m128 fx = _mm_set1_ps(float(x)), fy = _mm_set1_ps(float(y));
-      _mm_storeu_ps(sp.rgba, _mm_add_ps(_mm_add_ps(tri.cBase, _mm_mul_ps(tri.cDx, fx)), _mm_mul_ps(tri.cDy, fy)));
+      ramp = _mm_add_ps(_mm_add_ps(tri.cBase, _mm_mul_ps(tri.cDx, fx)), _mm_mul_ps(tri.cDy, fy));
     }
-    ShadeSpan<Tex, Blend, Depth, Vary>(sp);
+    for (int i = 0; i < n; i += 4) {
+      const int lanes = std::min(4, n - i);
+      const int room = x + i + 4 <= tri.x1 ? 4 : lanes;  // pixels the loads and stores may touch
+      __m128i keep = lanes == 4 ? _mm_set1_epi32(-1) : px4::Lanes(lanes);
+      __m128 zv = _mm_setzero_ps();
+      if constexpr (Depth) {
+        zv = px4::NextDepths(z, dz);
+        if (depthTest) keep = _mm_and_si128(keep, _mm_castps_si128(_mm_cmpngt_ps(zv, _mm_castsi128_ps(px4::LoadN(depth + i, room)))));
+      }
+      __m128i c = flat;
+      if constexpr (Vary) {
+        const __m128 d = tri.cDx;
+        __m128i c0 = _mm_cvttps_epi32(ramp);
+        ramp = _mm_add_ps(ramp, d);
+        __m128i c1 = _mm_cvttps_epi32(ramp);
+        ramp = _mm_add_ps(ramp, d);
+        __m128i c2 = _mm_cvttps_epi32(ramp);
+        ramp = _mm_add_ps(ramp, d);
+        __m128i c3 = _mm_cvttps_epi32(ramp);
+        ramp = _mm_add_ps(ramp, d);
+        c = _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
+        if constexpr (Tex == 5) c = px4::Modulate(texel, c);
+      }
+      if constexpr (Depth) {
+        if (_mm_movemask_epi8(keep) == 0) continue;
+      }
+      px4::Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, keep, depthWrite, zv, room);
+    }
   }
 }
 
@@ -1043,6 +1076,15 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
   int64_t py1 = std::min<int64_t>(LastCentreAt(maxY), st.bounds.y1 - 1);
   if (px0 > px1 || py0 > py1) return;
 
+  // A triangle at most kSmallColumns pixels across (nearly all of a
+  // mesh's): each row's pixels from the three edge functions at its pixel
+  // centres, the same integer test as below without its divisions and
+  // per-edge stepping. Within kSmallExtent the functions stay far inside
+  // 32 bits. Wider ones step their edges faster than they test more columns.
+#ifdef __SSE2__
+  const bool small = st.vector && px1 - px0 < kSmallColumns && maxX - minX <= kSmallExtent && maxY - minY <= kSmallExtent;
+#endif
+
   // Edge k runs from vertex k+1 to k+2; inside is E >= 0 after the bias,
   // which drops centres exactly on edges the neighbour triangle owns.
   int64_t A[3], B[3], K[3];
@@ -1052,9 +1094,36 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
     int64_t bias = (A[k] > 0 || (A[k] == 0 && B[k] < 0)) ? 0 : -1;
     K[k] = A[k] * (kSub / 2 - X[j]) + B[k] * (py0 * kSub + kSub / 2 - Y[j]) + bias;
   };
-  edge(0, 1, 2);
-  edge(1, 2, 0);
-  edge(2, 0, 1);
+#ifdef __SSE2__
+  SmallTriangle tri;
+  if (small) {
+    // The edge functions at the centre of pixel (px0, py0) in 32 bits: that
+    // centre lies within the triangle's extent of every corner, so no term
+    // leaves it.
+    tri.groups = int(px1 - px0) / 4 + 1;
+    const int32_t cx = int32_t(px0) * kSub + kSub / 2, cy = int32_t(py0) * kSub + kSub / 2;
+    auto smallEdge = [&](int k, int j, int l) __attribute__((always_inline)) {
+      const int32_t ak = int32_t(Y[j] - Y[l]), bk = int32_t(X[l] - X[j]);
+      const int32_t bias = (ak > 0 || (ak == 0 && bk < 0)) ? 0 : -1;
+      const int32_t a = ak * kSub, c = ak * (cx - int32_t(X[j])) + bk * (cy - int32_t(Y[j])) + bias;
+      tri.e[0][k] = _mm_setr_epi32(c, c + a, c + 2 * a, c + 3 * a);
+      for (int q = 1; q < tri.groups; ++q) tri.e[q][k] = _mm_add_epi32(tri.e[q - 1][k], _mm_set1_epi32(4 * a));
+      tri.de[k] = _mm_set1_epi32(bk * kSub);
+    };
+    smallEdge(0, 1, 2);
+    smallEdge(1, 2, 0);
+    smallEdge(2, 0, 1);
+    tri.columns = (1u << (px1 - px0 + 1)) - 1;
+    tri.px0 = int(px0);
+    tri.py0 = int(py0);
+    tri.py1 = int(py1);
+  } else
+#endif
+  {
+    edge(0, 1, 2);
+    edge(1, 2, 0);
+    edge(2, 0, 1);
+  }
 
   // Attribute planes from the snapped positions.
   float xs[3], ys[3];
@@ -1154,26 +1223,9 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
     cBase = _mm_add_ps(_mm_add_ps(f0, _mm_mul_ps(cDx, all(0.5f - xs[0]))), _mm_mul_ps(cDy, all(0.5f - ys[0])));
   }
 
-  // A triangle at most kSmallColumns pixels across (nearly all of a
-  // mesh's): each row's pixels from the three edge functions at its pixel
-  // centres, the same integer test as below without its divisions and
-  // per-edge stepping. Within kSmallExtent the functions stay far inside
-  // 32 bits. Wider ones step their edges faster than they test more columns.
-  const bool small = st.vector && px1 - px0 < kSmallColumns && maxX - minX <= kSmallExtent && maxY - minY <= kSmallExtent;
-  SmallTriangle tri;
   if (small) {
-    tri.groups = int(px1 - px0) / 4 + 1;
-    for (int k = 0; k < 3; ++k) {
-      const int32_t a = int32_t(A[k] * kSub), c = int32_t(K[k] + A[k] * kSub * px0);
-      tri.e[0][k] = _mm_setr_epi32(c, c + a, c + 2 * a, c + 3 * a);
-      for (int q = 1; q < tri.groups; ++q) tri.e[q][k] = _mm_add_epi32(tri.e[q - 1][k], _mm_set1_epi32(4 * a));
-      tri.de[k] = _mm_set1_epi32(int32_t(B[k] * kSub));
-    }
-    tri.columns = (1u << (px1 - px0 + 1)) - 1;
-    tri.px0 = int(px0);
-    tri.py0 = int(py0);
-    tri.py1 = int(py1);
     if (SmallFn fn = st.small[texMode == 5][vary]) {
+      tri.x1 = st.bounds.x1;
       tri.pz = pz;
       tri.cBase = cBase;
       tri.cDx = cDx;
