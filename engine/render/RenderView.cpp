@@ -9,6 +9,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/picture/TextureSampler.h"
 
+#ifdef __SSE2__
+#include <xmmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -28,12 +32,47 @@ inline float PlaneDistance(const Vector4& c, int k) {
   }
 }
 
+// A bit for each plane the point is outside of, 0xFF when it is not finite.
 inline unsigned Outcode(const Vector4& c) {
+#ifdef __SSE2__
+  // The six distances of PlaneDistance four and two at a time, the same
+  // sums (a difference as the sum with the sign turned).
+  const __m128 v = _mm_setr_ps(c.x, c.y, c.z, c.w);
+  const __m128 self = _mm_sub_ps(v, v);  // NaN where not finite
+  if (_mm_movemask_ps(_mm_cmpunord_ps(self, self))) return 0xFFu;
+  const __m128 gw = _mm_mul_ps(_mm_set1_ps(kGuard), _mm_shuffle_ps(v, v, _MM_SHUFFLE(3, 3, 3, 3)));
+  const __m128 neg = _mm_set1_ps(-0.0f);
+  // near, far, right, left: z + w, w - z, gw - x, gw + x
+  const __m128 a = _mm_shuffle_ps(v, gw, _MM_SHUFFLE(0, 0, 3, 2));
+  const __m128 b = _mm_xor_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 0, 2, 3)), _mm_setr_ps(0.0f, -0.0f, -0.0f, 0.0f));
+  // top, bottom: gw - y, gw + y
+  const __m128 y = _mm_xor_ps(_mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1)), _mm_move_ss(_mm_setzero_ps(), neg));
+  const __m128 zero = _mm_setzero_ps();
+  const unsigned lo = unsigned(_mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(a, b), zero)));
+  const unsigned hi = unsigned(_mm_movemask_ps(_mm_cmplt_ps(_mm_add_ps(gw, y), zero))) & 3u;
+  return lo | hi << 4;
+#else
   if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(c.z) || !std::isfinite(c.w)) return 0xFFu;
   unsigned code = 0;
   for (int k = 0; k < kPlanes; ++k)
     if (PlaneDistance(c, k) < 0) code |= 1u << k;
   return code;
+#endif
+}
+
+// Pixels and depth of a clip vertex in front of the camera; ToRaster's
+// sums, inline where a mesh's vertices are projected.
+inline RasterVertex Project(const ClipVertex& c, const Rect& viewport) {
+  float iw = 1.0f / c.clip.w;
+  RasterVertex r;
+  r.x = viewport.x + (c.clip.x * iw * 0.5f + 0.5f) * viewport.width;
+  r.y = viewport.y + (c.clip.y * iw * 0.5f + 0.5f) * viewport.height;
+  r.z = c.clip.z * iw * 0.5f + 0.5f;
+  r.u = c.u;
+  r.v = c.v;
+  r.color = c.color;
+  r.w = c.clip.w;
+  return r;
 }
 
 ClipVertex Mix(const ClipVertex& a, const ClipVertex& b, float t) {
@@ -127,18 +166,7 @@ ClipVertex RenderView::Clip(Vector3 p) const {
   return c;
 }
 
-RasterVertex RenderView::ToRaster(const ClipVertex& c) const {
-  float iw = 1.0f / c.clip.w;
-  RasterVertex r;
-  r.x = viewport.x + (c.clip.x * iw * 0.5f + 0.5f) * viewport.width;
-  r.y = viewport.y + (c.clip.y * iw * 0.5f + 0.5f) * viewport.height;
-  r.z = c.clip.z * iw * 0.5f + 0.5f;
-  r.u = c.u;
-  r.v = c.v;
-  r.color = c.color;
-  r.w = c.clip.w;
-  return r;
-}
+RasterVertex RenderView::ToRaster(const ClipVertex& c) const { return Project(c, viewport); }
 
 bool RenderView::ToPixels(Vector3 world, Vector3& out) const {
   ClipVertex c = Clip(world);
@@ -251,7 +279,7 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
   size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
     codes[i] = Outcode(vertices[i].clip);
-    if (codes[i] == 0) rv[i] = ToRaster(vertices[i]);
+    if (codes[i] == 0) rv[i] = Project(vertices[i], viewport);
   }
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
