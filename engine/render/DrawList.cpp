@@ -8,8 +8,26 @@
 #include "engine/picture/Texture2D.h"
 #include "engine/picture/TextureSampler.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
+
+// A cleared row of words (colours or depths), four to a store: the plain
+// loop is left one at a time by the compiler, and clears come every frame.
+template <class T>
+void FillRow(T* p, T* end, T value) {
+  static_assert(sizeof(T) == 4);
+#ifdef __SSE2__
+  uint32_t word;
+  std::memcpy(&word, &value, 4);
+  const __m128i v = _mm_set1_epi32(int(word));
+  for (; end - p >= 4; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+#endif
+  for (; p < end; ++p) *p = value;
+}
 
 // Rows whose pixel centres may lie within [lo, hi], one spare on each side.
 RowSpan RowsAround(float lo, float hi) {
@@ -252,8 +270,8 @@ void DrawList::Play(RenderTarget& target, RowSpan rows, RowSpan columns) const {
         if (x0 >= x1) break;
         uint32_t word = px::Pack(c.colour);
         for (int y = p.y; y < p.y + p.height; ++y) {
-          if (c.clearColour) std::fill(target.row(y) + x0, target.row(y) + x1, word);
-          if (c.clearDepth && target.hasDepth()) std::fill(target.depthRow(y) + x0, target.depthRow(y) + x1, 1.0f);
+          if (c.clearColour) FillRow(target.row(y) + x0, target.row(y) + x1, word);
+          if (c.clearDepth && target.hasDepth()) FillRow(target.depthRow(y) + x0, target.depthRow(y) + x1, 1.0f);
         }
         break;
       }
@@ -276,7 +294,7 @@ void DrawList::PlayDepth(RenderTarget& target, RowSpan rows) const {
       const PixelRect& p = *s.clip;
       int x0 = std::max(0, p.x), x1 = std::min(target.width(), p.x + p.width);
       for (int y = p.y; y < p.y + p.height && x0 < x1; ++y)
-        std::fill(target.depthRow(y) + x0, target.depthRow(y) + x1, 1.0f);
+        FillRow(target.depthRow(y) + x0, target.depthRow(y) + x1, 1.0f);
     }
   }
 }
