@@ -1097,22 +1097,40 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
 #ifdef __SSE2__
   SmallTriangle tri;
   if (small) {
-    // The edge functions at the centre of pixel (px0, py0) in 32 bits: that
-    // centre lies within the triangle's extent of every corner, so no term
-    // leaves it.
+    // The three edge functions at the centre of pixel (px0, py0) side by
+    // side, the sums of edge() in 32 bits: that centre lies within the
+    // triangle's extent of every corner, so each factor fits 16 bits and
+    // each sum 32.
     tri.groups = int(px1 - px0) / 4 + 1;
-    const int32_t cx = int32_t(px0) * kSub + kSub / 2, cy = int32_t(py0) * kSub + kSub / 2;
-    auto smallEdge = [&](int k, int j, int l) __attribute__((always_inline)) {
-      const int32_t ak = int32_t(Y[j] - Y[l]), bk = int32_t(X[l] - X[j]);
-      const int32_t bias = (ak > 0 || (ak == 0 && bk < 0)) ? 0 : -1;
-      const int32_t a = ak * kSub, c = ak * (cx - int32_t(X[j])) + bk * (cy - int32_t(Y[j])) + bias;
-      tri.e[0][k] = _mm_setr_epi32(c, c + a, c + 2 * a, c + 3 * a);
-      for (int q = 1; q < tri.groups; ++q) tri.e[q][k] = _mm_add_epi32(tri.e[q - 1][k], _mm_set1_epi32(4 * a));
-      tri.de[k] = _mm_set1_epi32(bk * kSub);
+    const __m128i xv = _mm_setr_epi32(int32_t(X[0]), int32_t(X[1]), int32_t(X[2]), 0);
+    const __m128i yv = _mm_setr_epi32(int32_t(Y[0]), int32_t(Y[1]), int32_t(Y[2]), 0);
+    // Edge k from corner j = k + 1 to l = k + 2.
+    const __m128i xj = _mm_shuffle_epi32(xv, _MM_SHUFFLE(3, 0, 2, 1)), xl = _mm_shuffle_epi32(xv, _MM_SHUFFLE(3, 1, 0, 2));
+    const __m128i yj = _mm_shuffle_epi32(yv, _MM_SHUFFLE(3, 0, 2, 1)), yl = _mm_shuffle_epi32(yv, _MM_SHUFFLE(3, 1, 0, 2));
+    const __m128i a = _mm_sub_epi32(yj, yl), b = _mm_sub_epi32(xl, xj);
+    const __m128i dx = _mm_sub_epi32(_mm_set1_epi32(int32_t(px0) * kSub + kSub / 2), xj);
+    const __m128i dy = _mm_sub_epi32(_mm_set1_epi32(int32_t(py0) * kSub + kSub / 2), yj);
+    // a * dx + b * dy from 16-bit pairs; the bias -1 where the edge is not
+    // one that owns the centres on it.
+    const __m128i ab = _mm_unpacklo_epi16(_mm_packs_epi32(a, a), _mm_packs_epi32(b, b));
+    const __m128i dxy = _mm_unpacklo_epi16(_mm_packs_epi32(dx, dx), _mm_packs_epi32(dy, dy));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i owns = _mm_or_si128(_mm_cmpgt_epi32(a, zero), _mm_and_si128(_mm_cmpeq_epi32(a, zero), _mm_cmplt_epi32(b, zero)));
+    const __m128i c = _mm_add_epi32(_mm_madd_epi16(ab, dxy), _mm_xor_si128(owns, _mm_set1_epi32(-1)));
+    const __m128i a8 = _mm_slli_epi32(a, kSubShift), b8 = _mm_slli_epi32(b, kSubShift);
+    auto spread = [&](int k) __attribute__((always_inline)) {
+      const __m128i ck = _mm_shuffle_epi32(c, k * 0x55), ak = _mm_shuffle_epi32(a8, k * 0x55);
+      // c, c + a, c + 2a, c + 3a across the group's columns.
+      const __m128i steps = _mm_add_epi32(_mm_and_si128(ak, _mm_setr_epi32(0, -1, 0, -1)),
+                                          _mm_and_si128(_mm_slli_epi32(ak, 1), _mm_setr_epi32(0, 0, -1, -1)));
+      tri.e[0][k] = _mm_add_epi32(ck, steps);
+      const __m128i four = _mm_slli_epi32(ak, 2);
+      for (int q = 1; q < tri.groups; ++q) tri.e[q][k] = _mm_add_epi32(tri.e[q - 1][k], four);
+      tri.de[k] = _mm_shuffle_epi32(b8, k * 0x55);
     };
-    smallEdge(0, 1, 2);
-    smallEdge(1, 2, 0);
-    smallEdge(2, 0, 1);
+    spread(0);
+    spread(1);
+    spread(2);
     tri.columns = (1u << (px1 - px0 + 1)) - 1;
     tri.px0 = int(px0);
     tri.py0 = int(py0);
