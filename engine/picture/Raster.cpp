@@ -828,9 +828,12 @@ struct SmallTriangle {
 // The pixels of a small triangle's row, a bit a column from px0, with the
 // edges moved on to the next row. Inside where no edge function is below
 // zero: no sign bit in the or.
-inline unsigned SmallRow(__m128i (&e)[kSmallColumns / 4][3], const __m128i (&de)[3], int groups) {
+template <size_t N>
+inline __attribute__((always_inline)) unsigned SmallRow(__m128i (&e)[N][3], const __m128i (&de)[3], int groups) {
   unsigned out = 0;
-  for (int q = 0; q < groups; ++q) {
+  // Unrolled: with the groups fixed the edge functions stay in registers.
+#pragma GCC unroll 4
+  for (int q = 0; q < int(N) && q < groups; ++q) {
     __m128i o = _mm_or_si128(_mm_or_si128(e[q][0], e[q][1]), e[q][2]);
     out |= unsigned(_mm_movemask_ps(_mm_castsi128_ps(o))) << (4 * q);
     for (int k = 0; k < 3; ++k) e[q][k] = _mm_add_epi32(e[q][k], de[k]);
@@ -843,41 +846,51 @@ inline unsigned SmallRow(__m128i (&e)[kSmallColumns / 4][3], const __m128i (&de)
 // cost more than the few pixels of each. The same sums as ShadeSpan's four
 // at a time: depth and colour stepped pixel by pixel from each row's first.
 // A group of four with room before the bounds' end is loaded and stored
-// whole, the pixels past the row's run written back as they were.
-template <int Tex, bool Blend, bool Depth, bool Vary>
+// whole, the pixels past the row's run written back as they were. Groups
+// is tri.groups, fixed so that the edge functions stay in registers.
+template <int Tex, bool Blend, bool Depth, bool Vary, int Groups>
 void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
   static_assert(Tex == 0 || Tex == 5);
-  const float dz = tri.pz.dx;
+  // Held locally: pixel stores could otherwise alias the triangle.
+  const Plane pz = tri.pz;
+  const float dz = pz.dx;
   const bool depthTest = tri.depthTest, depthWrite = tri.depthWrite;
   const bool modulate = Vary || tri.modulate;
   const __m128i texel = _mm_set1_epi32(int(tri.texel));
+  const __m128 cBase = tri.cBase, cDx = tri.cDx, cDy = tri.cDy;
+  const int px0 = tri.px0, x1 = tri.x1, py1 = tri.py1;
+  const unsigned columns = tri.columns;
   // The colour of every pixel when the vertex colours are one.
   __m128i flat = _mm_set1_epi32(int(tri.colour));
   if constexpr (Tex == 5 && !Vary) flat = modulate ? px4::Modulate(texel, flat) : texel;
-  __m128i e[kSmallColumns / 4][3];
-  for (int q = 0; q < tri.groups; ++q)
+  __m128i e[Groups][3];
+  const __m128i de[3] = {tri.de[0], tri.de[1], tri.de[2]};
+  for (int q = 0; q < Groups; ++q)
     for (int k = 0; k < 3; ++k) e[q][k] = tri.e[q][k];
-  for (int y = tri.py0; y <= tri.py1; ++y) {
+  const size_t stride = size_t(t.width());
+  uint32_t* rowPx = t.row(tri.py0);
+  float* rowDepth = Depth ? t.depthRow(tri.py0) : nullptr;
+  for (int y = tri.py0; y <= py1; ++y, rowPx += stride, rowDepth += Depth ? stride : 0) {
     // A row of a triangle is one run of pixels.
-    const unsigned in = SmallRow(e, tri.de, tri.groups) & tri.columns;
+    const unsigned in = SmallRow(e, de, Groups) & columns;
     if (!in) continue;
-    const int first = __builtin_ctz(in), x = tri.px0 + first;
+    const int first = __builtin_ctz(in), x = px0 + first;
     const int n = 32 - __builtin_clz(in) - first;
-    uint32_t* dst = t.row(y) + x;
+    uint32_t* dst = rowPx + x;
     float* depth = nullptr;
     float z = 0;
     if constexpr (Depth) {
-      depth = t.depthRow(y) + x;
-      z = tri.pz.At(x, y);
+      depth = rowDepth + x;
+      z = pz.At(x, y);
     }
     __m128 ramp = _mm_setzero_ps();
     if constexpr (Vary) {
       __m128 fx = _mm_set1_ps(float(x)), fy = _mm_set1_ps(float(y));
-      ramp = _mm_add_ps(_mm_add_ps(tri.cBase, _mm_mul_ps(tri.cDx, fx)), _mm_mul_ps(tri.cDy, fy));
+      ramp = _mm_add_ps(_mm_add_ps(cBase, _mm_mul_ps(cDx, fx)), _mm_mul_ps(cDy, fy));
     }
     for (int i = 0; i < n; i += 4) {
       const int lanes = std::min(4, n - i);
-      const int room = x + i + 4 <= tri.x1 ? 4 : lanes;  // pixels the loads and stores may touch
+      const int room = x + i + 4 <= x1 ? 4 : lanes;  // pixels the loads and stores may touch
       __m128i keep = lanes == 4 ? _mm_set1_epi32(-1) : px4::Lanes(lanes);
       __m128 zv = _mm_setzero_ps();
       if constexpr (Depth) {
@@ -886,15 +899,14 @@ void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
       }
       __m128i c = flat;
       if constexpr (Vary) {
-        const __m128 d = tri.cDx;
         __m128i c0 = _mm_cvttps_epi32(ramp);
-        ramp = _mm_add_ps(ramp, d);
+        ramp = _mm_add_ps(ramp, cDx);
         __m128i c1 = _mm_cvttps_epi32(ramp);
-        ramp = _mm_add_ps(ramp, d);
+        ramp = _mm_add_ps(ramp, cDx);
         __m128i c2 = _mm_cvttps_epi32(ramp);
-        ramp = _mm_add_ps(ramp, d);
+        ramp = _mm_add_ps(ramp, cDx);
         __m128i c3 = _mm_cvttps_epi32(ramp);
-        ramp = _mm_add_ps(ramp, d);
+        ramp = _mm_add_ps(ramp, cDx);
         c = _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
         if constexpr (Tex == 5) c = px4::Modulate(texel, c);
       }
@@ -906,12 +918,22 @@ void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
   }
 }
 
-template <bool Vary>
+template <bool Vary, int Groups>
 struct SmallKernel {
   template <int Tex, bool Blend, bool Depth>
-  static void Fn(RenderTarget& t, const SmallTriangle& tri) { ShadeSmall<Tex, Blend, Depth, Vary>(t, tri); }
+  static void Fn(RenderTarget& t, const SmallTriangle& tri) { ShadeSmall<Tex, Blend, Depth, Vary, Groups>(t, tri); }
 };
 using SmallFn = void (*)(RenderTarget&, const SmallTriangle&);
+// The kernels of one Tex and colour by the triangle's groups of columns.
+using SmallFns = SmallFn[kSmallColumns / 4];
+template <int Tex, bool Vary>
+void PickSmall(SmallFns& out, bool blend, bool depth) {
+  static_assert(kSmallColumns == 16);
+  out[0] = PickBlend<SmallKernel<Vary, 1>, Tex>(blend, depth);
+  out[1] = PickBlend<SmallKernel<Vary, 2>, Tex>(blend, depth);
+  out[2] = PickBlend<SmallKernel<Vary, 3>, Tex>(blend, depth);
+  out[3] = PickBlend<SmallKernel<Vary, 4>, Tex>(blend, depth);
+}
 #endif
 
 // Everything about a draw call that does not change per triangle.
@@ -928,7 +950,7 @@ struct Setup {
   int texMode = 0;
   SpanFn kernels[2][2] = {};
 #ifdef __SSE2__
-  SmallFn small[2][2] = {};  // null: the small triangle's rows go one call each
+  SmallFns small[2][2] = {};  // null: the small triangle's rows go one call each
 #endif
   // Every vertex of the call has the same uv (a mesh without texture
   // coordinates): each triangle is the one sample below, straight.
@@ -974,11 +996,11 @@ void PickTriangleKernels(Setup& st) {
 #ifdef __SSE2__
   if (!st.vector) return;
   if (smp) {
-    st.small[1][0] = PickBlend<SmallKernel<false>, 5>(blend, st.depth);
-    st.small[1][1] = PickBlend<SmallKernel<true>, 5>(blend, st.depth);
+    PickSmall<5, false>(st.small[1][0], blend, st.depth);
+    PickSmall<5, true>(st.small[1][1], blend, st.depth);
   } else {
-    st.small[0][0] = PickBlend<SmallKernel<false>, 0>(blend, st.depth);
-    st.small[0][1] = PickBlend<SmallKernel<true>, 0>(blend, st.depth);
+    PickSmall<0, false>(st.small[0][0], blend, st.depth);
+    PickSmall<0, true>(st.small[0][1], blend, st.depth);
   }
 #endif
 }
@@ -1242,7 +1264,7 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
   }
 
   if (small) {
-    if (SmallFn fn = st.small[texMode == 5][vary]) {
+    if (SmallFn fn = st.small[texMode == 5][vary][tri.groups - 1]) {
       tri.x1 = st.bounds.x1;
       tri.pz = pz;
       tri.cBase = cBase;
