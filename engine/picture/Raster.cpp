@@ -176,10 +176,10 @@ PX4_INLINE __m128i Lerp(__m128i a, __m128i b, const Weights& t) {
   __m128i hi = LerpHalf(_mm_unpackhi_epi8(a, z), _mm_unpackhi_epi8(b, z), t.hi);
   return _mm_packus_epi16(lo, hi);
 }
-// round(x / 255) per 16-bit lane, x up to 255 * 255.
+// round(x / 255) per 16-bit lane, x up to 255 * 255: ((x + 128) * 257) >> 16,
+// the same as px::Div255 over that range (the wide blenders' sum).
 PX4_INLINE __m128i Div255(__m128i x) {
-  x = _mm_add_epi16(x, _mm_set1_epi16(128));
-  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 PX4_INLINE __m128i Modulate(__m128i c, __m128i m) {
   const __m128i z = _mm_setzero_si128();
@@ -373,8 +373,7 @@ PURR_AVX2_BEGIN
 #define PX8_INLINE inline __attribute__((always_inline))
 namespace px8 {
 PX8_INLINE __m256i Div255(__m256i x) {
-  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
-  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+  return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
 }
 // px::Lerp of widened channels by widened weights (a lerp of bytes stays
 // a byte: its result needs no packing before it is used again).
