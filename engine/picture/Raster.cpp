@@ -1164,12 +1164,19 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
     edge(2, 0, 1);
   }
 
-  // Attribute planes from the snapped positions.
-  float xs[3], ys[3];
+  // Attribute planes from the snapped positions (32-bit values: the
+  // same floats, and a power of two divides exactly as it multiplies).
+  float xs[4], ys[4];
+#ifdef __SSE2__
+  const __m128 toPixels = _mm_set1_ps(1.0f / kSub);
+  _mm_storeu_ps(xs, _mm_mul_ps(_mm_cvtepi32_ps(_mm_setr_epi32(int32_t(X[0]), int32_t(X[1]), int32_t(X[2]), 0)), toPixels));
+  _mm_storeu_ps(ys, _mm_mul_ps(_mm_cvtepi32_ps(_mm_setr_epi32(int32_t(Y[0]), int32_t(Y[1]), int32_t(Y[2]), 0)), toPixels));
+#else
   for (int k = 0; k < 3; ++k) {
     xs[k] = float(X[k]) / kSub;
     ys[k] = float(Y[k]) / kSub;
   }
+#endif
   float areaF = (xs[1] - xs[0]) * (ys[2] - ys[0]) - (ys[1] - ys[0]) * (xs[2] - xs[0]);
   float inv = 1.0f / areaF;
   auto plane = [&](float f0, float f1, float f2) {
