@@ -4,6 +4,7 @@
 #include <atomic>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -1021,8 +1022,25 @@ inline bool Usable(const RasterVertex& v) {
 using Snapped = RasterCorner;
 static_assert(double(kFar) * kSub < double(INT32_MAX));
 inline Snapped SnapVertex(const RasterVertex& v, const RasterState& s, bool tinted) {
+#ifdef __SSE2__
+  // Usable's tests four at a time (finite is below infinity in size, which
+  // NaN is not) and Snap's sums for x and y together.
+  static_assert(offsetof(RasterVertex, u) == 12 && offsetof(RasterVertex, w) == 24 && sizeof(RasterVertex) == 28);
+  const __m128 xyzu = _mm_loadu_ps(&v.x), uvcw = _mm_loadu_ps(&v.u);  // x y z u, u v colour w
+  const __m128 sign = _mm_set1_ps(-0.0f), inf = _mm_set1_ps(INFINITY);
+  const int near = _mm_movemask_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, xyzu), _mm_setr_ps(kFar, kFar, INFINITY, INFINITY)));
+  const int finite = _mm_movemask_ps(_mm_cmplt_ps(_mm_andnot_ps(sign, uvcw), inf));
+  if (near != 0xF || (finite & 0xA) != 0xA || (s.perspective && v.w <= 1e-6f)) return {RasterCorner::kUnusable, 0, 0};
+  // Half away from zero: a half with the sign of the place (-0 truncates to 0 either way).
+  const __m128d place = _mm_mul_pd(_mm_cvtps_pd(xyzu), _mm_set1_pd(kSub));
+  const __m128d half = _mm_or_pd(_mm_and_pd(place, _mm_set1_pd(-0.0)), _mm_set1_pd(0.5));
+  const __m128i xy = _mm_cvttpd_epi32(_mm_add_pd(place, half));
+  return {_mm_cvtsi128_si32(xy), _mm_cvtsi128_si32(_mm_shuffle_epi32(xy, 1)),
+          tinted ? Tinted(v.color, s.tint) : px::Pack(v.color)};
+#else
   if (!Usable(v) || (s.perspective && v.w <= 1e-6f)) return {RasterCorner::kUnusable, 0, 0};
   return {int32_t(Snap(v.x)), int32_t(Snap(v.y)), tinted ? Tinted(v.color, s.tint) : px::Pack(v.color)};
+#endif
 }
 inline Snapped SnapVertex(const RasterVertex& v, const Setup& st) { return SnapVertex(v, *st.state, st.tinted); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -193,6 +194,46 @@ TEST(Raster, BadGeometryIsSkipped) {
   Raster::DrawQuad(t, s, {0, 0, 4, 4});
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) EXPECT_EQ(t.GetPixel(x, y), kBlack);
+}
+
+TEST(Raster, ACornerNotFiniteOrAMillionPixelsOutSkipsItsTriangle) {
+  // Each value of a corner on its own, drawn as a list and by index: not
+  // finite, or a position a million pixels out or more, and the triangle
+  // draws nothing; just inside that, it draws.
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  const float justInside = 999936.0f;  // the float below a million
+  struct Case {
+    const char* name;
+    float RasterVertex::*field;
+    std::vector<float> bad, fine;
+  };
+  const Case cases[] = {
+      {"x", &RasterVertex::x, {nan, inf, -inf, 1e6f, -1e6f}, {justInside, -justInside}},
+      {"y", &RasterVertex::y, {nan, inf, -inf, 1e6f, -1e6f}, {justInside, -justInside}},
+      {"z", &RasterVertex::z, {nan, inf, -inf}, {1e30f}},
+      {"u", &RasterVertex::u, {nan, inf, -inf}, {1e30f}},
+      {"v", &RasterVertex::v, {nan, inf, -inf}, {-1e30f}},
+      {"w", &RasterVertex::w, {nan, inf, -inf}, {1e30f}},
+  };
+  const uint32_t idx[3] = {0, 1, 2};
+  for (const Case& c : cases) {
+    for (bool drawn : {false, true}) {
+      for (float value : drawn ? c.fine : c.bad) {
+        for (bool indexed : {false, true}) {
+          SCOPED_TRACE(testing::Message() << c.name << " = " << value << (indexed ? " by index" : ""));
+          RenderTarget t(4, 4, false);
+          t.Clear(kBlack);
+          RasterVertex v[3] = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}};
+          v[1].*c.field = value;
+          Raster::DrawTriangles(t, RasterState{}, v, indexed ? std::span<const uint32_t>(idx) : std::span<const uint32_t>());
+          bool any = false;
+          for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) any = any || t.GetPixel(x, y) != kBlack;
+          EXPECT_EQ(any, drawn);
+        }
+      }
+    }
+  }
 }
 
 TEST(RenderTarget, ReadPixelsIntoATextureAtAnOffset) {
