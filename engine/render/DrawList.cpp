@@ -205,9 +205,13 @@ void DrawList::Mask(const RenderTarget& target, const RasterState& state, const 
   c.x = x, c.y = y, c.w = mask.width, c.h = mask.height;
   c.colour = colour;
   c.first = uint32_t(bytes_.size());
-  for (int r = 0; r < mask.height; ++r) {
-    const uint8_t* row = mask.data + size_t(r) * size_t(mask.pitch);
-    bytes_.insert(bytes_.end(), row, row + mask.width);
+  if (mask.pitch == mask.width) {  // a glyph's rows follow one another: kept in one copy
+    bytes_.insert(bytes_.end(), mask.data, mask.data + size_t(mask.width) * size_t(mask.height));
+  } else {
+    for (int r = 0; r < mask.height; ++r) {
+      const uint8_t* row = mask.data + size_t(r) * size_t(mask.pitch);
+      bytes_.insert(bytes_.end(), row, row + mask.width);
+    }
   }
   Mix(bytes_.data() + c.first, bytes_.size() - c.first);
   Mix(x);
