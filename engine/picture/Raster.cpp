@@ -818,7 +818,10 @@ struct SmallTriangle {
   int groups;        // groups of four columns in use
   unsigned columns;  // bits of the columns within the bounds
   int px0, py0, py1;
-  int x1;            // the bounds' end: whole groups of four may be loaded and stored back up to it
+  // Whole groups of four may be loaded and stored back up to column x1
+  // (not included): the triangle's own columns, which no other thread's
+  // area draws while this one does.
+  int x1;
   Plane pz;
   __m128 cBase, cDx, cDy;  // the colour channel planes side by side, when they vary
   uint32_t colour, texel;
@@ -845,9 +848,10 @@ inline __attribute__((always_inline)) unsigned SmallRow(__m128i (&e)[N][3], cons
 // ShadeSpan) with the kernel built in: set-up and a call per row otherwise
 // cost more than the few pixels of each. The same sums as ShadeSpan's four
 // at a time: depth and colour stepped pixel by pixel from each row's first.
-// A group of four with room before the bounds' end is loaded and stored
-// whole, the pixels past the row's run written back as they were. Groups
-// is tri.groups, fixed so that the edge functions stay in registers.
+// A group of four with room before the triangle's last column is loaded
+// and stored whole, the pixels past the row's run written back as they
+// were. Groups is tri.groups, fixed so that the edge functions stay in
+// registers.
 template <int Tex, bool Blend, bool Depth, bool Vary, int Groups>
 void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
   static_assert(Tex == 0 || Tex == 5);
@@ -1289,7 +1293,7 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
 
   if (small) {
     if (SmallFn fn = st.small[texMode == 5][vary][tri.groups - 1]) {
-      tri.x1 = st.bounds.x1;
+      tri.x1 = int(px1) + 1;
       tri.pz = pz;
       tri.cBase = cBase;
       tri.cDx = cDx;
