@@ -41,6 +41,9 @@ struct FieldInfo {
   std::function<Json(const void* obj)> get;
   // Copies the field for an instantiated copy, remapping references.
   std::function<void(const void* src, void* dst, const RefMap& map)> copy;
+  // Reads ahead, on any thread, what setting the value will load (a
+  // picture's header), for fields whose codec can; null for the rest.
+  void (*readAhead)(const Json& value) = nullptr;
 };
 
 struct MethodInfo {
@@ -119,6 +122,7 @@ class ClassBuilder {
     f.copy = [member](const void* s, void* d, const RefMap& map) {
       FieldCodec<F>::Copy(Self(s)->*member, Self(d)->*member, map);
     };
+    if constexpr (requires(const Json& v) { FieldCodec<F>::ReadAhead(v); }) f.readAhead = &FieldCodec<F>::ReadAhead;
     info_->fields.push_back(std::move(f));
     return *this;
   }

@@ -80,6 +80,29 @@ void TemplatesIn(const Json& spec, std::vector<std::string>& out) {
     if (auto k = spec.find(key); k != spec.end()) TemplatesIn(*k, out);
 }
 
+// The fields of a file's components that read something ahead (a
+// picture's header), with their values, to be read once the file is handed
+// over: the build would otherwise open each of those files itself.
+using FieldReads = std::vector<std::pair<void (*)(const Json&), Json>>;
+void FieldsToReadAhead(const Json& spec, FieldReads& out) {
+  if (spec.is_array()) {
+    for (const Json& x : spec) FieldsToReadAhead(x, out);
+    return;
+  }
+  if (!spec.is_object()) return;
+  if (auto comps = spec.find("components"); comps != spec.end() && comps->is_array())
+    for (const Json& c : *comps) {
+      auto typed = c.is_object() ? c.find("type") : c.end();
+      if (typed == c.end() || !typed->is_string()) continue;
+      const ClassInfo* ci = Classes::Find(typed->get_ref<const std::string&>());
+      if (!ci) continue;
+      for (auto& [k, v] : c.items())
+        if (const FieldInfo* f = ci->FindField(k); f && f->readAhead) out.emplace_back(f->readAhead, v);
+    }
+  for (const char* key : {"objects", "templates", "children"})
+    if (auto k = spec.find(key); k != spec.end()) FieldsToReadAhead(*k, out);
+}
+
 // A scene's template files read and parsed on threads while its objects
 // are built: parsing them is most of what building a large scene costs, and
 // each is independent of the others. The build takes each file as it comes
@@ -215,7 +238,11 @@ class TemplatesAhead {
   void Read(const Job& job) {
     auto t = std::make_unique<ParsedTemplate>(job.text ? ParseTemplate(job.path, *job.text) : ReadTemplate(job.path));
     std::vector<std::string> inner;
-    if (t->parsed) TemplatesIn(t->doc, inner);
+    FieldReads reads;
+    if (t->parsed) {
+      TemplatesIn(t->doc, inner);
+      FieldsToReadAhead(t->doc, reads);
+    }
     for (auto& p : inner) Queue(p, job.depth + 1);
     {
       std::lock_guard lock(mutex_);
@@ -225,6 +252,8 @@ class TemplatesAhead {
     }
     fileRead_.notify_all();
     ready_.notify_all();
+    // While the build takes the file, ahead of it in the same order.
+    for (auto& [read, value] : reads) read(value);
   }
 
   std::vector<std::string> first_;

@@ -1,12 +1,15 @@
 #include "engine/gfx/TextureResources.h"
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
+#include "engine/picture/ImageCodec.h"
 
 namespace engine {
 namespace {
@@ -22,11 +25,42 @@ std::set<std::string>& Warned() {
   static std::set<std::string> w;
   return w;
 }
-const bool kReg = ProcessState::Register([] { Warned().clear(); });
+// Headers read ahead by a scene loader's readers, by resource path.
+struct HeadRead {
+  std::filesystem::path file;
+  int width = 0, height = 0;
+  bool alpha = false;
+};
+struct HeadsAhead {
+  std::mutex mutex;
+  std::map<std::string, HeadRead> heads;
+  std::set<std::string> loaded;  // by the build itself before a reader came to them
+  void Clear() {
+    std::lock_guard lock(mutex);
+    heads.clear();
+    loaded.clear();
+  }
+};
+HeadsAhead& Ahead() {
+  static HeadsAhead a;
+  return a;
+}
+const bool kReg = ProcessState::Register([] {
+  Warned().clear();
+  Ahead().Clear();
+});
+// Only within the load that read them: a picture loaded again later reads
+// its file again, as one never read ahead does.
+const bool kAheadUnload = (Resources::AddUnloadHook([] { Ahead().Clear(); }), true);
 
 // Enough of a PNG for its size and format: the chunks before the image
 // data, which are short in any picture we draw.
 constexpr size_t kHeadBytes = 4096;
+
+// The whole file again, when its pixels are first needed.
+std::function<std::vector<uint8_t>()> ReadAgain(const std::filesystem::path& file) {
+  return [file] { return Resources::ReadFile(file).value_or(std::vector<uint8_t>{}); };
+}
 
 void WarnOnce(const std::string& path, const std::string& what) {
   if (Warned().insert(path).second) Log::Warning("texture \"" + path + "\": " + what);
@@ -40,8 +74,39 @@ const std::vector<std::string>& TextureResources::Extensions() {
 
 bool TextureResources::Exists(const std::string& path) { return !Resources::Resolve(path, Extensions()).empty(); }
 
+void TextureResources::ReadAhead(const std::string& path) {
+  {
+    std::lock_guard lock(Ahead().mutex);
+    if (Ahead().heads.count(path) || Ahead().loaded.count(path)) return;
+  }
+  HeadRead h;
+  h.file = Resources::Resolve(path, Extensions());
+  if (h.file.empty()) return;
+  auto read = Resources::ReadHead(h.file, kHeadBytes);
+  if (!read || read->bytes.empty() || !ImageCodec::PeekPng(read->bytes, h.width, h.height, h.alpha)) return;
+  std::lock_guard lock(Ahead().mutex);
+  Ahead().heads.emplace(path, std::move(h));
+}
+
 std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
   if (auto t = Textures().Find(path)) return t;
+  std::optional<HeadRead> ahead;
+  {
+    std::lock_guard lock(Ahead().mutex);
+    if (auto it = Ahead().heads.find(path); it != Ahead().heads.end()) {
+      ahead = std::move(it->second);
+      Ahead().heads.erase(it);
+    } else {
+      Ahead().loaded.insert(path);
+    }
+  }
+  if (ahead) {
+    auto tex = Texture2D::Create(1, 1);
+    tex->setName(assetcache::LastName(path));
+    tex->LoadImageWhenRead(ahead->width, ahead->height, ahead->alpha, ReadAgain(ahead->file));
+    Textures().Put(path, tex);
+    return tex;
+  }
   auto file = Resources::Resolve(path, Extensions());
   if (file.empty()) {
     WarnOnce(path, "no picture in the resources");
@@ -59,7 +124,7 @@ std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
   std::vector<uint8_t>& head = read->bytes;
   // A file of exactly kHeadBytes counts as longer: it is read again whole.
   bool whole = head.size() < kHeadBytes;
-  auto readAgain = [file] { return Resources::ReadFile(file).value_or(std::vector<uint8_t>{}); };
+  auto readAgain = ReadAgain(file);
   if (!head.empty() && tex->LoadImageWhenRead(head, readAgain)) {
     Textures().Put(path, tex);
     return tex;
@@ -134,6 +199,10 @@ bool ReadByPath(const Json& v, std::shared_ptr<T>& out, LoadContext& ctx, std::s
 bool FieldCodec<std::shared_ptr<Texture2D>>::Read(const Json& v, std::shared_ptr<Texture2D>& out, LoadContext& ctx,
                                                   std::string& err) {
   return ReadByPath(v, out, ctx, err, [](const std::string& p) { return TextureResources::Load(p); });
+}
+
+void FieldCodec<std::shared_ptr<Texture2D>>::ReadAhead(const Json& v) {
+  if (v.is_string()) TextureResources::ReadAhead(v.get_ref<const std::string&>());
 }
 
 Json FieldCodec<std::shared_ptr<Texture2D>>::Write(const std::shared_ptr<Texture2D>& t) {

@@ -29,6 +29,11 @@ class TextureResources {
  public:
   // The shared texture of `path`, named after the last part of the path.
   static std::shared_ptr<Texture2D> Load(const std::string& path);
+  // Finds and reads the header of the picture of `path` on the calling
+  // thread (a scene loader's reader), so that its Load during the same
+  // scene load opens nothing; the next unload pass forgets what no Load
+  // took. A picture that fails here is left to Load, which warns.
+  static void ReadAhead(const std::string& path);
   // A sprite of the whole texture, pivot in the centre, 100 pixels per
   // unit; shared per path like the texture it shows.
   static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
@@ -52,6 +57,7 @@ class TextureResources {
 template <>
 struct FieldCodec<std::shared_ptr<Texture2D>> {
   static bool Read(const Json& v, std::shared_ptr<Texture2D>& out, LoadContext& ctx, std::string& err);
+  static void ReadAhead(const Json& v);
   static Json Write(const std::shared_ptr<Texture2D>& t);
   static void Copy(const std::shared_ptr<Texture2D>& s, std::shared_ptr<Texture2D>& d, const RefMap&) { d = s; }
 };
@@ -59,6 +65,7 @@ struct FieldCodec<std::shared_ptr<Texture2D>> {
 template <>
 struct FieldCodec<std::shared_ptr<Sprite>> {
   static bool Read(const Json& v, std::shared_ptr<Sprite>& out, LoadContext& ctx, std::string& err);
+  static void ReadAhead(const Json& v) { FieldCodec<std::shared_ptr<Texture2D>>::ReadAhead(v); }
   static Json Write(const std::shared_ptr<Sprite>& s);
   static void Copy(const std::shared_ptr<Sprite>& s, std::shared_ptr<Sprite>& d, const RefMap&) { d = s; }
 };

@@ -224,12 +224,16 @@ bool Texture2D::LoadImageWhenRead(std::span<const uint8_t> head, std::function<s
   int w = 0, h = 0;
   bool alpha = false;
   if (!read || !ImageCodec::PeekPng(head, w, h, alpha)) return false;
-  Adopt(w, h, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, {});
+  LoadImageWhenRead(w, h, alpha, std::move(read));
+  return true;
+}
+
+void Texture2D::LoadImageWhenRead(int width, int height, bool alpha, std::function<std::vector<uint8_t>()> read) {
+  Adopt(width, height, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, {});
   std::lock_guard<std::mutex> lock(pending_.mutex);
   pending_.source = read;
   pending_.read = std::move(read);
   pending_.waiting.store(true, std::memory_order_release);
-  return true;
 }
 
 void Texture2D::DecodePending() const {

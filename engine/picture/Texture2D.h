@@ -121,6 +121,8 @@ class Texture2D {
   // the image data), and `read` answers the whole file again when the
   // pixels are first needed, so that nothing is held until then.
   bool LoadImageWhenRead(std::span<const uint8_t> head, std::function<std::vector<uint8_t>()> read);
+  // The same for a PNG whose header was read already: its size and alpha.
+  void LoadImageWhenRead(int width, int height, bool alpha, std::function<std::vector<uint8_t>()> read);
   // Whether the pixels still wait for that decode.
   bool decodeWaiting() const { return pending_.waiting.load(std::memory_order_acquire); }
   // Decodes now what waits (any thread; several may try one texture).
