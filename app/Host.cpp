@@ -94,7 +94,11 @@ bool Host::Start(const Options& o, std::string& error) {
   // A player who answered the age screen before (the roads' --age).
   if (o.age) GDPRController::SetUserAge(*o.age);
   if (o.returning) IgracKojiSeVraca::Pripremi();
-  if (!engine::SceneManager::LoadNow(engine::SceneManager::LaunchIndex(), &error)) return false;
+  int launch = engine::SceneManager::LaunchIndex();
+  if (!engine::SceneManager::LoadNow(launch, &error)) return false;
+  // The consent scene goes on to the first scene (build index 0); that
+  // large file is parsed while the gate's frames leave the cores idle.
+  if (launch != 0) engine::SceneManager::ReadAhead(0);
   return true;
 }
 

@@ -1,5 +1,8 @@
 #include "engine/core/SceneManager.h"
 
+#include <future>
+#include <optional>
+
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -9,7 +12,19 @@
 
 namespace engine {
 namespace {
+// A scene file read and parsed ahead of its load.
+struct ReadAheadDoc {
+  std::string text;
+  bool parsed = false;
+  nlohmann::json doc;
+};
+struct Ahead {
+  std::filesystem::path file;
+  std::future<ReadAheadDoc> doc;
+};
+
 struct State {
+  std::optional<Ahead> ahead;
   bool listLoaded = false;
   std::vector<std::string> names;
   std::string launch;
@@ -24,6 +39,17 @@ State& S() {
   return s;
 }
 const bool kReg = ProcessState::Register([] { S() = State{}; });
+
+// The document read ahead for `file` when the file still reads `text`;
+// taken once, whatever it held.
+std::optional<nlohmann::json> TakeAhead(const std::filesystem::path& file, const std::string& text) {
+  std::optional<Ahead> ahead = std::move(S().ahead);
+  S().ahead.reset();
+  if (!ahead || ahead->file != file) return std::nullopt;
+  ReadAheadDoc read = ahead->doc.get();
+  if (!read.parsed || read.text != text) return std::nullopt;
+  return std::move(read.doc);
+}
 
 const std::vector<std::string>& Names() {
   State& s = S();
@@ -63,7 +89,8 @@ bool Load(int index, std::string* errorOut) {
   if (!bytes) return fail(path.string() + ": cannot be read");
   std::string text(bytes->begin(), bytes->end());
   nlohmann::json doc;
-  if (!SceneLoader::Parse(text, path.string(), doc, error)) return fail(error);
+  if (auto ahead = TakeAhead(path, text)) doc = std::move(*ahead);
+  else if (!SceneLoader::Parse(text, path.string(), doc, error)) return fail(error);
 
   World& w = World::Get();
   struct Busy {
@@ -137,6 +164,23 @@ int SceneManager::LaunchIndex() {
   if (S().launch.empty()) return 0;
   int i = BuildIndexOf(S().launch);
   return i < 0 ? 0 : i;
+}
+
+void SceneManager::ReadAhead(int buildIndex) {
+  const auto& names = Names();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size()) || names[buildIndex].empty()) return;
+  auto path = Resources::Resolve(S().folder + "/" + names[buildIndex], {".json"});
+  if (path.empty()) return;
+  S().ahead.reset();
+  S().ahead = Ahead{path, std::async(std::launch::async, [path] {
+                      ReadAheadDoc read;
+                      auto bytes = Resources::ReadFile(path);
+                      if (!bytes) return read;
+                      read.text.assign(bytes->begin(), bytes->end());
+                      std::string error;
+                      read.parsed = SceneLoader::Parse(read.text, path.string(), read.doc, error);
+                      return read;
+                    })};
 }
 
 void SceneManager::LoadScene(int buildIndex) {
