@@ -1,5 +1,8 @@
 #include <unistd.h>
 
+#include <chrono>
+#include <thread>
+
 #include "CoreFixture.h"
 #include "engine/base/Log.h"
 #include "engine/core/InstanceSlot.h"
@@ -359,6 +362,31 @@ TEST_F(Lifecycle, SceneFileFaultsAreClearErrorsAndChangeNothing) {
   std::string error;
   EXPECT_FALSE(SceneManager::LoadNow(7, &error));
   EXPECT_NE(error.find("no scene with build index 7"), std::string::npos);
+}
+
+TEST_F(Lifecycle, AFileReadAheadServesItsLoadOnlyWhileItReadsTheSame) {
+  Write("scenes/one.json", R"({"objects": [{"name": "One"}]})");
+  Write("scenes/two.json", R"({"objects": [{"name": "Two"}]})");
+  Scenes({"one", "two"});
+  SceneManager::ReadAhead(1);
+  ASSERT_TRUE(SceneManager::LoadNow(1));
+  EXPECT_NE(GameObject::Find("Two"), nullptr);
+
+  // Changed since, the file is parsed again: its new objects, or its fault.
+  // (A read not done yet by the change would find the new text anyway.)
+  auto readAhead = [](int index) {
+    SceneManager::ReadAhead(index);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  };
+  readAhead(0);
+  Write("scenes/one.json", R"({"objects": [{"name": "Changed"}]})");
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  EXPECT_NE(GameObject::Find("Changed"), nullptr);
+  readAhead(1);
+  Write("scenes/two.json", "{\n  \"objects\": [,]\n}");
+  std::string error;
+  EXPECT_FALSE(SceneManager::LoadNow(1, &error));
+  EXPECT_NE(error.find("two.json:2:15"), std::string::npos) << error;
 }
 
 TEST_F(Lifecycle, AsyncLoadReportsProgressAndWaitsForActivation) {

@@ -125,6 +125,38 @@ TEST_F(Pictures, APictureLongerThanItsHeaderDecodesWholeWhenFirstRead) {
   EXPECT_EQ(t->GetPixels32(), noise.GetPixels32());
 }
 
+TEST_F(Pictures, AHeaderReadAheadLoadsAsTheFileWouldUntilTheNextUnload) {
+  Texture2D clear(3, 2);
+  clear.SetPixel32(1, 1, {10, 20, 30, 0});
+  auto png = clear.EncodeToPNG();
+  Write("Ahead/Clear.png", std::string(png.begin(), png.end()));
+  WritePicture("Ahead/Solid", 5, 4, {0, 128, 0, 255});
+  for (const char* path : {"Ahead/Clear", "Ahead/Solid"}) TextureResources::ReadAhead(path);
+  auto read = TextureResources::Load("Ahead/Clear");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->name(), "Clear");
+  EXPECT_EQ(read->format(), TextureFormat::RGBA32);
+  EXPECT_EQ(read->GetPixels32(), clear.GetPixels32());
+  read.reset();
+
+  // What no load took goes with the unload: a changed file is read anew.
+  Resources::UnloadUnusedAssets();
+  WritePicture("Ahead/Solid", 2, 2, {0, 0, 128, 255});
+  auto solid = TextureResources::Load("Ahead/Solid");
+  ASSERT_TRUE(solid);
+  EXPECT_EQ(solid->width(), 2);
+  EXPECT_EQ(solid->GetPixel32(1, 1), (Color32{0, 0, 128, 255}));
+
+  // A missing or broken picture read ahead still warns at its load.
+  Write("Ahead/Broken.png", "this is text");
+  for (const char* path : {"Ahead/Missing", "Ahead/Broken"}) {
+    TextureResources::ReadAhead(path);
+    Log::Clear();
+    EXPECT_EQ(TextureResources::Load(path), nullptr) << path;
+    EXPECT_FALSE(Log::Take().empty()) << path;
+  }
+}
+
 TEST_F(Pictures, MissingOrBrokenPicturesAnswerNullWithOneWarning) {
   Write("Broken/NotAPicture.png", "this is text");
   for (const char* path : {"Nowhere/Missing", "Broken/NotAPicture", "../escape", ""}) {
