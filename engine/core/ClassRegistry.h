@@ -46,6 +46,13 @@ struct FieldInfo {
   void (*readAhead)(const Json& value) = nullptr;
 };
 
+// A field type's read-ahead: its codec's ReadAhead where it has one.
+template <class F>
+constexpr void (*ReadAheadOf())(const Json&) {
+  if constexpr (requires(const Json& v) { FieldCodec<F>::ReadAhead(v); }) return &FieldCodec<F>::ReadAhead;
+  else return nullptr;
+}
+
 struct MethodInfo {
   std::string name;
   std::function<void(void* obj, const Value& arg)> call;
@@ -122,7 +129,7 @@ class ClassBuilder {
     f.copy = [member](const void* s, void* d, const RefMap& map) {
       FieldCodec<F>::Copy(Self(s)->*member, Self(d)->*member, map);
     };
-    if constexpr (requires(const Json& v) { FieldCodec<F>::ReadAhead(v); }) f.readAhead = &FieldCodec<F>::ReadAhead;
+    f.readAhead = ReadAheadOf<F>();
     info_->fields.push_back(std::move(f));
     return *this;
   }

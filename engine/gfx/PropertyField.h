@@ -23,7 +23,7 @@ void PropertyField(ClassInfo& info, const char* name, Get get, Set set) {
   };
   f.get = [get](const void* o) { return FieldCodec<F>::Write(get(*static_cast<const T*>(o))); };
   f.copy = [get, set](const void* s, void* d, const RefMap&) { set(*static_cast<T*>(d), get(*static_cast<const T*>(s))); };
-  if constexpr (requires(const Json& v) { FieldCodec<F>::ReadAhead(v); }) f.readAhead = &FieldCodec<F>::ReadAhead;
+  f.readAhead = ReadAheadOf<F>();
   info.fields.push_back(std::move(f));
 }
 

@@ -71,7 +71,7 @@ const bool kFields = [] {
     dst.setSprite(src.sprite());
     if (!path.empty() && !src.sprite()) dst.SetSpriteFromResource(path);
   };
-  f.readAhead = &FieldCodec<std::shared_ptr<Sprite>>::ReadAhead;
+  f.readAhead = ReadAheadOf<std::shared_ptr<Sprite>>();
   info.fields.push_back(std::move(f));
   return true;
 }();
