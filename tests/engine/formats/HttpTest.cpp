@@ -191,8 +191,10 @@ std::vector<pid_t> Children() {
 
 TEST_F(HttpTest, AFetcherStuckPastItsOwnTimeOutIsStoppedAndReaped) {
   LoopbackServer server({});
-  auto request = Http::Get(server.Url("/silent"), {}, Options(1024, 100));
-  // The fetcher keeps the time-out itself; one that is frozen cannot.
+  // Long enough that the fetcher, which keeps the time-out itself, is frozen
+  // well before it could give up and exit on its own, however busy the
+  // machine: stopped while exiting, a sanitizer build's leak check would fail.
+  auto request = Http::Get(server.Url("/silent"), {}, Options(1024, 1500));
   pid_t fetcher = -1;
   for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
        fetcher < 0 && std::chrono::steady_clock::now() < until;) {
@@ -204,7 +206,7 @@ TEST_F(HttpTest, AFetcherStuckPastItsOwnTimeOutIsStoppedAndReaped) {
 
   ASSERT_TRUE(AwaitDone({request}));
   EXPECT_EQ(request->failure(), HttpFailure::TimedOut) << request->error();
-  EXPECT_NE(request->error().find("timed out after 100 ms"), std::string::npos) << request->error();
+  EXPECT_NE(request->error().find("timed out after 1500 ms"), std::string::npos) << request->error();
   // Killed and waited for: no zombie left behind.
   EXPECT_TRUE(Children().empty());
   EXPECT_NE(::kill(fetcher, 0), 0);
