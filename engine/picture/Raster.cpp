@@ -1161,19 +1161,19 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
     const __m128i owns = _mm_or_si128(_mm_cmpgt_epi32(a, zero), _mm_and_si128(_mm_cmpeq_epi32(a, zero), _mm_cmplt_epi32(b, zero)));
     const __m128i c = _mm_add_epi32(_mm_madd_epi16(ab, dxy), _mm_xor_si128(owns, _mm_set1_epi32(-1)));
     const __m128i a8 = _mm_slli_epi32(a, kSubShift), b8 = _mm_slli_epi32(b, kSubShift);
-    auto spread = [&](int k) __attribute__((always_inline)) {
-      const __m128i ck = _mm_shuffle_epi32(c, k * 0x55), ak = _mm_shuffle_epi32(a8, k * 0x55);
+    // Lane k of c, a8 and b8 in every lane: the shuffles take constants.
+    auto spread = [&](int k, __m128i ck, __m128i ak, __m128i bk) __attribute__((always_inline)) {
       // c, c + a, c + 2a, c + 3a across the group's columns.
       const __m128i steps = _mm_add_epi32(_mm_and_si128(ak, _mm_setr_epi32(0, -1, 0, -1)),
                                           _mm_and_si128(_mm_slli_epi32(ak, 1), _mm_setr_epi32(0, 0, -1, -1)));
       tri.e[0][k] = _mm_add_epi32(ck, steps);
       const __m128i four = _mm_slli_epi32(ak, 2);
       for (int q = 1; q < tri.groups; ++q) tri.e[q][k] = _mm_add_epi32(tri.e[q - 1][k], four);
-      tri.de[k] = _mm_shuffle_epi32(b8, k * 0x55);
+      tri.de[k] = bk;
     };
-    spread(0);
-    spread(1);
-    spread(2);
+    spread(0, _mm_shuffle_epi32(c, 0x00), _mm_shuffle_epi32(a8, 0x00), _mm_shuffle_epi32(b8, 0x00));
+    spread(1, _mm_shuffle_epi32(c, 0x55), _mm_shuffle_epi32(a8, 0x55), _mm_shuffle_epi32(b8, 0x55));
+    spread(2, _mm_shuffle_epi32(c, 0xAA), _mm_shuffle_epi32(a8, 0xAA), _mm_shuffle_epi32(b8, 0xAA));
     tri.columns = (1u << (px1 - px0 + 1)) - 1;
     tri.px0 = int(px0);
     tri.py0 = int(py0);
