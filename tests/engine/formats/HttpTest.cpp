@@ -198,7 +198,13 @@ TEST_F(HttpTest, AFetcherStuckPastItsOwnTimeOutIsStoppedAndReaped) {
   pid_t fetcher = -1;
   for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
        fetcher < 0 && std::chrono::steady_clock::now() < until;) {
-    if (auto kids = Children(); !kids.empty()) fetcher = kids.front();
+    // Only once it runs the fetcher: stopped between its spawn and its exec,
+    // it would hold the spawning thread too.
+    for (pid_t kid : Children()) {
+      std::ifstream comm("/proc/" + std::to_string(kid) + "/comm");
+      std::string name;
+      if (std::getline(comm, name) && name == "purrnova-fetch") fetcher = kid;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ASSERT_GT(fetcher, 0);
