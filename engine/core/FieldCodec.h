@@ -151,6 +151,13 @@ struct FieldCodec<std::vector<T>> {
     }
     return true;
   }
+  // A list reads ahead what its items would.
+  static void ReadAhead(const Json& v)
+    requires requires(const Json& x) { FieldCodec<T>::ReadAhead(x); }
+  {
+    if (v.is_array())
+      for (const Json& x : v) FieldCodec<T>::ReadAhead(x);
+  }
   static Json Write(const std::vector<T>& v) {
     Json a = Json::array();
     for (const auto& x : v) a.push_back(FieldCodec<T>::Write(x));

@@ -316,9 +316,8 @@ struct Builder {
   }
 
   template <class T>
-  bool ReadInto(const Json& spec, const char* key, T& out, const std::string& where) {
-    auto value = spec.find(key);
-    if (value == spec.end()) return false;
+  bool ReadInto(const Json* value, const char* key, T& out, const std::string& where) {
+    if (!value) return false;
     std::string err;
     if (!FieldCodec<T>::Read(*value, out, ctx, err)) {
       Fail(where, std::string("\"") + key + "\" " + err);
@@ -394,44 +393,54 @@ struct Builder {
       Fail(parentPath.empty() ? "objects" : parentPath, "an object must be a JSON object");
       return nullptr;
     }
-    auto named = spec.find("name");
-    if (named == spec.end() || !named->is_string()) {
+    // Its keys in one pass: a scene has thousands of objects, and looking
+    // each key up again was a good part of building them.
+    enum Key { kName, kActive, kTag, kLayer, kPosition, kRotation, kScale, kComponents, kChildren, kKeys };
+    static constexpr std::string_view known[kKeys] = {"name",     "active", "tag",        "layer",   "position",
+                                                      "rotation", "scale",  "components", "children"};
+    const Json* at[kKeys] = {};
+    bool unknown = false;
+    for (auto& [k, v] : spec.items()) {
+      auto i = std::find(std::begin(known), std::end(known), std::string_view(k));
+      if (i == std::end(known)) unknown = true;
+      else at[i - std::begin(known)] = &v;
+    }
+    if (!at[kName] || !at[kName]->is_string()) {
       Fail(parentPath.empty() ? "objects" : parentPath, "an object without a \"name\" text");
       return nullptr;
     }
-    std::string name = named->get<std::string>();
+    const std::string& name = at[kName]->get_ref<const std::string&>();
     std::string where = parentPath.empty() ? name : parentPath + "/" + name;
-    static constexpr std::string_view known[] = {"name",     "active", "tag",        "layer",   "position",
-                                                 "rotation", "scale",  "components", "children"};
-    for (auto& [k, v] : spec.items())
-      if (std::find(std::begin(known), std::end(known), std::string_view(k)) == std::end(known))
-        Fail(where, "unknown key \"" + k + "\"");
+    if (unknown)
+      for (auto& [k, v] : spec.items())
+        if (std::find(std::begin(known), std::end(known), std::string_view(k)) == std::end(known))
+          Fail(where, "unknown key \"" + k + "\"");
     auto o = GameObject::MakeDetached(name);
     bool active = true;
-    ReadInto(spec, "active", active, where);
+    ReadInto(at[kActive], "active", active, where);
     if (!active) o->SetActive(false);
     std::string tag;
-    if (ReadInto(spec, "tag", tag, where)) o->setTag(tag);
+    if (ReadInto(at[kTag], "tag", tag, where)) o->setTag(tag);
     int layer = 0;
-    if (ReadInto(spec, "layer", layer, where)) {
+    if (ReadInto(at[kLayer], "layer", layer, where)) {
       if (layer < 0 || layer > 31) Fail(where, "\"layer\" must be 0 to 31");
       else o->setLayer(layer);
     }
     Vector3 v;
-    if (ReadInto(spec, "position", v, where)) o->transform().setLocalPosition(v);
+    if (ReadInto(at[kPosition], "position", v, where)) o->transform().setLocalPosition(v);
     Quaternion q;
-    if (ReadInto(spec, "rotation", q, where)) o->transform().setLocalRotation(q);
+    if (ReadInto(at[kRotation], "rotation", q, where)) o->transform().setLocalRotation(q);
     Vector3 s{1, 1, 1};
-    if (ReadInto(spec, "scale", s, where)) o->transform().setLocalScale(s);
+    if (ReadInto(at[kScale], "scale", s, where)) o->transform().setLocalScale(s);
 
-    if (auto found = spec.find("components"); found != spec.end()) {
-      const Json& comps = *found;
+    if (at[kComponents]) {
+      const Json& comps = *at[kComponents];
       if (!comps.is_array()) Fail(where, "\"components\" must be a list");
       else
         for (auto& c : comps) Component(c, *o, where);
     }
-    if (auto found = spec.find("children"); found != spec.end()) {
-      const Json& kids = *found;
+    if (at[kChildren]) {
+      const Json& kids = *at[kChildren];
       if (!kids.is_array()) {
         Fail(where, "\"children\" must be a list");
       } else {
@@ -451,16 +460,16 @@ struct Builder {
       return;
     }
     const std::string& type = typed->get_ref<const std::string&>();
-    std::string at = where + " [" + type + "]";
+    auto at = [&] { return where + " [" + type + "]"; };  // only for errors
     const ClassInfo* ci = Classes::Find(type);
     if (!ci || !ci->factory) {
-      Fail(at, "no component class named \"" + type + "\"");
+      Fail(at(), "no component class named \"" + type + "\"");
       return;
     }
     auto c = ci->factory();
     bool enabled = true;
     if (auto found = spec.find("enabled"); found != spec.end()) {
-      if (!found->is_boolean()) Fail(at, "\"enabled\" must be true or false");
+      if (!found->is_boolean()) Fail(at(), "\"enabled\" must be true or false");
       else enabled = found->get<bool>();
     }
     c->setEnabled(enabled);
@@ -469,11 +478,11 @@ struct Builder {
       if (k == "type" || k == "enabled") continue;
       const FieldInfo* f = ci->FindField(k);
       if (!f) {
-        Fail(at, "no field \"" + k + "\"");
+        Fail(at(), "no field \"" + k + "\"");
         continue;
       }
       std::string err;
-      if (!f->set(raw, v, ctx, err)) Fail(at, "field \"" + k + "\": " + err);
+      if (!f->set(raw, v, ctx, err)) Fail(at(), "field \"" + k + "\": " + err);
     }
   }
 

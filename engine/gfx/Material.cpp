@@ -254,6 +254,23 @@ bool FieldCodec<std::shared_ptr<Material>>::Read(const Json& v, std::shared_ptr<
   return assetcache::ReadPathOrInline(v, out, err, "material");
 }
 
+void FieldCodec<std::shared_ptr<Material>>::ReadAhead(const Json& v) {
+  if (!v.is_object()) return;
+  // A texture entry as ReadTexture takes it: a path, or an object with one.
+  auto ahead = [](const Json& t) {
+    const Json* path = &t;
+    if (t.is_object()) {
+      auto p = t.find("path");
+      if (p == t.end()) return;
+      path = &*p;
+    }
+    if (path->is_string()) TextureResources::ReadAhead(path->get_ref<const std::string&>());
+  };
+  if (auto t = v.find("mainTexture"); t != v.end()) ahead(*t);
+  if (auto ts = v.find("textures"); ts != v.end() && ts->is_object())
+    for (const Json& t : *ts) ahead(t);
+}
+
 Json FieldCodec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& m) { return assetcache::WritePathOrInline(m); }
 
 }  // namespace engine

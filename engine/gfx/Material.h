@@ -145,6 +145,9 @@ class Material {
 template <>
 struct FieldCodec<std::shared_ptr<Material>> {
   static bool Read(const Json& v, std::shared_ptr<Material>& out, LoadContext& ctx, std::string& err);
+  // The picture headers of a material written in the scene; a material
+  // file is read once and shared, so its pictures load with it.
+  static void ReadAhead(const Json& v);
   static Json Write(const std::shared_ptr<Material>& m);
   static void Copy(const std::shared_ptr<Material>& s, std::shared_ptr<Material>& d, const RefMap&) { d = s; }
 };

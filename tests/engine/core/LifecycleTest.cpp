@@ -337,6 +337,8 @@ TEST_F(Lifecycle, SceneFileFaultsAreClearErrorsAndChangeNothing) {
       {"[]", "must hold a JSON object"},
       {R"({"objects": {}})", "\"objects\" must be a list"},
       {R"({"objects": [{"active": true}]})", "without a \"name\""},
+      {R"({"objects": [{"name": 5}]})", "without a \"name\""},
+      {R"({"objects": [{"name": "X", "colour": [1, 1, 1]}]})", "X: unknown key \"colour\""},
       {R"({"objects": [{"name": "X", "components": [{"type": "Nope"}]}]})", "no component class named \"Nope\""},
       {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "nofield": 1}]}]})", "no field \"nofield\""},
       {R"({"objects": [{"name": "X", "components": [{"type": "Recorder", "label": 5}]}]})", "expected a text"},
