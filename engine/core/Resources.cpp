@@ -68,8 +68,10 @@ struct OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  // Fills `out` up to its size or the file's end; false on an error.
-  bool Read(std::vector<uint8_t>& out) const {
+  // Fills `out` (bytes or a text) up to its size or the file's end; false
+  // on an error.
+  template <class Bytes>
+  bool Read(Bytes& out) const {
     size_t got = 0;
     while (got < out.size()) {
       ssize_t n = ::read(fd, out.data() + got, out.size() - got);
@@ -85,16 +87,21 @@ struct OpenFile {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> Resources::ReadFile(const fs::path& p) {
-  // In one read of the size the file has: a byte at a time costs more than
-  // parsing what was read, and a stream's set-up more than a small file.
+namespace {
+// In one read of the size the file has: a byte at a time costs more than
+// parsing what was read, and a stream's set-up more than a small file.
+template <class Bytes>
+std::optional<Bytes> ReadWhole(const fs::path& p) {
   OpenFile f(p);
   if (f.fd < 0) return std::nullopt;
-  std::vector<uint8_t> data(static_cast<size_t>(f.size));
+  Bytes data(static_cast<size_t>(f.size), 0);
   // A file that shrank while read is not whole.
   if (!f.Read(data) || data.size() != f.size) return std::nullopt;
   return data;
 }
+}  // namespace
+
+std::optional<std::vector<uint8_t>> Resources::ReadFile(const fs::path& p) { return ReadWhole<std::vector<uint8_t>>(p); }
 
 std::optional<Resources::Head> Resources::ReadHead(const fs::path& p, size_t max) {
   OpenFile f(p);
@@ -122,13 +129,16 @@ fs::path Resources::Resolve(const std::string& path, const std::vector<std::stri
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
-  auto bytes = LoadBytes(path);
-  if (!bytes) return std::nullopt;
-  std::string s(bytes->begin(), bytes->end());
+  fs::path p = Resolve(path, TextExtensions());
+  if (p.empty()) return std::nullopt;
+  // Read as text at once: a copy from bytes went a character at a time.
+  auto text = ReadWhole<std::string>(p);
+  if (!text) return std::nullopt;
+  std::string& s = *text;
   if (s.size() >= 3 && static_cast<unsigned char>(s[0]) == 0xEF && static_cast<unsigned char>(s[1]) == 0xBB &&
       static_cast<unsigned char>(s[2]) == 0xBF)
     s.erase(0, 3);
-  return s;
+  return text;
 }
 
 std::optional<std::vector<uint8_t>> Resources::LoadBytes(const std::string& path) {
