@@ -8,13 +8,14 @@
 #include "engine/anim/Tween.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/DocumentsAhead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
-ENGINE_CLASS(Animator, Component).Field(ENGINE_FIELD(Animator, controller));
+ENGINE_CLASS(Animator, Component).Field(ENGINE_FIELD(Animator, controller), &DocumentsAhead::JsonField);
 
 namespace {
 

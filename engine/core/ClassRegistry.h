@@ -42,7 +42,8 @@ struct FieldInfo {
   // Copies the field for an instantiated copy, remapping references.
   std::function<void(const void* src, void* dst, const RefMap& map)> copy;
   // Reads ahead, on any thread, what setting the value will load (a
-  // picture's header), for fields whose codec can; null for the rest.
+  // picture's header) or its component will read (a document), for fields
+  // whose codec can or whose registration says so; null for the rest.
   void (*readAhead)(const Json& value) = nullptr;
 };
 
@@ -115,6 +116,14 @@ class ClassBuilder {
   ClassBuilder& Field(MemberField<U, F> field) {
     static_assert(std::is_base_of_v<U, T>);
     return FieldAs(field.name, static_cast<F T::*>(field.member));
+  }
+  // A field whose value names what `readAhead` reads ahead while the scene
+  // is built (a document its component parses when it wakes up).
+  template <class U, class F>
+  ClassBuilder& Field(MemberField<U, F> field, void (*readAhead)(const Json&)) {
+    Field(field);
+    info_->fields.back().readAhead = readAhead;
+    return *this;
   }
   // A field whose scene name is not its member's.
   template <class F>

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/DocumentsAhead.h"
 #include "engine/core/Resources.h"
 
 namespace engine::assetcache {
@@ -49,7 +50,7 @@ std::optional<Json> ReadJson(const std::string& path, const char* kind) {
     return std::nullopt;
   }
   auto text = Resources::LoadText(path);
-  auto doc = text ? Json::parse(*text, nullptr, false) : Json();
+  auto doc = text ? DocumentsAhead::ParseJson(path, *text) : Json();
   if (!text || doc.is_discarded()) {
     Log::Error(std::string(kind) + " \"" + path + "\": not valid JSON");
     return std::nullopt;

@@ -1,0 +1,35 @@
+#pragma once
+// JSON documents of the resource tree parsed by a scene loader's readers
+// while the scene is built, for the components that read them when they
+// wake up (a catalogue, an animator's controller): parsing them is most of
+// what waking those costs.
+//
+// A field that names such a document says so where it is registered:
+//   .Field(ENGINE_FIELD(Wardrobe, catalogue), &DocumentsAhead::JsonField)
+// and its component, reading the file as before, parses it with ParseJson,
+// which hands over the document read ahead while the file still reads the
+// same. A file that is missing or changed since behaves as if nothing had
+// been read ahead; the next unload pass forgets what nobody took.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class DocumentsAhead {
+ public:
+  // On any thread: reads and parses "<path>.json", once until the next
+  // unload pass; nothing when the file is missing (its load says why).
+  static void ReadJson(const std::string& path);
+  // A field's read-ahead, for a field naming a JSON resource by path.
+  static void JsonField(const nlohmann::json& value);
+  // `text`, as the resource `path` reads now, parsed as JSON (discarded
+  // where it is not): the document read ahead from the same text, taken
+  // once, else parsed here.
+  static nlohmann::json ParseJson(const std::string& path, std::string_view text);
+  // Whether a document read ahead for `path` waits to be taken.
+  static bool Waiting(const std::string& path);
+};
+
+}  // namespace engine
