@@ -7,6 +7,7 @@
 #include "core/PlayerPrefsX.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/DocumentsAhead.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gfx/AssetCache.h"
@@ -841,7 +842,7 @@ void DressCharacter::ChangeLanguage(const std::vector<std::string>& imena, const
 }
 
 ENGINE_CLASS(DressCharacter, engine::Component)
-    .Field(ENGINE_FIELD(DressCharacter, katalog))
+    .Field(ENGINE_FIELD(DressCharacter, katalog), &engine::DocumentsAhead::JsonField)
     .Field(ENGINE_FIELD(DressCharacter, eyesMat))
     .Field(ENGINE_FIELD(DressCharacter, avatarMatTelo))
     .Field(ENGINE_FIELD(DressCharacter, avatarMatGlava))
