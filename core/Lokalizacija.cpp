@@ -4,11 +4,13 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <map>
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
 #include "engine/base/Commands.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/formats/XmlDocument.h"
 #include "engine/text/Shaping.h"
@@ -70,13 +72,32 @@ float Lokalizacija::ParsirajVelicinu(const std::string& vrednost) {
   return v;
 }
 
+namespace {
+// The last document read of each path, with the text it was parsed from:
+// every scene's loaders fill from the same few documents (the interface's
+// in the stored language), which need no parsing again while their files
+// read the same.
+struct Procitan {
+  std::string tekst;
+  Lokalizacija::Dokument dokument;
+};
+std::map<std::string, Procitan>& Procitani() {
+  static std::map<std::string, Procitan> p;
+  return p;
+}
+const bool kProcitaniReg = engine::ProcessState::Register([] { Procitani().clear(); });
+}  // namespace
+
 std::optional<Lokalizacija::Dokument> Lokalizacija::Dokument::Ucitaj(const std::string& folder,
                                                                      const std::string& jezik) {
   std::string putanja = folder + jezik;
   auto text = engine::Resources::LoadText(putanja);
   if (!text) return std::nullopt;
+  if (auto it = Procitani().find(putanja); it != Procitani().end() && it->second.tekst == *text)
+    return it->second.dokument;
   auto parsed = engine::XmlDocument::Parse(*text);
   if (!parsed) {
+    Procitani().erase(putanja);
     Log::Error("Lokalizacija: " + putanja + " is not a text document: " + parsed.error.reason);
     return std::nullopt;
   }
@@ -92,6 +113,7 @@ std::optional<Lokalizacija::Dokument> Lokalizacija::Dokument::Ucitaj(const std::
     auto attr = child.FirstAttribute();
     d.velicine_.push_back(attr ? ParsirajVelicinu(attr->value) : 1.0f);
   }
+  Procitani()[d.putanja_] = {std::move(*text), d};
   return d;
 }
 

@@ -155,6 +155,19 @@ TEST_F(LokalizacijaTest, LookupsGiveTheTextOfTheStoredLanguageShapedForArabic) {
   EXPECT_FLOAT_EQ(dressUp.VratiVelicinu(1), 0.9f);
 }
 
+TEST_F(LokalizacijaTest, ADocumentReadBeforeIsReadAgainOnceItsFileChanged) {
+  Jezik("Francuski");
+  xmlParserKojiVracaTekst lookup;
+  EXPECT_EQ(lookup.VratiMiTekstInterfejs(0), "Bonjour");
+  Document("Interfejs", "Francuski", {{"Salut", "1"}});
+  EXPECT_EQ(lookup.VratiMiTekstInterfejs(0), "Salut");
+  // Broken since: logged, and English fills in, as for a document never read.
+  Write("Lokalizacija/Interfejs/Francuski.xml", "<texts><t>Salut");
+  Log::Clear();
+  EXPECT_EQ(lookup.VratiMiTekstInterfejs(0), "Hello");
+  EXPECT_TRUE(Log::Contains("is not a text document"));
+}
+
 TEST_F(LokalizacijaTest, AMissingTextIsLoggedThenEnglishThenEmpty) {
   struct Case {
     const char* jezik;
