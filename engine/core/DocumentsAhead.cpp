@@ -18,7 +18,7 @@ struct Ahead {
   std::mutex mutex;
   std::map<std::string, std::unique_ptr<Parsed>> docs;
   // Read ahead or being read: a field naming the same document again
-  // (every button's animator) reads nothing more until the next unload.
+  // (every button's animator) reads nothing more within the load.
   std::set<std::string> claimed;
   void Clear() {
     std::lock_guard lock(mutex);
@@ -31,8 +31,6 @@ Ahead& A() {
   return a;
 }
 const bool kReg = ProcessState::Register([] { A().Clear(); });
-// Only within the load that read them, as the pictures' headers.
-const bool kUnload = (Resources::AddUnloadHook([] { A().Clear(); }), true);
 }  // namespace
 
 void DocumentsAhead::ReadJson(const std::string& path) {
@@ -48,7 +46,7 @@ void DocumentsAhead::ReadJson(const std::string& path) {
   read->text.assign(bytes->begin(), bytes->end());
   read->doc = nlohmann::json::parse(read->text, nullptr, false);
   std::lock_guard lock(A().mutex);
-  // Cleared meanwhile: an unload pass came first, and the read goes with it.
+  // Forgotten meanwhile: the read goes with the rest.
   if (A().claimed.count(path)) A().docs.emplace(path, std::move(read));
 }
 
@@ -68,6 +66,8 @@ nlohmann::json DocumentsAhead::ParseJson(const std::string& path, std::string_vi
   if (read && read->text == text) return std::move(read->doc);
   return nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
 }
+
+void DocumentsAhead::Forget() { A().Clear(); }
 
 bool DocumentsAhead::Waiting(const std::string& path) {
   std::lock_guard lock(A().mutex);

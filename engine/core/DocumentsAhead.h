@@ -9,7 +9,9 @@
 // and its component, reading the file as before, parses it with ParseJson,
 // which hands over the document read ahead while the file still reads the
 // same. A file that is missing or changed since behaves as if nothing had
-// been read ahead; the next unload pass forgets what nobody took.
+// been read ahead. What nobody took by the end of the scene's wake-up is
+// forgotten then (not at an unload pass, which a component's OnEnable may
+// ask for before its neighbours wake up).
 #include <string>
 #include <string_view>
 
@@ -19,8 +21,8 @@ namespace engine {
 
 class DocumentsAhead {
  public:
-  // On any thread: reads and parses "<path>.json", once until the next
-  // unload pass; nothing when the file is missing (its load says why).
+  // On any thread: reads and parses "<path>.json", once until Forget;
+  // nothing when the file is missing (its load says why).
   static void ReadJson(const std::string& path);
   // A field's read-ahead, for a field naming a JSON resource by path.
   static void JsonField(const nlohmann::json& value);
@@ -28,6 +30,9 @@ class DocumentsAhead {
   // where it is not): the document read ahead from the same text, taken
   // once, else parsed here.
   static nlohmann::json ParseJson(const std::string& path, std::string_view text);
+  // Drops every document nobody took (the scene loader, once the scene is
+  // awake, and before it reads the next one ahead).
+  static void Forget();
   // Whether a document read ahead for `path` waits to be taken.
   static bool Waiting(const std::string& path);
 };

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <condition_variable>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -18,6 +19,7 @@
 #include "engine/base/ProcessState.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/DocumentsAhead.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -132,7 +134,13 @@ class TemplatesAhead {
     size_t threads = std::min<size_t>(first_.size(), 4);
     for (size_t k = 0; k < threads; ++k)
       helpers_.emplace_back([this] {
-        while (auto job = Next()) Read(*job);
+        for (;;) {
+          FieldReads reads;
+          auto job = Next(reads);
+          for (auto& [read, value] : reads) read(value);
+          if (job) Read(*job, false);
+          else if (reads.empty()) break;
+        }
       });
   }
   ~TemplatesAhead() { Finish(); }
@@ -169,7 +177,7 @@ class TemplatesAhead {
         job->second.started = true;
         Job mine = job->second;
         lock.unlock();
-        Read(mine);
+        Read(mine, true);
         lock.lock();
         continue;
       }
@@ -221,11 +229,16 @@ class TemplatesAhead {
     ready_.notify_one();
   }
 
-  // The next file no one has started; none once every file is read.
-  std::optional<Job> Next() {
+  // The next file no one has started, or else (in `reads`) the field reads
+  // of files the build read itself; neither once every file is read.
+  std::optional<Job> Next(FieldReads& reads) {
     std::unique_lock lock(mutex_);
     for (;;) {
-      ready_.wait(lock, [this] { return !queue_.empty() || pending_ == 0; });
+      ready_.wait(lock, [this] { return !queue_.empty() || !buildReads_.empty() || pending_ == 0; });
+      if (!buildReads_.empty()) {
+        reads.swap(buildReads_);
+        return std::nullopt;
+      }
       if (queue_.empty()) return std::nullopt;
       Job& job = jobs_[queue_.top().path];
       queue_.pop();
@@ -235,7 +248,9 @@ class TemplatesAhead {
     }
   }
 
-  void Read(const Job& job) {
+  // `byBuild`: the build reads the file itself, and leaves its field reads
+  // to the threads rather than wait for them.
+  void Read(const Job& job, bool byBuild) {
     auto t = std::make_unique<ParsedTemplate>(job.text ? ParseTemplate(job.path, *job.text) : ReadTemplate(job.path));
     std::vector<std::string> inner;
     FieldReads reads;
@@ -248,12 +263,15 @@ class TemplatesAhead {
       std::lock_guard lock(mutex_);
       read_[job.path] = std::move(t);
       jobs_[job.path].done = true;
+      if (byBuild)
+        buildReads_.insert(buildReads_.end(), std::make_move_iterator(reads.begin()), std::make_move_iterator(reads.end()));
       --pending_;
     }
     fileRead_.notify_all();
     ready_.notify_all();
     // While the build takes the file, ahead of it in the same order.
-    for (auto& [read, value] : reads) read(value);
+    if (!byBuild)
+      for (auto& [read, value] : reads) read(value);
   }
 
   std::vector<std::string> first_;
@@ -262,6 +280,7 @@ class TemplatesAhead {
   std::condition_variable fileRead_;  // a file read
   std::priority_queue<Queued> queue_;
   size_t pending_ = 0;  // queued or being read
+  FieldReads buildReads_;  // of files the build read itself, for the threads
   std::map<std::string, Job> jobs_;
   std::map<std::string, std::unique_ptr<ParsedTemplate>> read_;
   std::vector<std::thread> helpers_;
@@ -542,6 +561,7 @@ bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, 
     return false;
   }
   SpentTemplates::Wait();
+  DocumentsAhead::Forget();  // what the last load's wake-up left
   TemplatesAhead ahead(doc);
   std::vector<Json> spent;
   Builder b;
@@ -603,6 +623,9 @@ void SceneLoader::Activate(Scene& scene) {
   std::vector<std::shared_ptr<GameObject>> roots = scene.roots;
   for (auto& r : roots)
     if (!r->destroyed()) World::Get().Refresh(*r);
+  // Read for objects that woke up now or never: an object woken later
+  // reads its document itself.
+  DocumentsAhead::Forget();
 }
 
 }  // namespace engine

@@ -11,17 +11,23 @@ namespace {
 class ShelfReader : public Component {
  public:
   std::string shelf;
+  bool unloads = false;  // asks for an unload pass as it is enabled, as the wardrobe does
   bool wasWaiting = false;
   Json read;
   void Awake() override {
     wasWaiting = DocumentsAhead::Waiting(shelf);
     if (auto text = Resources::LoadText(shelf)) read = DocumentsAhead::ParseJson(shelf, *text);
   }
+  void OnEnable() override {
+    if (unloads) Resources::UnloadUnusedAssets();
+  }
 };
 
 }  // namespace
 
-ENGINE_CLASS(ShelfReader, Component).Field(ENGINE_FIELD(ShelfReader, shelf), &DocumentsAhead::JsonField);
+ENGINE_CLASS(ShelfReader, Component)
+    .Field(ENGINE_FIELD(ShelfReader, shelf), &DocumentsAhead::JsonField)
+    .Field(ENGINE_FIELD(ShelfReader, unloads));
 
 namespace {
 
@@ -29,23 +35,30 @@ class DocsAhead : public coretest::SceneFolder {};
 
 TEST_F(DocsAhead, ADocumentAFieldNamesIsParsedWhileTheSceneIsBuiltAndForgottenUntaken) {
   Write("Shelves/Open.json", R"({"cups": 3})");
+  Write("Shelves/Back.json", R"({"cups": 4})");
   Write("Shelves/Closed.json", R"({"cups": 5})");
-  // Two template files: the scene's files are read on the loader threads.
-  Write("scenes/parts/Open.json", R"({"name": "Open", "components": [{"type": "ShelfReader", "shelf": "Shelves/Open"}]})");
+  // Template files: the scene's files are read on the loader threads.
+  Write("scenes/parts/Open.json",
+        R"({"name": "Open", "components": [{"type": "ShelfReader", "shelf": "Shelves/Open", "unloads": true}]})");
+  Write("scenes/parts/Back.json", R"({"name": "Back", "components": [{"type": "ShelfReader", "shelf": "Shelves/Back"}]})");
   Write("scenes/parts/Closed.json",
         R"({"name": "Closed", "active": false, "components": [{"type": "ShelfReader", "shelf": "Shelves/Closed"}]})");
-  Write("scenes/room.json", R"({"objects": [{"template": "scenes/parts/Open"}, {"template": "scenes/parts/Closed"}]})");
+  Write("scenes/room.json", R"({"objects": [{"template": "scenes/parts/Open"}, {"template": "scenes/parts/Back"},
+                                            {"template": "scenes/parts/Closed"}]})");
   Scenes({"room"});
   ASSERT_TRUE(SceneManager::LoadNow(0));
-  auto* open = GameObject::Find("Open")->GetComponent<ShelfReader>();
-  EXPECT_TRUE(open->wasWaiting);
-  EXPECT_EQ(open->read, Json::parse(R"({"cups": 3})"));
-  EXPECT_FALSE(DocumentsAhead::Waiting("Shelves/Open"));  // taken once
+  // The unload pass Open asked for as it woke up left Back's document.
+  for (auto [name, cups] : {std::pair{"Open", 3}, std::pair{"Back", 4}}) {
+    auto* reader = GameObject::Find(name)->GetComponent<ShelfReader>();
+    EXPECT_TRUE(reader->wasWaiting) << name;
+    EXPECT_EQ(reader->read, Json::object({{"cups", cups}})) << name;
+    EXPECT_FALSE(DocumentsAhead::Waiting(std::string("Shelves/") + name));  // taken once
+  }
 
-  // Nobody woke up to take it: the load's unload pass forgot it.
+  // Nobody woke up to take it: forgotten once the scene was awake.
   EXPECT_FALSE(DocumentsAhead::Waiting("Shelves/Closed"));
   Write("Shelves/Closed.json", R"({"cups": 6})");
-  GameObject* closed = SceneManager::GetActiveScene()->roots.at(1).get();
+  GameObject* closed = SceneManager::GetActiveScene()->roots.at(2).get();
   ASSERT_EQ(closed->name(), "Closed");
   closed->SetActive(true);
   auto* late = closed->GetComponent<ShelfReader>();
@@ -73,7 +86,7 @@ TEST_F(DocsAhead, AFileThatChangedSinceItsReadAheadIsParsedAsItReadsNow) {
     if (want.is_discarded()) EXPECT_TRUE(doc.is_discarded()) << c.after;
     else EXPECT_EQ(doc, want) << c.after;
     EXPECT_FALSE(DocumentsAhead::Waiting("Shelves/Door"));
-    Resources::UnloadUnusedAssets();
+    DocumentsAhead::Forget();
   }
   // A missing file reads nothing ahead.
   DocumentsAhead::ReadJson("Shelves/Nowhere");
