@@ -7,10 +7,12 @@
 #include "app/WakeableInput.h"
 #include "app/WindowHost.h"
 #include "engine/base/Allocator.h"
+#include "engine/base/LoaderPages.h"
 #include "engine/formats/Http.h"
 
 int main(int argc, char** argv) {
   engine::Allocator::Configure();
+  engine::LoaderPages::Release();
   // Every way out of main passes here before the exit handlers: the web
   // worker stops, and with it any download still running in a fetcher.
   struct WebWorkerJoined {

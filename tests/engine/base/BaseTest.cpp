@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/base/Commands.h"
+#include "engine/base/LoaderPages.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 
@@ -79,4 +81,16 @@ TEST(Commands, RestOfLineIsOneArgument) {
   for (const Case& c : cases) EXPECT_EQ(Commands::Run(c.line)["path"], c.path) << c.line;
   EXPECT_FALSE(Commands::Run("path")["ok"]);
   EXPECT_FALSE(Commands::Run("path   ")["ok"]);
+}
+
+TEST(LoaderPages, RelocationTableGoesBackAndTheProgramRunsOn) {
+  const long page = sysconf(_SC_PAGESIZE);
+  const long released = LoaderPages::Release();
+  ASSERT_GT(released, 0);
+  EXPECT_EQ(released % page, 0);
+  // What the loader relocated (type information, vtables) is untouched:
+  // an exception is still caught by its type.
+  EXPECT_THROW(Commands::Integer("x"), CommandError);
+  EXPECT_EQ(Commands::Integer("7"), 7);
+  EXPECT_EQ(LoaderPages::Release(), released);  // again: the same pages, nothing else
 }

@@ -1,0 +1,69 @@
+#include "engine/base/LoaderPages.h"
+
+#include <elf.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+struct Range {
+  uintptr_t begin = 0, end = 0;
+};
+
+// The program's relocation table, where it lies in memory (none when it
+// has no dynamic section). The loader may have turned the table's address
+// in the dynamic section into an absolute one.
+Range RelocationTable(const dl_phdr_info& info) {
+  Range r;
+  for (int i = 0; i < info.dlpi_phnum; ++i) {
+    if (info.dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
+    uintptr_t at = 0, size = 0;
+    for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(info.dlpi_addr + info.dlpi_phdr[i].p_vaddr); d->d_tag != DT_NULL;
+         ++d) {
+      if (d->d_tag == DT_RELA) at = d->d_un.d_ptr;
+      if (d->d_tag == DT_RELASZ) size = d->d_un.d_val;
+    }
+    if (at == 0 || size == 0) return r;
+    if (at < info.dlpi_addr) at += info.dlpi_addr;
+    r = {at, at + size};
+  }
+  return r;
+}
+
+// Whether `r` lies inside one loaded segment that is never written, so
+// that its pages as mapped are the file's own.
+bool ReadOnly(const dl_phdr_info& info, Range r) {
+  for (int i = 0; i < info.dlpi_phnum; ++i) {
+    const ElfW(Phdr)& p = info.dlpi_phdr[i];
+    if (p.p_type != PT_LOAD || (p.p_flags & PF_W) != 0) continue;
+    uintptr_t b = info.dlpi_addr + p.p_vaddr;
+    if (b <= r.begin && r.end <= b + p.p_filesz) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+long LoaderPages::Release() {
+  long released = 0;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        // The program itself comes first.
+        Range r = RelocationTable(*info);
+        if (r.begin == r.end || !ReadOnly(*info, r)) return 1;
+        const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+        uintptr_t b = (r.begin + page - 1) / page * page, e = r.end / page * page;
+        if (b < e && madvise(reinterpret_cast<void*>(b), e - b, MADV_DONTNEED) == 0)
+          *static_cast<long*>(out) = long(e - b);
+        return 1;
+      },
+      &released);
+  return released;
+}
+
+}  // namespace engine
