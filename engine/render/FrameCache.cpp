@@ -264,8 +264,9 @@ constexpr int kSharesPerThread = 4;
 
 // Rows drawn at a time, with a depth buffer of their own: the screen keeps
 // none between frames, as each area starts from its clears or its
-// pictures, and a band of this many pixels (1 MB of depth) is all a
-// thread holds. Taller ones draw the calls across their edge twice.
+// pictures, and bands of this many pixels (1 MB of depth) shared out
+// among the threads are all they hold together. Taller ones draw the
+// calls across their edge twice.
 constexpr int kBandPixels = 256 * 1024;
 
 void ForAreas(const std::vector<Extent>& areas, int bands, const std::function<void(const Extent&)>& draw) {
@@ -793,7 +794,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
 
   // The damaged areas.
   std::vector<Extent> areas = Joined(damage.Areas(target.width(), height), s.passes, target.width());
-  const int rows = std::max(16, kBandPixels / std::max(1, target.width()));
+  const int rows = std::max(16, kBandPixels / std::max(1, bands) / std::max(1, target.width()));
   for (size_t pi = 0; pi < s.passes.size(); ++pi) UpdatePicture(s.passes, pi, unpictures[pi], areas, height, rows, bands);
   ForAreas(areas, bands, [&](const Extent& a) {
     for (int y = a.rows.y0; y < a.rows.y1; y += rows) {
