@@ -22,14 +22,14 @@ RenderTarget::RenderTarget(int width, int height, bool depth) {
   Point();
 }
 
-RenderTarget::RenderTarget(RenderTarget& of, int y0, int y1, std::vector<float>& depth) {
-  width_ = of.width_;
-  height_ = of.height_;
+RenderTarget::RenderTarget(uint32_t* colour, int width, int height, int y0, int y1, std::vector<float>& depth) {
+  width_ = width;
+  height_ = height;
   y0 = std::clamp(y0, 0, height_);
   y1 = std::clamp(y1, y0, height_);
   size_t n = size_t(y1 - y0) * size_t(width_);
   if (depth.size() < n) depth.resize(n);
-  colour_ = of.colour_;
+  colour_ = colour;
   depthOrigin_ = reinterpret_cast<uintptr_t>(depth.data()) - uintptr_t(y0) * uintptr_t(width_) * sizeof(float);
   hasDepth_ = true;
 }

@@ -26,7 +26,10 @@ class RenderTarget {
   // colour, and a depth of their own in `depth`, grown as needed and
   // holding whatever it held. Nothing outside those rows may be touched
   // through it, and `of` must outlive it.
-  RenderTarget(RenderTarget& of, int y0, int y1, std::vector<float>& depth);
+  RenderTarget(RenderTarget& of, int y0, int y1, std::vector<float>& depth)
+      : RenderTarget(of.colour_, of.width_, of.height_, y0, y1, depth) {}
+  // The same over `colour`, width x height pixels held elsewhere.
+  RenderTarget(uint32_t* colour, int width, int height, int y0, int y1, std::vector<float>& depth);
   RenderTarget(const RenderTarget& o) { *this = o; }
   RenderTarget& operator=(const RenderTarget& o);
   RenderTarget(RenderTarget&& o) noexcept { *this = std::move(o); }

@@ -15,7 +15,6 @@
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/physics/Camera.h"
 #include "engine/picture/RenderTarget.h"
-#include "engine/picture/TargetAhead.h"
 #include "engine/picture/Texture2D.h"
 #include "engine/render/BandWorkers.h"
 #include "engine/render/CanvasPainter.h"
@@ -66,6 +65,20 @@ struct Entry {
   std::vector<std::shared_ptr<Texture2D>> keep;  // pictures its list points at
 };
 
+// A camera's picture of its still meshes. Its colour is held only in the
+// rows that damaged areas have copied from it since it was made: the rest
+// is never touched, and so takes no memory.
+struct Picture {
+  Picture(int w, int h)
+      : width(w), height(h), colour(std::make_unique_for_overwrite<uint32_t[]>(size_t(w) * size_t(h))),
+        kept(size_t(h), 0) {}
+  uint32_t* row(int y) { return colour.get() + size_t(y) * size_t(width); }
+  const uint32_t* row(int y) const { return colour.get() + size_t(y) * size_t(width); }
+  int width, height;
+  std::unique_ptr<uint32_t[]> colour;
+  std::vector<uint8_t> kept;  // by row: `colour` holds that row
+};
+
 struct PassState {
   uint64_t key = 0;
   uint64_t viewSig = 0;
@@ -75,25 +88,22 @@ struct PassState {
   std::vector<Entry*> drawn;    // the entries in that order
   DrawList clear;
   bool pictured = false;  // keeps the picture below
-  std::unique_ptr<RenderTarget> picture;  // none until a mesh first joins it
+  std::unique_ptr<Picture> picture;  // none until a mesh first joins it
   // The picture's depth, apart from its colour: a row of it is kept only
   // once something drawn over the picture in a damaged row may test
-  // against it, and the rest of the screen's depth takes no memory.
+  // against it (its colour is held there too), and the rest of the
+  // screen's depth takes no memory.
   std::unique_ptr<float[]> depth;
   std::vector<uint8_t> depthKept;  // by row: `depth` holds that row
   // Row y of the picture's depth; null where it holds none.
   const float* depthRow(int y) const {
     if (size_t(y) >= depthKept.size() || !depthKept[size_t(y)]) return nullptr;
-    return depth.get() + size_t(y) * size_t(picture->width());
+    return depth.get() + size_t(y) * size_t(picture->width);
   }
   void DropDepth() {
     depth.reset();
     depthKept.clear();
   }
-  // A picture's memory for later: the last one, kept when the view changed,
-  // or one made ahead while nothing has joined yet.
-  std::unique_ptr<RenderTarget> spare;
-  TargetAhead coming;
 };
 
 struct State {
@@ -300,7 +310,7 @@ void CopyPicture(const PassState& ps, RenderTarget& band, int x0, int x1, RowSpa
   x0 = std::max(0, x0), x1 = std::min(band.width(), x1);
   if (x0 >= x1) return;
   const size_t n = size_t(x1 - x0);
-  const RenderTarget& pic = *ps.picture;
+  const Picture& pic = *ps.picture;
   for (int y = r.y0; y < r.y1; ++y) {
     std::memcpy(band.row(y) + x0, pic.row(y) + x0, n * sizeof(uint32_t));
     if (const float* d = ps.depthRow(y)) std::memcpy(band.depthRow(y) + x0, d + x0, n * sizeof(float));
@@ -332,7 +342,7 @@ bool AnyTie(const uint32_t* c, const uint32_t* pc, const float* d, const float* 
 // drawn again whole, the clear and the first `opaque` entries in order,
 // and the pixels outside `columns` are put back as they were.
 void DrawTies(const PassState& ps, RenderTarget& target, RowSpan rows, RowSpan columns, size_t opaque) {
-  RenderTarget& pic = *ps.picture;
+  const Picture& pic = *ps.picture;
   const int v0 = std::max(ps.pixels.x, 0), v1 = std::min(ps.pixels.x + ps.pixels.width, target.width());
   const int x0 = std::max(columns.y0, v0), x1 = std::min(columns.y1, v1);
   if (x0 >= x1 || !target.hasDepth()) return;
@@ -478,33 +488,36 @@ void DrawArea(const std::vector<PassState>& passes, RenderTarget& band, RowSpan 
   }
 }
 
-// Rows of the picture's depth held in whole blocks: a mesh that moves a
-// little finds it there, rather than the picture's rows drawn again.
-constexpr int kDepthBlock = 32;
+// Rows of the picture held in whole blocks: a mesh that moves a little
+// finds them there, rather than the picture's rows drawn again.
+constexpr int kPictureBlock = 32;
 
-// Pass `pi`'s picture drawn again in `unpicture`, and in whatever rows the
-// damaged `areas` need its depth that it does not hold: where the parts
-// drawn over it (and those of the passes after it) may test depth. Each
-// row is drawn in bands of at most `rows` with a depth buffer of the
-// thread's, and kept where it is needed or was held before.
+// Pass `pi`'s picture brought up to what this draw's damaged `areas` copy
+// from it: rows drawn again in `unpicture` are drawn at once where it held
+// them (and forgotten where it did not), rows it does not hold are drawn
+// where an area copies them, and its depth wherever the parts drawn over
+// it (and those of the passes after it) may test against it. Each row is
+// drawn in bands of at most `rows` with a depth buffer of the thread's,
+// and its depth kept where it is needed or was held before.
 void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, const std::vector<Extent>& areas,
                    int height, int rows, int bands) {
   PassState& ps = passes[pi];
   if (!ps.picture) return;
-  RenderTarget& pic = *ps.picture;
+  Picture& pic = *ps.picture;
   const RowSpan view = RowSpan{ps.pixels.y, ps.pixels.y + ps.pixels.height}.Intersect({0, height});
-  // need: rows whose depth this draw tests against; likely: the rows of
-  // those parts wherever they stand, whose depth is kept where the picture
-  // is drawn anyway, so that their first move finds it there. An opaque
-  // mesh that has never moved is about to join the picture and counts only
-  // where it is drawn (a wall a draw late would keep the depth of every
-  // row).
-  std::vector<uint8_t> need(size_t(std::max(0, height)), 0), likely(need.size(), 0);
+  // copied: rows the areas take from the picture; need: rows whose depth
+  // this draw tests against; likely: the rows of those parts wherever they
+  // stand, whose depth is kept where the picture is drawn anyway, so that
+  // their first move finds it there. An opaque mesh that has never moved
+  // is about to join the picture and counts only where it is drawn (a wall
+  // a draw late would keep the depth of every row).
+  std::vector<uint8_t> copied(size_t(std::max(0, height)), 0), need(copied.size(), 0), likely(copied.size(), 0);
   bool any = false;
   auto mark = [&](std::vector<uint8_t>& marks, RowSpan r) {
     r = r.Intersect(view);
     if (r.empty()) return;
-    r = RowSpan{r.y0 / kDepthBlock * kDepthBlock, (r.y1 + kDepthBlock - 1) / kDepthBlock * kDepthBlock}.Intersect(view);
+    r = RowSpan{r.y0 / kPictureBlock * kPictureBlock, (r.y1 + kPictureBlock - 1) / kPictureBlock * kPictureBlock}
+            .Intersect(view);
     std::fill(marks.begin() + r.y0, marks.begin() + r.y1, uint8_t(1));
     any = true;
   };
@@ -517,47 +530,55 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
   };
   auto hold = [&] {
     if (ps.depth) return;
-    ps.depth = std::make_unique_for_overwrite<float[]>(size_t(pic.width()) * size_t(height));  // untouched until kept
+    ps.depth = std::make_unique_for_overwrite<float[]>(size_t(pic.width) * size_t(height));  // untouched until kept
     ps.depthKept.assign(size_t(height), 0);
   };
+  for (const Extent& a : areas) mark(copied, a.rows);
+  any = false;
   for (const Extent& a : areas) over(a.rows, need, false);
-  const std::vector<RowSpan> redraw = unpicture.Spans(height);
-  // Rows whose colour holds but whose depth is wanted: the depth alone is
-  // drawn, where the meshes are all opaque ones (they always are).
-  Rows depthAlone;
-  if (any) {
-    hold();
-    bool alone = ps.clear.depthOnly();
-    for (const Entry* e : ps.drawn) alone = alone && (!e->member || e->list.depthOnly());
-    std::vector<uint8_t> drawn(size_t(height), 0);
-    for (RowSpan r : redraw) std::fill(drawn.begin() + r.y0, drawn.begin() + r.y1, uint8_t(1));
-    for (int y = view.y0; y < view.y1; ++y)
-      if (need[size_t(y)] && !ps.depthKept[size_t(y)] && !drawn[size_t(y)]) {
-        if (alone) depthAlone.Add({y, y + 1});
-        else unpicture.Add({y, y + 1});
-      }
+  const bool needDepth = any;
+  if (needDepth) hold();
+  // Rows to draw, with colour or (where the colour holds but the depth is
+  // wanted, and the meshes are all opaque ones, as they always are) with
+  // the depth alone.
+  std::vector<uint8_t> stale(copied.size(), 0);
+  for (RowSpan r : unpicture.Spans(height)) std::fill(stale.begin() + r.y0, stale.begin() + r.y1, uint8_t(1));
+  bool alone = ps.clear.depthOnly();
+  for (const Entry* e : ps.drawn) alone = alone && (!e->member || e->list.depthOnly());
+  Rows colourRows, depthAlone;
+  for (int y = view.y0; y < view.y1; ++y) {
+    const size_t i = size_t(y);
+    if (!pic.kept[i]) {
+      if (copied[i]) colourRows.Add({y, y + 1});  // else untouched still
+    } else if (stale[i]) {
+      colourRows.Add({y, y + 1});
+    } else if (needDepth && need[i] && !ps.depthKept[i]) {
+      if (alone) depthAlone.Add({y, y + 1});
+      else colourRows.Add({y, y + 1});
+    }
   }
-  const std::vector<RowSpan> colour = unpicture.Spans(height);
+  const std::vector<RowSpan> colour = colourRows.Spans(height);
   if (!colour.empty()) {
     any = false;
     over(view, likely, true);
     if (any) hold();
   }
-  const size_t width = size_t(pic.width());
+  const size_t width = size_t(pic.width);
   auto draw = [&](RowSpan span, bool withColour) {
     for (int y = span.y0; y < span.y1; y += rows) {
       const RowSpan r{y, std::min(span.y1, y + rows)};
-      RenderTarget band(pic, r.y0, r.y1, BandDepth());
+      RenderTarget band(pic.colour.get(), pic.width, pic.height, r.y0, r.y1, BandDepth());
       auto play = [&](const DrawList& l) { withColour ? l.Play(band, r) : l.PlayDepth(band, r); };
       play(ps.clear);
       for (const Entry* e : ps.drawn)
         if (e->member && e->list.rows().Meets(r)) play(e->list);
-      if (!ps.depth) continue;
-      for (int row = r.y0; row < r.y1; ++row)
-        if (need[size_t(row)] || likely[size_t(row)] || ps.depthKept[size_t(row)]) {
+      for (int row = r.y0; row < r.y1; ++row) {
+        pic.kept[size_t(row)] = 1;
+        if (ps.depth && (need[size_t(row)] || likely[size_t(row)] || ps.depthKept[size_t(row)])) {
           std::memcpy(ps.depth.get() + size_t(row) * width, band.depthRow(row), width * sizeof(float));
           ps.depthKept[size_t(row)] = 1;
         }
+      }
     }
   };
   ForSpans(colour, bands, [&](RowSpan span) { draw(span, true); });
@@ -622,7 +643,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       damage.Add(ps.clear);
       ps.entries.clear();
       ps.order.clear();
-      if (ps.picture) ps.spare = std::move(ps.picture);
+      ps.picture.reset();
       ps.DropDepth();
       ps.viewSig = viewSig;
     }
@@ -644,10 +665,6 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     ps.pictured = reuse && p.camera && p.drawn &&
                   (p.camera->clearFlags == CameraClearFlags::SolidColor ||
                    p.camera->clearFlags == CameraClearFlags::Skybox);
-    if (!ps.pictured) {
-      ps.spare.reset();
-      ps.coming.Drop();
-    }
     if (!ps.pictured || !wasPictured) ps.picture.reset();
     if (!ps.picture) ps.DropDepth();
 
@@ -751,8 +768,8 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
       continue;
     }
     // The picture: the clear and the meshes that stand still.
-    auto fits = [&](const std::unique_ptr<RenderTarget>& picture) {
-      return picture && picture->width() == target.width() && picture->height() == height;
+    auto fits = [&](const std::unique_ptr<Picture>& picture) {
+      return picture && picture->width == target.width() && picture->height == height;
     };
     auto wait = [](const Entry* e) { return e->moves == 0 ? kStillDraws : kMoverDraws << std::min(e->moves - 1, kMaxDoublings); };
     auto joins = [&](const Entry* e) { return e->opaque && !e->member && e->still >= wait(e); };
@@ -762,15 +779,10 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     }
     if (!ps.picture) {
       for (Entry* e : ps.drawn) e->member = false;
-      if (std::none_of(ps.drawn.begin(), ps.drawn.end(), joins)) {
-        // Nothing has stood still long enough: drawn as a pass without one.
-        if (!fits(ps.spare)) ps.coming.Start(target.width(), height, false);
-        continue;
-      }
-      ps.picture = fits(ps.spare) ? std::move(ps.spare) : ps.coming.Take(target.width(), height, false);
+      // Nothing has stood still long enough: drawn as a pass without one.
+      if (std::none_of(ps.drawn.begin(), ps.drawn.end(), joins)) continue;
+      ps.picture = std::make_unique<Picture>(target.width(), height);
       ps.DropDepth();
-      ps.spare.reset();
-      ps.coming.Drop();
       unpicture = Rows{};
       unpicture.Add(viewRows);
     }

@@ -17,10 +17,12 @@
 // have stood still a while (longer each time one of them moved again) in
 // a picture of its own, colour and depth: in damaged rows the pass starts
 // from that picture, and the meshes that move are drawn over it, depth
-// tested against it, before the blended parts. The picture holds depth
-// only in the rows where something drawn over it has needed it (there the
-// still meshes' depth alone is drawn when it first does) or stood when
-// those rows of the picture were drawn, so that the rest takes no memory.
+// tested against it, before the blended parts. The picture holds colour
+// only in the rows that damaged areas have taken from it (drawn when they
+// first do), and depth only in the rows where something drawn over it has
+// needed it (there the still meshes' depth alone is drawn when it first
+// does) or stood when those rows of the picture were drawn, so that the
+// rest takes no memory.
 // A change to one of those meshes draws that picture again in its rows.
 // Where a mesh drawn over the picture meets it at exactly the same depth,
 // the rows are drawn again in order, so that the mesh drawn later shows,
