@@ -1,5 +1,7 @@
 #pragma once
 // How the process's heap gives memory back to the system.
+#include <cstddef>
+
 namespace engine {
 
 class Allocator {
@@ -11,6 +13,9 @@ class Allocator {
   // block is freed, and the drawing threads' heaps then keep what they
   // once held for good.
   static void Configure();
+  // The whole pages inside [p, p + bytes) of a block the program holds go
+  // back to the system: they read as zero when next touched.
+  static void GiveBack(void* p, size_t bytes);
 };
 
 }  // namespace engine

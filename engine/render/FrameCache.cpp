@@ -6,6 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/base/Allocator.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -71,12 +72,18 @@ struct Entry {
 struct Picture {
   Picture(int w, int h)
       : width(w), height(h), colour(std::make_unique_for_overwrite<uint32_t[]>(size_t(w) * size_t(h))),
-        kept(size_t(h), 0) {}
+        kept(size_t(h), 0), takenAt(size_t(h), -(1 << 30)), sweeps(size_t(h), 0), plain(size_t(h), 0) {}
   uint32_t* row(int y) { return colour.get() + size_t(y) * size_t(width); }
   const uint32_t* row(int y) const { return colour.get() + size_t(y) * size_t(width); }
+  // Row y is drawn without the picture in this draw.
+  bool Plain(int y) const { return size_t(y) < plain.size() && plain[size_t(y)]; }
   int width, height;
   std::unique_ptr<uint32_t[]> colour;
   std::vector<uint8_t> kept;  // by row: `colour` holds that row
+  int draws = 0;
+  std::vector<int> takenAt;  // by row: the draw an area last took it in
+  std::vector<int> sweeps;   // by row: draws in a run that only areas across the screen took it
+  std::vector<uint8_t> plain;  // by row, this draw
 };
 
 struct PassState {
@@ -459,38 +466,131 @@ std::vector<const T*> Reordered(const std::vector<T>& parts) {
   return out;
 }
 
+// Rows `r` of a pass as drawn without a picture.
+void DrawPlain(const PassState& ps, RenderTarget& band, RowSpan r, RowSpan cols) {
+  ps.clear.Play(band, r, cols);
+  for (const Entry* e : ps.drawn)
+    if (e->list.rows().Meets(r)) e->list.Play(band, r, cols);
+}
+
+// Rows `r` of a pass over its picture: the picture in columns `cols`, and what
+// is drawn over it whole across.
+void DrawOverPicture(const PassState& ps, RenderTarget& band, RowSpan r, RowSpan cols) {
+  RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
+  RowSpan across = cols.Intersect({ps.pixels.x, ps.pixels.x + ps.pixels.width});
+  if (!in.empty() && !across.empty()) CopyPicture(ps, band, across.y0, across.y1, in);
+  // The opaque parts come first; those not in the picture go over it.
+  size_t k = 0;
+  bool over = false;
+  for (; k < ps.drawn.size() && ps.drawn[k]->opaque; ++k) {
+    const Entry* e = ps.drawn[k];
+    if (e->member || !e->list.rows().Meets(r)) continue;
+    e->list.Play(band, r, cols);
+    over = true;
+  }
+  if (over && !in.empty()) DrawTies(ps, band, in, cols, k);
+  for (; k < ps.drawn.size(); ++k)
+    if (!ps.drawn[k]->member && ps.drawn[k]->list.rows().Meets(r)) ps.drawn[k]->list.Play(band, r, cols);
+}
+
 // Rows `r` of the screen in columns `cols`, every pass in order: the
 // pictures in those columns, and what is drawn over them (and in passes
 // without one) whole across. `band` holds those rows' depth.
 void DrawArea(const std::vector<PassState>& passes, RenderTarget& band, RowSpan r, RowSpan cols) {
   for (const PassState& ps : passes) {
     if (!ps.picture) {
-      ps.clear.Play(band, r, cols);
-      for (const Entry* e : ps.drawn)
-        if (e->list.rows().Meets(r)) e->list.Play(band, r, cols);
+      DrawPlain(ps, band, r, cols);
       continue;
     }
-    RowSpan in = r.Intersect({ps.pixels.y, ps.pixels.y + ps.pixels.height});
-    RowSpan across = cols.Intersect({ps.pixels.x, ps.pixels.x + ps.pixels.width});
-    if (!in.empty() && !across.empty()) CopyPicture(ps, band, across.y0, across.y1, in);
-    // The opaque parts come first; those not in the picture go over it.
-    size_t k = 0;
-    bool over = false;
-    for (; k < ps.drawn.size() && ps.drawn[k]->opaque; ++k) {
-      const Entry* e = ps.drawn[k];
-      if (e->member || !e->list.rows().Meets(r)) continue;
-      e->list.Play(band, r, cols);
-      over = true;
+    // Runs of rows drawn over the picture, or without it.
+    for (int y = r.y0; y < r.y1;) {
+      const bool plain = ps.picture->Plain(y);
+      int end = y + 1;
+      while (end < r.y1 && ps.picture->Plain(end) == plain) ++end;
+      if (plain) DrawPlain(ps, band, {y, end}, cols);
+      else DrawOverPicture(ps, band, {y, end}, cols);
+      y = end;
     }
-    if (over && !in.empty()) DrawTies(ps, band, in, cols, k);
-    for (; k < ps.drawn.size(); ++k)
-      if (!ps.drawn[k]->member && ps.drawn[k]->list.rows().Meets(r)) ps.drawn[k]->list.Play(band, r, cols);
   }
 }
 
 // Rows of the picture held in whole blocks: a mesh that moves a little
 // finds them there, rather than the picture's rows drawn again.
 constexpr int kPictureBlock = 32;
+
+// A row that only areas across the whole screen take is held once they
+// have taken it in this many draws without a pause of kPauseDraws.
+constexpr int kSweepDraws = 45;
+constexpr int kPauseDraws = 60;
+// A held row no area has taken for this many draws is let go.
+constexpr int kForgetDraws = 300;
+
+// Of the rows not held that `areas` take from the picture, those to draw
+// without it this time: rows that only areas across the whole screen take
+// (they can draw them in order, as without a picture), until they have
+// done so a while. A dialog sliding over everything would otherwise make
+// the picture hold every row for good. Other rows are held at once, in
+// whole blocks. Rows drawn without it leave `copied`.
+void ChoosePlainRows(Picture& pic, const std::vector<Extent>& areas, RowSpan view, std::vector<uint8_t>& copied) {
+  ++pic.draws;
+  std::fill(pic.plain.begin(), pic.plain.end(), uint8_t(0));
+  std::vector<uint8_t> taken(copied.size(), 0), across(copied.size(), 0);
+  for (const Extent& a : areas) {
+    const RowSpan r = a.rows.Intersect(view);
+    if (r.empty()) continue;
+    std::fill(taken.begin() + r.y0, taken.begin() + r.y1, uint8_t(1));
+    if (a.columns.y0 <= 0 && a.columns.y1 >= pic.width) std::fill(across.begin() + r.y0, across.begin() + r.y1, uint8_t(1));
+  }
+  for (int b = view.y0 / kPictureBlock * kPictureBlock; b < view.y1; b += kPictureBlock) {
+    const int y0 = std::max(b, view.y0), y1 = std::min(b + kPictureBlock, view.y1);
+    bool hold = false, plain = false;
+    for (int y = y0; y < y1; ++y) {
+      const size_t i = size_t(y);
+      if (!taken[i] || pic.kept[i]) continue;
+      if (!across[i]) {
+        hold = true;
+        continue;
+      }
+      pic.sweeps[i] = pic.draws - pic.takenAt[i] > kPauseDraws ? 1 : pic.sweeps[i] + 1;
+      if (pic.sweeps[i] > kSweepDraws) hold = true;
+      else plain = true;
+    }
+    for (int y = y0; y < y1; ++y) {
+      const size_t i = size_t(y);
+      if (plain && !hold) {
+        if (taken[i] && !pic.kept[i]) pic.plain[i] = 1;
+        if (!pic.kept[i]) copied[i] = 0;
+      }
+      if (taken[i]) pic.takenAt[i] = pic.draws;
+    }
+  }
+}
+
+// Rows of the picture (and of its depth) that no area has taken for long
+// are let go, their pages given back: the rows a dialog once needed
+// otherwise stay held for as long as the view does.
+void ForgetOldRows(PassState& ps) {
+  Picture& pic = *ps.picture;
+  if (pic.draws % kPauseDraws != 0) return;
+  const size_t width = size_t(pic.width);
+  for (int y = 0; y < pic.height;) {
+    auto old = [&](int row) { return pic.kept[size_t(row)] && pic.draws - pic.takenAt[size_t(row)] > kForgetDraws; };
+    if (!old(y)) {
+      ++y;
+      continue;
+    }
+    int end = y;
+    while (end < pic.height && old(end)) ++end;
+    const size_t n = size_t(end - y);
+    std::fill(pic.kept.begin() + y, pic.kept.begin() + end, uint8_t(0));
+    Allocator::GiveBack(pic.row(y), n * width * sizeof(uint32_t));
+    if (ps.depth) {
+      std::fill(ps.depthKept.begin() + y, ps.depthKept.begin() + end, uint8_t(0));
+      Allocator::GiveBack(ps.depth.get() + size_t(y) * width, n * width * sizeof(float));
+    }
+    y = end;
+  }
+}
 
 // Pass `pi`'s picture brought up to what this draw's damaged `areas` copy
 // from it: rows drawn again in `unpicture` are drawn at once where it held
@@ -534,6 +634,8 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
     ps.depthKept.assign(size_t(height), 0);
   };
   for (const Extent& a : areas) mark(copied, a.rows);
+  ChoosePlainRows(pic, areas, view, copied);
+  ForgetOldRows(ps);
   any = false;
   for (const Extent& a : areas) over(a.rows, need, false);
   const bool needDepth = any;
@@ -573,6 +675,8 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
       for (const Entry* e : ps.drawn)
         if (e->member && e->list.rows().Meets(r)) play(e->list);
       for (int row = r.y0; row < r.y1; ++row) {
+        // Held from now on counts as taken now.
+        if (!pic.kept[size_t(row)]) pic.takenAt[size_t(row)] = std::max(pic.takenAt[size_t(row)], pic.draws);
         pic.kept[size_t(row)] = 1;
         if (ps.depth && (need[size_t(row)] || likely[size_t(row)] || ps.depthKept[size_t(row)])) {
           std::memcpy(ps.depth.get() + size_t(row) * width, band.depthRow(row), width * sizeof(float));

@@ -22,7 +22,10 @@
 // first do), and depth only in the rows where something drawn over it has
 // needed it (there the still meshes' depth alone is drawn when it first
 // does) or stood when those rows of the picture were drawn, so that the
-// rest takes no memory.
+// rest takes no memory. Rows that only areas across the whole screen take
+// (a dialog sliding over everything) are drawn without the picture until
+// that has gone on a while, and rows no area has taken for long are let
+// go.
 // A change to one of those meshes draws that picture again in its rows.
 // Where a mesh drawn over the picture meets it at exactly the same depth,
 // the rows are drawn again in order, so that the mesh drawn later shows,
