@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <string_view>
 
 namespace engine {
 
@@ -47,7 +48,44 @@ bool ReadOnly(const dl_phdr_info& info, Range r) {
   return false;
 }
 
+// Whether the loader had to write into the object's read-only segments
+// (text relocations): those pages are no longer the file's.
+bool WritesText(const dl_phdr_info& info) {
+  for (int i = 0; i < info.dlpi_phnum; ++i) {
+    if (info.dlpi_phdr[i].p_type != PT_DYNAMIC) continue;
+    for (auto* d = reinterpret_cast<const ElfW(Dyn)*>(info.dlpi_addr + info.dlpi_phdr[i].p_vaddr); d->d_tag != DT_NULL;
+         ++d) {
+      if (d->d_tag == DT_TEXTREL) return true;
+      if (d->d_tag == DT_FLAGS && (d->d_un.d_val & DF_TEXTREL) != 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
+
+long LoaderPages::ReleaseCode() {
+  long released = 0;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
+        if (name.find("vdso") != std::string_view::npos || WritesText(*info)) return 0;
+        const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& p = info->dlpi_phdr[i];
+          if (p.p_type != PT_LOAD || (p.p_flags & PF_W) != 0 || p.p_filesz == 0) continue;
+          // Only whole pages of the segment: a page it shares with a written
+          // one holds that one's own data.
+          const uintptr_t at = info->dlpi_addr + p.p_vaddr;
+          const uintptr_t b = (at + page - 1) / page * page, e = (at + p.p_filesz) / page * page;
+          if (b < e && madvise(reinterpret_cast<void*>(b), e - b, MADV_DONTNEED) == 0)
+            *static_cast<long*>(out) += long(e - b);
+        }
+        return 0;
+      },
+      &released);
+  return released;
+}
 
 long LoaderPages::Release() {
   long released = 0;

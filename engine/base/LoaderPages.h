@@ -1,7 +1,8 @@
 #pragma once
 // Pages of the executable that only the dynamic loader reads, once, before
 // main: its table of relocations (0.6 MiB of the game's). They stay
-// resident for good unless given back.
+// resident for good unless given back. So do the pages of code that only
+// start-up and loading ran.
 namespace engine {
 
 class LoaderPages {
@@ -10,6 +11,12 @@ class LoaderPages {
   // memory (the file still holds them; nothing reads them again). Answers
   // the bytes given back.
   static long Release();
+  // After loading, the pages of the code and read-only data of the program
+  // and its libraries go back too: the files hold them, and what runs next
+  // faults in again only what it needs, as it would after the system had
+  // reclaimed them. Much of that code (registration, building scenes,
+  // parsing their files) ran once. Answers the bytes given back.
+  static long ReleaseCode();
 };
 
 }  // namespace engine

@@ -4,10 +4,13 @@
 #include <optional>
 
 #include "engine/base/DataFolder.h"
+#include "engine/base/LoaderPages.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -33,12 +36,23 @@ struct State {
   bool loading = false;   // inside Load: the steps of the old and new scene run
   std::vector<std::shared_ptr<SceneLoadOperation>> async;
   Event<int> loaded;
+  long codeGoesAt = -1;  // the frame the loading code's pages go back in
 };
 State& S() {
   static State s;
   return s;
 }
 const bool kReg = ProcessState::Register([] { S() = State{}; });
+
+// A second after a scene came, the code that only loading and start-up
+// ran gives its pages back.
+constexpr int kCodeGoesAfterFrames = 60;
+const int kCodeHook = Runtime::AddHook(FramePhase::End, [](double) {
+  State& s = S();
+  if (s.codeGoesAt < 0 || Time::frameCount() < s.codeGoesAt) return;
+  s.codeGoesAt = -1;
+  LoaderPages::ReleaseCode();
+});
 
 // The document read ahead for `file` when the file still reads `text`;
 // taken once, whatever it held.
@@ -116,6 +130,7 @@ bool Load(int index, std::string* errorOut) {
   // What only the old scenes used (textures, meshes, clips) goes now; what
   // the new one took while it woke up stays.
   Resources::UnloadUnusedAssets();
+  S().codeGoesAt = Time::frameCount() + kCodeGoesAfterFrames;
   S().loaded.Raise(index);
   return true;
 }

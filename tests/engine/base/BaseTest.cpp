@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "engine/base/Commands.h"
 #include "engine/base/LoaderPages.h"
 #include "engine/base/Math.h"
@@ -93,4 +95,22 @@ TEST(LoaderPages, RelocationTableGoesBackAndTheProgramRunsOn) {
   EXPECT_THROW(Commands::Integer("x"), CommandError);
   EXPECT_EQ(Commands::Integer("7"), 7);
   EXPECT_EQ(LoaderPages::Release(), released);  // again: the same pages, nothing else
+}
+
+int gWrittenBeforeRelease = 1;
+
+TEST(LoaderPages, CodeGoesBackAndWrittenDataStays) {
+  gWrittenBeforeRelease = 42;
+  std::string kept(1000, 'k');
+  const long page = sysconf(_SC_PAGESIZE);
+  const long released = LoaderPages::ReleaseCode();
+  ASSERT_GT(released, 0);
+  EXPECT_EQ(released % page, 0);
+  // Written pages (data, relocated tables, the heap) keep what they held;
+  // code and libraries run from the file again.
+  EXPECT_EQ(gWrittenBeforeRelease, 42);
+  EXPECT_EQ(kept, std::string(1000, 'k'));
+  EXPECT_THROW(Commands::Integer("x"), CommandError);
+  EXPECT_EQ(Commands::Integer("7"), 7);
+  EXPECT_EQ(std::to_string(3.5).substr(0, 3), "3.5");
 }
