@@ -524,13 +524,17 @@ constexpr int kSweepDraws = 45;
 constexpr int kPauseDraws = 60;
 // A held row no area has taken for this many draws is let go.
 constexpr int kForgetDraws = 300;
+// Rows drawn without the picture only when at least 1/kSweepShare of the
+// view's rows are.
+constexpr int kSweepShare = 4;
 
 // Of the rows not held that `areas` take from the picture, those to draw
 // without it this time: rows that only areas across the whole screen take
-// (they can draw them in order, as without a picture), until they have
-// done so a while. A dialog sliding over everything would otherwise make
-// the picture hold every row for good. Other rows are held at once, in
-// whole blocks. Rows drawn without it leave `copied`.
+// (they can draw them in order, as without a picture) over a good part of
+// the view, until they have done so a while. A dialog sliding over
+// everything would otherwise make the picture hold every row for good.
+// Other rows are held at once, in whole blocks. Rows drawn without it
+// leave `copied`.
 void ChoosePlainRows(Picture& pic, const std::vector<Extent>& areas, RowSpan view, std::vector<uint8_t>& copied) {
   ++pic.draws;
   std::fill(pic.plain.begin(), pic.plain.end(), uint8_t(0));
@@ -541,6 +545,10 @@ void ChoosePlainRows(Picture& pic, const std::vector<Extent>& areas, RowSpan vie
     std::fill(taken.begin() + r.y0, taken.begin() + r.y1, uint8_t(1));
     if (a.columns.y0 <= 0 && a.columns.y1 >= pic.width) std::fill(across.begin() + r.y0, across.begin() + r.y1, uint8_t(1));
   }
+  // A strip across the screen (a counter's row) is cheaper held at once.
+  int sweeping = 0;
+  for (int y = view.y0; y < view.y1; ++y) sweeping += taken[size_t(y)] & across[size_t(y)] & !pic.kept[size_t(y)];
+  if (sweeping * kSweepShare < view.y1 - view.y0) std::fill(across.begin(), across.end(), uint8_t(0));
   for (int b = view.y0 / kPictureBlock * kPictureBlock; b < view.y1; b += kPictureBlock) {
     const int y0 = std::max(b, view.y0), y1 = std::min(b + kPictureBlock, view.y1);
     bool hold = false, plain = false;

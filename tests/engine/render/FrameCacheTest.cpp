@@ -387,7 +387,7 @@ TEST_F(FrameCacheScreen, APanelSlidingOverEverythingAndRowsLetGoShowAsInAFullDra
         canvas->AddComponent<Canvas>();
         GameObject* p = GameObject::Create("panel", &canvas->transform());
         auto* rect = p->AddComponent<RectTransform>();
-        rect->setSizeDelta({120, 100});
+        rect->setSizeDelta({120, 160});
         rect->setAnchoredPosition({0, 150});
         Image* panel = p->AddComponent<Image>();
         panel->color = {0.95f, 0.9f, 0.8f, 0.8f};
