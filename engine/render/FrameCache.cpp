@@ -569,7 +569,8 @@ void ChoosePlainRows(Picture& pic, const std::vector<Extent>& areas, RowSpan vie
         if (taken[i] && !pic.kept[i]) pic.plain[i] = 1;
         if (!pic.kept[i]) copied[i] = 0;
       }
-      if (taken[i]) pic.takenAt[i] = pic.draws;
+      // The rows a block is held for, round what an area took, count as taken.
+      if (taken[i] || copied[i]) pic.takenAt[i] = pic.draws;
     }
   }
 }
