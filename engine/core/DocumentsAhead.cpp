@@ -43,7 +43,7 @@ void DocumentsAhead::ReadJson(const std::string& path) {
   auto bytes = Resources::ReadFile(file);
   if (!bytes) return;
   auto read = std::make_unique<Parsed>();
-  read->text.assign(bytes->begin(), bytes->end());
+  read->text.assign(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   read->doc = nlohmann::json::parse(read->text, nullptr, false);
   std::lock_guard lock(A().mutex);
   // Forgotten meanwhile: the read goes with the rest.
