@@ -13,9 +13,10 @@ class Allocator {
   // block is freed, and the drawing threads' heaps then keep what they
   // once held for good.
   static void Configure();
-  // The whole pages inside [p, p + bytes) of a block the program holds go
-  // back to the system: they read as zero when next touched.
-  static void GiveBack(void* p, size_t bytes);
+  // The whole pages inside [p, p + bytes) of memory the program holds go
+  // back to the system: when next touched, a block's read as zero, a
+  // file's unwritten pages as the file holds them. Answers the bytes.
+  static size_t GiveBack(void* p, size_t bytes);
 };
 
 }  // namespace engine

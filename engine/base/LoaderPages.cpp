@@ -2,11 +2,11 @@
 
 #include <elf.h>
 #include <link.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <string_view>
+
+#include "engine/base/Allocator.h"
 
 namespace engine {
 
@@ -70,16 +70,13 @@ long LoaderPages::ReleaseCode() {
       [](dl_phdr_info* info, size_t, void* out) {
         const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
         if (name.find("vdso") != std::string_view::npos || WritesText(*info)) return 0;
-        const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
         for (int i = 0; i < info->dlpi_phnum; ++i) {
           const ElfW(Phdr)& p = info->dlpi_phdr[i];
           if (p.p_type != PT_LOAD || (p.p_flags & PF_W) != 0 || p.p_filesz == 0) continue;
           // Only whole pages of the segment: a page it shares with a written
           // one holds that one's own data.
-          const uintptr_t at = info->dlpi_addr + p.p_vaddr;
-          const uintptr_t b = (at + page - 1) / page * page, e = (at + p.p_filesz) / page * page;
-          if (b < e && madvise(reinterpret_cast<void*>(b), e - b, MADV_DONTNEED) == 0)
-            *static_cast<long*>(out) += long(e - b);
+          *static_cast<long*>(out) +=
+              long(Allocator::GiveBack(reinterpret_cast<void*>(info->dlpi_addr + p.p_vaddr), p.p_filesz));
         }
         return 0;
       },
@@ -94,10 +91,7 @@ long LoaderPages::Release() {
         // The program itself comes first.
         Range r = RelocationTable(*info);
         if (r.begin == r.end || !ReadOnly(*info, r)) return 1;
-        const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
-        uintptr_t b = (r.begin + page - 1) / page * page, e = r.end / page * page;
-        if (b < e && madvise(reinterpret_cast<void*>(b), e - b, MADV_DONTNEED) == 0)
-          *static_cast<long*>(out) = long(e - b);
+        *static_cast<long*>(out) = long(Allocator::GiveBack(reinterpret_cast<void*>(r.begin), r.end - r.begin));
         return 1;
       },
       &released);
