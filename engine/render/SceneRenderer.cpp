@@ -92,16 +92,125 @@ int Bands(const RenderTarget& t) {
   return n;
 }
 
+constexpr size_t kDecodeThreads = 4;
+
+// Pictures to decode on threads. The threads start on the first ones
+// found while the rest are looked for (that takes milliseconds); what is
+// left once all are found goes largest first, so that they finish together.
+class DecodeQueue {
+ public:
+  // False when the picture needs no decoding or is queued already.
+  bool Add(const std::shared_ptr<Texture2D>& tex) {
+    if (!tex || !tex->decodeWaiting()) return false;
+    {
+      std::lock_guard lock(mutex_);
+      if (std::find(found_.begin(), found_.end(), tex) != found_.end()) return false;
+      found_.push_back(tex);
+    }
+    more_.notify_one();
+    return true;
+  }
+  // Every picture found.
+  void Close() {
+    {
+      std::lock_guard lock(mutex_);
+      std::stable_sort(found_.begin() + std::ptrdiff_t(next_), found_.end(), [](const auto& a, const auto& b) {
+        return int64_t(a->width()) * a->height() > int64_t(b->width()) * b->height();
+      });
+      all_ = true;
+    }
+    more_.notify_all();
+  }
+  // Decodes pictures until none is left.
+  void Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      more_.wait(lock, [this] { return next_ < found_.size() || all_; });
+      if (next_ == found_.size()) return;
+      std::shared_ptr<Texture2D> tex = found_[next_++];
+      lock.unlock();
+      tex->DecodeNow();
+      lock.lock();
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable more_;
+  std::vector<std::shared_ptr<Texture2D>> found_;
+  size_t next_ = 0;
+  bool all_ = false;  // every picture found
+};
+
+std::vector<Canvas*> Overlays(const WorldPass::Scene& scene) {
+  std::vector<Canvas*> out;
+  for (Canvas* c : scene.canvases) {
+    bool over = c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ||
+                (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && !c->camera());
+    if (over) out.push_back(c);
+  }
+  return out;
+}
+
+// Every picture the cameras (drawing into a target shaped as `t`) and the
+// overlays are about to draw.
+template <class Take>
+void ForPicturesDrawn(const WorldPass::Scene& scene, RenderTarget& t, const std::vector<Camera*>& cams,
+                      const std::vector<Canvas*>& overlays, Take take) {
+  auto takeCanvas = [&take](Canvas& canvas) {
+    for (Graphic* g : canvas.gameObject().GetComponentsInChildren<Graphic>())
+      if (auto* image = ComponentAs<Image>(g);
+          image && image->enabled() && !image->destroyed() && image->color.a > 0 && image->sprite)
+        take(image->sprite->texture);
+  };
+  for (Camera* c : cams) {
+    WorldPass::Pass pass;
+    if (!WorldPass::Prepare(*c, t, scene, pass)) continue;
+    for (const WorldPass::Item& item : pass.items) {
+      if (item.canvas) takeCanvas(*item.canvas);
+      if (!item.renderer) continue;
+      if (auto* sprite = ComponentAs<SpriteRenderer>(item.renderer); sprite && sprite->sprite())
+        take(sprite->sprite()->texture);
+      for (const auto& m : item.renderer->sharedMaterials())
+        if (m)
+          for (const auto& [name, property] : m->textures()) take(property.texture);
+    }
+  }
+  for (Canvas* c : overlays) takeCanvas(*c);
+}
+
+// The first drawing's pictures, decoding on threads of their own while the
+// frame records what it draws (which needs their sizes, not their pixels);
+// the bands that read a picture wait for it, or decode it themselves. The
+// threads are joined once the frame is drawn.
+class FirstDecode {
+ public:
+  ~FirstDecode() { Join(); }
+  DecodeQueue& queue() { return queue_; }
+  void Start(size_t threads) {
+    for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { queue_.Work(); });
+  }
+  bool running() const { return !threads_.empty(); }
+  void Join() {
+    for (auto& t : threads_) t.join();
+    threads_.clear();
+  }
+
+ private:
+  DecodeQueue queue_;
+  std::vector<std::thread> threads_;
+};
+
 // Pictures load undecoded and decode when first read, which in a scene's
 // first frame is dozens of them one after another. That frame (and the
-// first after frames not drawn) decodes what its cameras are about to draw
-// side by side on threads first, and the drawing finds them ready; what no
+// first after frames not drawn) starts decoding what its cameras are about
+// to draw side by side on threads (`decode`), while it goes on; what no
 // camera draws stays undecoded. Only the time changes, never a pixel.
 // Answers whether this is such a frame.
 // (Threads of their own: decoded on the band workers, the pictures made
 // the living room's later frames slower, 1.8 -> 2.5-3 ms on one core.)
 bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vector<Camera*>& cams,
-                 const std::vector<Canvas*>& overlays) {
+                 const std::vector<Canvas*>& overlays, FirstDecode& decode) {
   State& s = S();
   const void* active = SceneManager::GetActiveScene();
   int index = SceneManager::activeBuildIndex();
@@ -109,72 +218,14 @@ bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
   if (!fresh) return false;
   s.aheadFor = active;
   s.aheadIndex = index;
-  // The threads start on the first pictures found while the rest are
-  // looked for (that takes milliseconds); what is left once all are found
-  // goes largest first, so that the threads finish together.
-  struct Work {
-    std::mutex mutex;
-    std::condition_variable more;
-    std::vector<const Texture2D*> found;
-    size_t next = 0;
-    bool all = false;  // every picture found
-  } work;
-  auto decode = [&work] {
-    std::unique_lock lock(work.mutex);
-    for (;;) {
-      work.more.wait(lock, [&work] { return work.next < work.found.size() || work.all; });
-      if (work.next == work.found.size()) return;
-      const Texture2D* tex = work.found[work.next++];
-      lock.unlock();
-      tex->DecodeNow();
-      lock.lock();
+  size_t threads = 0;
+  ForPicturesDrawn(scene, t, cams, overlays, [&](const std::shared_ptr<Texture2D>& tex) {
+    if (decode.queue().Add(tex) && threads < kDecodeThreads) {
+      decode.Start(1);
+      ++threads;
     }
-  };
-  std::vector<std::thread> helpers;
-  auto want = [&](const std::shared_ptr<Texture2D>& tex) {
-    if (!tex || !tex->decodeWaiting()) return;
-    {
-      std::lock_guard lock(work.mutex);
-      if (std::find(work.found.begin(), work.found.end(), tex.get()) != work.found.end()) return;
-      work.found.push_back(tex.get());
-    }
-    work.more.notify_one();
-    if (helpers.size() < 3 && work.found.size() > 1) helpers.emplace_back(decode);
-  };
-  auto wantCanvas = [&want](Canvas& canvas) {
-    for (Graphic* g : canvas.gameObject().GetComponentsInChildren<Graphic>())
-      if (auto* image = ComponentAs<Image>(g);
-          image && image->enabled() && !image->destroyed() && image->color.a > 0 && image->sprite)
-        want(image->sprite->texture);
-  };
-  for (Camera* c : cams) {
-    WorldPass::Pass pass;
-    if (!WorldPass::Prepare(*c, t, scene, pass)) continue;
-    for (const WorldPass::Item& item : pass.items) {
-      if (item.canvas) wantCanvas(*item.canvas);
-      if (!item.renderer) continue;
-      if (auto* sprite = ComponentAs<SpriteRenderer>(item.renderer); sprite && sprite->sprite())
-        want(sprite->sprite()->texture);
-      for (const auto& m : item.renderer->sharedMaterials())
-        if (m)
-          for (const auto& [name, property] : m->textures()) want(property.texture);
-    }
-  }
-  for (Canvas* c : overlays) wantCanvas(*c);
-  {
-    std::lock_guard lock(work.mutex);
-    std::stable_sort(work.found.begin() + std::ptrdiff_t(work.next), work.found.end(),
-                     [](const Texture2D* a, const Texture2D* b) {
-                       return int64_t(a->width()) * a->height() > int64_t(b->width()) * b->height();
-                     });
-    work.all = true;
-  }
-  work.more.notify_all();
-  if (helpers.empty()) return true;  // one picture at most: the drawing decodes it
-  decode();
-  for (auto& h : helpers) h.join();
-  // What the threads' own allocator arenas kept of their scratch goes back.
-  malloc_trim(0);
+  });
+  decode.queue().Close();
   return true;
 }
 
@@ -187,14 +238,11 @@ void DrawScreen(const WorldPass::Scene& scene) {
   bool covered = !cams.empty() && cams[0]->rect == Rect{0, 0, 1, 1} &&
                  (cams[0]->clearFlags == CameraClearFlags::SolidColor || cams[0]->clearFlags == CameraClearFlags::Skybox);
   screen.clearFirst = !covered;
-  for (Canvas* c : scene.canvases) {
-    bool over = c->renderMode == Canvas::RenderMode::ScreenSpaceOverlay ||
-                (c->renderMode == Canvas::RenderMode::ScreenSpaceCamera && !c->camera());
-    if (over) screen.overlays.push_back(c);
-  }
+  screen.overlays = Overlays(scene);
   // Such a frame draws the whole screen: on the band workers whatever its
   // size (the pixels are the same).
-  bool whole = DecodeAhead(scene, t, cams, screen.overlays);
+  FirstDecode decode;
+  bool whole = DecodeAhead(scene, t, cams, screen.overlays, decode);
   State& s = S();
   int bands = whole ? s.threads : Bands(t);
   bool cached = s.cache || bands > 1;
@@ -209,6 +257,11 @@ void DrawScreen(const WorldPass::Scene& scene) {
     for (Canvas* c : screen.overlays) CanvasPainter::Draw(overlay, *c);
   }
   s.screenFrame = Time::frameCount();
+  if (decode.running()) {
+    decode.Join();
+    // What the threads' own allocator arenas kept of their scratch goes back.
+    malloc_trim(0);
+  }
 }
 
 // Pictures off the screen this long (rooms left, dialogs closed) let go of

@@ -409,5 +409,42 @@ TEST_F(FrameCacheScreen, BandsOnSeveralThreadsDrawTheSamePixels) {
   ExpectSame(plain, Play(1080, 1920, true, 3));
 }
 
+// A scene's first frame decodes its pictures on threads while it records
+// what it draws, and the bands wait for any they read still decoding: it
+// shows what a frame over pictures decoded beforehand shows.
+TEST_F(FrameCacheScreen, AFirstFrameShowsItsPicturesAsIfDecodedBefore) {
+  auto firstFrame = [&](bool decodedBefore) {
+    ProcessState::ResetAll();
+    DataFolder::Set(data);
+    Screen::Set(120, 160);
+    SceneRenderer::SetThreads(4);
+    SceneRenderer::SetPresenting(true);
+    PixelCamera(nullptr, 160);
+    std::vector<std::shared_ptr<Texture2D>> pictures;
+    uint32_t seed = 11;
+    for (int i = 0; i < 24; ++i) {
+      Texture2D noise(36 + i, 28);
+      for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+          seed = seed * 1664525u + 1013904223u;
+          noise.SetPixel32(x, y, {uint8_t(seed >> 24), uint8_t(seed >> 16), uint8_t(i * 10), uint8_t(x % 4 ? 255 : 90)});
+        }
+      auto picture = Texture2D::Create(1, 1);
+      EXPECT_TRUE(picture->LoadImageWhenRead(noise.EncodeToPNG()));
+      MakeSprite("picture " + std::to_string(i), picture, {float(-45 + i % 4 * 30), float(-70 + i / 4 * 28), 0}, i);
+      pictures.push_back(picture);
+    }
+    if (decodedBefore)
+      for (auto& p : pictures) p->DecodeNow();
+    Frame();
+    for (auto& p : pictures) EXPECT_FALSE(p->decodeWaiting());
+    const RenderTarget& screen = *SceneRenderer::Screen();
+    std::vector<uint32_t> pixels(screen.data(), screen.data() + size_t(screen.width()) * screen.height());
+    ProcessState::ResetAll();
+    return pixels;
+  };
+  EXPECT_EQ(firstFrame(false), firstFrame(true));
+}
+
 }  // namespace
 }  // namespace rendertest
