@@ -1,5 +1,9 @@
 #include "engine/gfx/Mesh.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
@@ -344,10 +348,21 @@ Json Mesh::ToJson() const {
   return j;
 }
 
+// From the build's binary form alone: null when it is missing or out of date.
+std::shared_ptr<Mesh> Mesh::FromCache(const std::string& path) {
+  auto file = Resources::Resolve(path, {".json"});
+  return file.empty() ? nullptr : MeshCache::Read(path, file);
+}
+
+void Mesh::Keep(const std::string& path, const std::shared_ptr<Mesh>& m) {
+  if (m->name.empty()) m->name = assetcache::LastName(path);
+  m->resourcePath_ = path;
+  Cache().Put(path, m);
+}
+
 std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
   if (auto m = Cache().Find(path)) return m;
-  std::shared_ptr<Mesh> m;
-  if (auto file = Resources::Resolve(path, {".json"}); !file.empty()) m = MeshCache::Read(path, file);
+  std::shared_ptr<Mesh> m = FromCache(path);
   if (!m) {
     auto doc = assetcache::ReadJson(path, "mesh");
     if (!doc) return nullptr;
@@ -358,10 +373,27 @@ std::shared_ptr<Mesh> Mesh::Load(const std::string& path) {
       return nullptr;
     }
   }
-  if (m->name.empty()) m->name = assetcache::LastName(path);
-  m->resourcePath_ = path;
-  Cache().Put(path, m);
+  Keep(path, m);
   return m;
+}
+
+void Mesh::LoadAhead(const std::vector<std::string>& paths, int threads) {
+  std::vector<std::string> wanted;
+  for (const std::string& p : paths)
+    if (!Cache().Find(p) && std::find(wanted.begin(), wanted.end(), p) == wanted.end()) wanted.push_back(p);
+  const size_t helpers = std::min<size_t>(wanted.size(), size_t(std::max(threads, 1))) - (wanted.empty() ? 0 : 1);
+  if (helpers == 0) return;  // one at most: Load reads it when asked
+  std::vector<std::shared_ptr<Mesh>> read(wanted.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < wanted.size();) read[i] = FromCache(wanted[i]);
+  };
+  std::vector<std::thread> others;
+  for (size_t k = 0; k < helpers; ++k) others.emplace_back(work);
+  work();
+  for (auto& t : others) t.join();
+  for (size_t i = 0; i < wanted.size(); ++i)
+    if (read[i]) Keep(wanted[i], read[i]);
 }
 
 bool Mesh::Exists(const std::string& path) {

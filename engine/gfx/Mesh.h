@@ -105,6 +105,11 @@ class Mesh {
   // The shared mesh of a resource path, or nullptr with an error line;
   // from the build's binary form when it matches the file (MeshCache).
   static std::shared_ptr<Mesh> Load(const std::string& path);
+  // The meshes of `paths` not loaded yet that the build's binary form
+  // holds, read side by side on up to `threads` threads and kept as Load
+  // keeps them; the others are left to Load. From the thread that loads
+  // meshes, while no other does.
+  static void LoadAhead(const std::vector<std::string>& paths, int threads);
   // Whether a mesh is loaded or on file under `path` (without reading it).
   static bool Exists(const std::string& path);
   // A new mesh from the file form (validated, bounds computed); nullptr
@@ -114,6 +119,10 @@ class Mesh {
   const std::string& resourcePath() const { return resourcePath_; }
 
  private:
+  static std::shared_ptr<Mesh> FromCache(const std::string& path);
+  // Shared under `path` from now on.
+  static void Keep(const std::string& path, const std::shared_ptr<Mesh>& m);
+
   std::vector<std::vector<int>> subMeshes_{{}};
   Bounds bounds_;
   std::string resourcePath_;

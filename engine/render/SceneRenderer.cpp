@@ -19,10 +19,14 @@
 #include "engine/base/ProcessState.h"
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/Material.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/gfx/TextureResources.h"
 #include "engine/input/Screen.h"
@@ -218,6 +222,20 @@ bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
   if (!fresh) return false;
   s.aheadFor = active;
   s.aheadIndex = index;
+  // Meshes first, side by side: what the cameras show is found from their
+  // bounds.
+  std::vector<std::string> meshes;
+  for (Renderer* r : scene.renderers) {
+    bool seen = false;
+    for (Camera* c : cams) seen = seen || LayerMask::Contains(c->cullingMask, r->gameObject().layer());
+    const MeshAsset* asset = nullptr;
+    if (auto* skinned = ComponentAs<SkinnedMeshRenderer>(r)) asset = &skinned->sharedMeshAsset();
+    else if (auto* filter = ComponentAs<MeshRenderer>(r) ? r->gameObject().GetComponent<MeshFilter>() : nullptr)
+      asset = &filter->sharedMeshAsset();
+    if (seen && asset)
+      if (std::string path = asset->pendingPath(); !path.empty()) meshes.push_back(std::move(path));
+  }
+  Mesh::LoadAhead(meshes, int(kDecodeThreads));
   size_t threads = 0;
   ForPicturesDrawn(scene, t, cams, overlays, [&](const std::shared_ptr<Texture2D>& tex) {
     if (decode.queue().Add(tex) && threads < kDecodeThreads) {

@@ -123,6 +123,40 @@ TEST_F(MeshEntries, ADamagedEntryLeavesTheFileToBeParsed) {
   ExpectSameMesh(*loaded, *parsed);
 }
 
+// Meshes read ahead on threads are the ones loads share afterwards; one
+// without an entry, one loaded already and one missing are left to Load.
+TEST_F(MeshEntries, MeshesReadAheadAreTheOnesLoadsShare) {
+  std::string error;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 6; ++i) {
+    std::string path = "Meshes/Chair" + std::to_string(i);
+    Write(path + ".json", kChair);
+    // An entry of another mesh tells a mesh read ahead from one parsed later.
+    auto marker = Mesh::Create();
+    marker->vertices.assign(size_t(i + 1), Vector3{float(i), 0, 0});
+    if (i != 4) {
+      ASSERT_TRUE(MeshCache::Write(path, *marker, File(path), error)) << error;
+    }
+    paths.push_back(path);
+  }
+  auto early = Mesh::Load("Meshes/Chair5");
+  paths.push_back("Meshes/Chair1");
+  paths.push_back("Meshes/Nowhere");
+  Mesh::LoadAhead(paths, 3);
+
+  MeshCache::SetFolder({});  // from here, a load that reads parses the file
+  for (int i : {0, 1, 2, 3}) {
+    auto m = Mesh::Load(paths[size_t(i)]);
+    ASSERT_TRUE(m) << i;
+    EXPECT_EQ(m->vertexCount(), i + 1) << i;
+    EXPECT_EQ(m->resourcePath(), paths[size_t(i)]);
+    EXPECT_EQ(m->name, "Chair" + std::to_string(i));
+  }
+  EXPECT_EQ(Mesh::Load("Meshes/Chair4")->vertexCount(), 5);
+  EXPECT_EQ(Mesh::Load("Meshes/Chair5"), early);
+  EXPECT_EQ(Mesh::Load("Meshes/Nowhere"), nullptr);
+}
+
 }  // namespace
 
 namespace {
