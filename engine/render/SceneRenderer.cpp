@@ -189,7 +189,11 @@ void ForPicturesDrawn(const WorldPass::Scene& scene, RenderTarget& t, const std:
 // threads are joined once the frame is drawn.
 class FirstDecode {
  public:
-  ~FirstDecode() { Join(); }
+  // Closed first: a drawing cut short must not leave a thread waiting.
+  ~FirstDecode() {
+    queue_.Close();
+    Join();
+  }
   DecodeQueue& queue() { return queue_; }
   void Start(size_t threads) {
     for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { queue_.Work(); });
