@@ -1,9 +1,11 @@
 #include "engine/render/FrameCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/base/Allocator.h"
@@ -20,6 +22,7 @@
 #include "engine/render/BandWorkers.h"
 #include "engine/render/CanvasPainter.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/MaterialLook.h"
 #include "engine/render/Placeholders.h"
 #include "engine/ui/Canvas.h"
 
@@ -285,6 +288,44 @@ constexpr int kSharesPerThread = 4;
 // among the threads are all they hold together. Taller ones draw the
 // calls across their edge twice.
 constexpr int kBandPixels = 256 * 1024;
+
+// Fewer meshes new to a pass are recorded in turn.
+constexpr size_t kRecordAheadMeshes = 8;
+
+// The meshes new to a pass (a scene's first frame, a room switched on, the
+// view moved), recorded side by side on `threads` threads before the pass
+// goes through its items; by item key. Finding what the pass shows already
+// posed them and worked out their transforms, so each recording only reads
+// what others read.
+std::unordered_map<uint64_t, DrawList> RecordNewMeshes(const std::vector<WorldPass::Item>& items,
+                                                       const std::unordered_map<uint64_t, Entry>& entries,
+                                                       const RenderView& v, int threads) {
+  std::unordered_map<uint64_t, DrawList> out;
+  if (threads <= 1) return out;
+  std::vector<const WorldPass::Item*> todo;
+  for (const WorldPass::Item& it : items)
+    if (it.renderer && IsMesh(it.renderer) && !entries.count(ItemKey(it))) todo.push_back(&it);
+  if (todo.size() < kRecordAheadMeshes) return out;
+  // The one thing a recording may make: the stand-in picture of a missing texture.
+  for (const WorldPass::Item* it : todo)
+    for (const auto& m : it->renderer->sharedMaterials()) MaterialLook::Of(m.get());
+  std::vector<DrawList> lists(todo.size());
+  std::atomic<size_t> next{0};
+  auto record = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < todo.size();) {
+      RenderView own = v;
+      lists[i].setHashing(false);
+      own.list = &lists[i];
+      WorldPass::DrawItem(own, *todo[i]);
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (int k = 1; k < std::min(threads, int(todo.size())); ++k) helpers.emplace_back(record);
+  record();
+  for (auto& h : helpers) h.join();
+  for (size_t i = 0; i < todo.size(); ++i) out.emplace(ItemKey(*todo[i]), std::move(lists[i]));
+  return out;
+}
 
 void ForAreas(const std::vector<Extent>& areas, int bands, const std::function<void(const Extent&)>& draw) {
   if (areas.empty()) return;
@@ -781,6 +822,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
     if (!ps.pictured || !wasPictured) ps.picture.reset();
     if (!ps.picture) ps.DropDepth();
 
+    std::unordered_map<uint64_t, DrawList> ahead = RecordNewMeshes(p.plan.items, ps.entries, v, bands);
     // Each item: kept, or recorded again.
     std::unordered_map<uint64_t, Entry> entries;
     std::vector<uint64_t> order;
@@ -820,10 +862,15 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
         if (changed) {
           e.sig = sig;
           e.keep = std::move(keep);
-          e.list.clear();
-          e.list.setHashing(false);
-          v.list = &e.list;
-          WorldPass::DrawItem(v, it);
+          if (auto a = ahead.find(key); a != ahead.end()) {
+            e.list = std::move(a->second);
+            if (!it.opaque) v.depthDrawn = it.depthTest;  // as the recording left it
+          } else {
+            e.list.clear();
+            e.list.setHashing(false);
+            v.list = &e.list;
+            WorldPass::DrawItem(v, it);
+          }
         }
       } else {
         DrawList list;
