@@ -1,10 +1,9 @@
 #include "engine/gfx/Mesh.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/SideBySide.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
 #include "engine/gfx/MeshCache.h"
@@ -381,17 +380,9 @@ void Mesh::LoadAhead(const std::vector<std::string>& paths, int threads) {
   std::vector<std::string> wanted;
   for (const std::string& p : paths)
     if (!Cache().Find(p) && std::find(wanted.begin(), wanted.end(), p) == wanted.end()) wanted.push_back(p);
-  const size_t helpers = std::min<size_t>(wanted.size(), size_t(std::max(threads, 1))) - (wanted.empty() ? 0 : 1);
-  if (helpers == 0) return;  // one at most: Load reads it when asked
+  if (wanted.size() < 2 || threads < 2) return;  // Load reads each when asked
   std::vector<std::shared_ptr<Mesh>> read(wanted.size());
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < wanted.size();) read[i] = FromCache(wanted[i]);
-  };
-  std::vector<std::thread> others;
-  for (size_t k = 0; k < helpers; ++k) others.emplace_back(work);
-  work();
-  for (auto& t : others) t.join();
+  SideBySide(wanted.size(), threads, [&](size_t i) { read[i] = FromCache(wanted[i]); });
   for (size_t i = 0; i < wanted.size(); ++i)
     if (read[i]) Keep(wanted[i], read[i]);
 }

@@ -1,15 +1,14 @@
 #include "engine/render/FrameCache.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/base/Allocator.h"
 #include "engine/base/ProcessState.h"
+#include "engine/base/SideBySide.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/Material.h"
@@ -310,19 +309,12 @@ std::unordered_map<uint64_t, DrawList> RecordNewMeshes(const std::vector<WorldPa
   for (const WorldPass::Item* it : todo)
     for (const auto& m : it->renderer->sharedMaterials()) MaterialLook::Of(m.get());
   std::vector<DrawList> lists(todo.size());
-  std::atomic<size_t> next{0};
-  auto record = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < todo.size();) {
-      RenderView own = v;
-      lists[i].setHashing(false);
-      own.list = &lists[i];
-      WorldPass::DrawItem(own, *todo[i]);
-    }
-  };
-  std::vector<std::thread> helpers;
-  for (int k = 1; k < std::min(threads, int(todo.size())); ++k) helpers.emplace_back(record);
-  record();
-  for (auto& h : helpers) h.join();
+  SideBySide(todo.size(), threads, [&](size_t i) {
+    RenderView own = v;
+    lists[i].setHashing(false);
+    own.list = &lists[i];
+    WorldPass::DrawItem(own, *todo[i]);
+  });
   for (size_t i = 0; i < todo.size(); ++i) out.emplace(ItemKey(*todo[i]), std::move(lists[i]));
   return out;
 }

@@ -195,10 +195,9 @@ class FirstDecode {
     Join();
   }
   DecodeQueue& queue() { return queue_; }
-  void Start(size_t threads) {
-    for (size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { queue_.Work(); });
-  }
-  bool running() const { return !threads_.empty(); }
+  // One more thread on the queue.
+  void AddThread() { threads_.emplace_back([this] { queue_.Work(); }); }
+  size_t threads() const { return threads_.size(); }
   void Join() {
     for (auto& t : threads_) t.join();
     threads_.clear();
@@ -240,12 +239,8 @@ bool DecodeAhead(const WorldPass::Scene& scene, RenderTarget& t, const std::vect
       if (std::string path = asset->pendingPath(); !path.empty()) meshes.push_back(std::move(path));
   }
   Mesh::LoadAhead(meshes, int(kDecodeThreads));
-  size_t threads = 0;
   ForPicturesDrawn(scene, t, cams, overlays, [&](const std::shared_ptr<Texture2D>& tex) {
-    if (decode.queue().Add(tex) && threads < kDecodeThreads) {
-      decode.Start(1);
-      ++threads;
-    }
+    if (decode.queue().Add(tex) && decode.threads() < kDecodeThreads) decode.AddThread();
   });
   decode.queue().Close();
   return true;
@@ -279,7 +274,7 @@ void DrawScreen(const WorldPass::Scene& scene) {
     for (Canvas* c : screen.overlays) CanvasPainter::Draw(overlay, *c);
   }
   s.screenFrame = Time::frameCount();
-  if (decode.running()) {
+  if (decode.threads() > 0) {
     decode.Join();
     // What the threads' own allocator arenas kept of their scratch goes back.
     malloc_trim(0);
