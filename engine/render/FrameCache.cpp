@@ -560,6 +560,17 @@ constexpr int kForgetDraws = 300;
 // Rows drawn without the picture only when at least 1/kSweepShare of the
 // view's rows are.
 constexpr int kSweepShare = 4;
+// A picture of at most this many pixels (a screen of about 720x1280 or
+// less, 4 MB at most) is held whole, a block drawn in each draw that draws
+// no other rows of it, and never let go: a panel or a mover reaching rows
+// nobody took yet would otherwise draw them in the frame it moves.
+constexpr int64_t kHeldWholePixels = int64_t(1) << 20;
+int64_t& HeldWholeUpTo() {
+  static int64_t pixels = kHeldWholePixels;
+  return pixels;
+}
+const bool kResetWhole = ProcessState::Register([] { HeldWholeUpTo() = kHeldWholePixels; });
+bool HeldWhole(const Picture& pic) { return int64_t(pic.width) * pic.height <= HeldWholeUpTo(); }
 
 // Of the rows not held that `areas` take from the picture, those to draw
 // without it this time: rows that only areas across the whole screen take
@@ -613,7 +624,7 @@ void ChoosePlainRows(Picture& pic, const std::vector<Extent>& areas, RowSpan vie
 // otherwise stay held for as long as the view does.
 void ForgetOldRows(PassState& ps) {
   Picture& pic = *ps.picture;
-  if (pic.draws % kPauseDraws != 0) return;
+  if (pic.draws % kPauseDraws != 0 || HeldWhole(pic)) return;
   const size_t width = size_t(pic.width);
   for (int y = 0; y < pic.height;) {
     auto old = [&](int row) { return pic.kept[size_t(row)] && pic.draws - pic.takenAt[size_t(row)] > kForgetDraws; };
@@ -701,6 +712,24 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
       else colourRows.Add({y, y + 1});
     }
   }
+  // Held whole: the first block with a row not held yet, when no other
+  // row of the picture is drawn in this draw and none of the block's is
+  // drawn without the picture.
+  if (HeldWhole(pic) && colourRows.Spans(height).empty() && depthAlone.Spans(height).empty()) {
+    for (int b = view.y0 / kPictureBlock * kPictureBlock; b < view.y1; b += kPictureBlock) {
+      const int y0 = std::max(b, view.y0), y1 = std::min(b + kPictureBlock, view.y1);
+      bool missing = false, plain = false;
+      for (int y = y0; y < y1; ++y) {
+        missing = missing || !pic.kept[size_t(y)];
+        plain = plain || pic.Plain(y);
+      }
+      if (!missing) continue;
+      if (!plain)
+        for (int y = y0; y < y1; ++y)
+          if (!pic.kept[size_t(y)]) colourRows.Add({y, y + 1});
+      break;
+    }
+  }
   const std::vector<RowSpan> colour = colourRows.Spans(height);
   if (!colour.empty()) {
     any = false;
@@ -734,6 +763,8 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
 }  // namespace
 
 void FrameCache::Forget() { S().known = false; }
+
+void FrameCache::SetHeldWholeUpTo(int64_t pixels) { HeldWholeUpTo() = pixels; }
 
 void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const Screen& screen, bool reuse,
                       int bands) {

@@ -25,7 +25,8 @@
 // rest takes no memory. Rows that only areas across the whole screen take
 // (a dialog sliding over everything) are drawn without the picture until
 // that has gone on a while, and rows no area has taken for long are let
-// go.
+// go. A small screen's picture is held whole instead, the rows nobody took
+// yet drawn a block at a time in draws that draw none of its other rows.
 // A change to one of those meshes draws that picture again in its rows.
 // Where a mesh drawn over the picture meets it at exactly the same depth,
 // the rows are drawn again in order, so that the mesh drawn later shows,
@@ -33,6 +34,7 @@
 //
 // Rows can be drawn on several threads, each taking its share of the
 // damaged rows through every pass.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/WorldPass.h"
@@ -55,6 +57,9 @@ class FrameCache {
   static void Draw(RenderTarget& target, const WorldPass::Scene& scene, const Screen& screen, bool reuse, int bands);
   // Something else drew into the screen: the next Draw draws every row.
   static void Forget();
+  // Pictures of at most this many pixels are held whole (by default a
+  // screen of about 720x1280 or less); 0 holds each only where areas take it.
+  static void SetHeldWholeUpTo(int64_t pixels);
 };
 
 }  // namespace engine

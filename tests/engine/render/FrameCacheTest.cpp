@@ -14,6 +14,7 @@
 #include "engine/gfx/RenderSettings.h"
 #include "engine/gfx/SkinnedMeshRenderer.h"
 #include "engine/gfx/TextMesh.h"
+#include "engine/render/FrameCache.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -371,35 +372,40 @@ TEST_F(FrameCacheScreen, ACameraDrawnByHandIntoTheScreenIsDepthTested) {
 // A flickering panel across the whole screen slides down over the room
 // while the cat (a mover) fidgets, briefly or long enough for the picture
 // to hold the rows it crosses; a while later the rows held only for it are
-// let go, and the mover jumps into them.
+// let go, and the mover jumps into them. Held whole, the picture draws the
+// rows nobody took a block at a time meanwhile.
 TEST_F(FrameCacheScreen, APanelSlidingOverEverythingAndRowsLetGoShowAsInAFullDrawing) {
   const int sweeps[] = {10, 70};
-  for (int sweep : sweeps) {
-    const int jump = 30 + sweep + 340;
-    auto play = [&](bool cache) {
-      return PlayFrames(120, 400, cache, jump + 30, "a sweep of " + std::to_string(sweep),
-                        [&]() -> std::function<void(int)> {
-        Mesh("wall", MeshShapes::Quad(110, 390), {0, 0, 8}, "Unlit/Color", {0.2f, 0.3f, 0.6f, 1});
-        Mesh("bar", MeshShapes::Quad(40, 30), {-15, 120, 2}, "Unlit/Color", {0.9f, 0.8f, 0.2f, 1});
-        MeshRenderer* mover = Mesh("mover", MeshShapes::Quad(50, 40), {10, -100, 5}, "Unlit/Color", {0.9f, 0.2f, 0.3f, 1});
-        GameObject* canvas = GameObject::Create("canvas");
-        canvas->AddComponent<RectTransform>();
-        canvas->AddComponent<Canvas>();
-        GameObject* p = GameObject::Create("panel", &canvas->transform());
-        auto* rect = p->AddComponent<RectTransform>();
-        rect->setSizeDelta({120, 160});
-        rect->setAnchoredPosition({0, 150});
-        Image* panel = p->AddComponent<Image>();
-        panel->color = {0.95f, 0.9f, 0.8f, 0.8f};
-        return [=](int i) {
-          mover->transform().Translate({i % 2 ? 1.0f : -1.0f, i == jump ? 220.0f : 0.0f, 0});
-          if (i < 30 || i >= 30 + sweep) return;
-          rect->setAnchoredPosition(rect->anchoredPosition() + Vector2{0, -2});
-          panel->color.a = i % 2 ? 0.7f : 0.8f;  // all of it drawn again each frame
-        };
-      });
-    };
-    ExpectSame(play(false), play(true));
+  for (bool whole : {false, true}) {
+    for (int sweep : sweeps) {
+      const int jump = 30 + sweep + 340;
+      auto play = [&](bool cache) {
+        return PlayFrames(120, 400, cache, jump + 30,
+                          std::string(whole ? "held whole, " : "") + "a sweep of " + std::to_string(sweep),
+                          [&]() -> std::function<void(int)> {
+          FrameCache::SetHeldWholeUpTo(whole ? 120 * 400 : 0);
+          Mesh("wall", MeshShapes::Quad(110, 390), {0, 0, 8}, "Unlit/Color", {0.2f, 0.3f, 0.6f, 1});
+          Mesh("bar", MeshShapes::Quad(40, 30), {-15, 120, 2}, "Unlit/Color", {0.9f, 0.8f, 0.2f, 1});
+          MeshRenderer* mover = Mesh("mover", MeshShapes::Quad(50, 40), {10, -100, 5}, "Unlit/Color", {0.9f, 0.2f, 0.3f, 1});
+          GameObject* canvas = GameObject::Create("canvas");
+          canvas->AddComponent<RectTransform>();
+          canvas->AddComponent<Canvas>();
+          GameObject* p = GameObject::Create("panel", &canvas->transform());
+          auto* rect = p->AddComponent<RectTransform>();
+          rect->setSizeDelta({120, 160});
+          rect->setAnchoredPosition({0, 150});
+          Image* panel = p->AddComponent<Image>();
+          panel->color = {0.95f, 0.9f, 0.8f, 0.8f};
+          return [=](int i) {
+            mover->transform().Translate({i % 2 ? 1.0f : -1.0f, i == jump ? 220.0f : 0.0f, 0});
+            if (i < 30 || i >= 30 + sweep) return;
+            rect->setAnchoredPosition(rect->anchoredPosition() + Vector2{0, -2});
+            panel->color.a = i % 2 ? 0.7f : 0.8f;  // all of it drawn again each frame
+          };
+        });
+      };
+      ExpectSame(play(false), play(true));
+    }
   }
 }
 
