@@ -25,6 +25,7 @@
 #include "platform/Worker.h"
 #include "startup/consent/GDPRController.h"
 #include "startup/firstscene/IgracKojiSeVraca.h"
+#include "startup/loaders/MedjuScenaLoader.h"
 
 namespace app {
 
@@ -97,8 +98,13 @@ bool Host::Start(const Options& o, std::string& error) {
   int launch = engine::SceneManager::LaunchIndex();
   if (!engine::SceneManager::LoadNow(launch, &error)) return false;
   // The consent scene goes on to the first scene (build index 0); that
-  // large file is parsed while the gate's frames leave the cores idle.
-  if (launch != 0) engine::SceneManager::ReadAhead(0);
+  // large file is parsed while the gate's frames leave the cores idle. A
+  // player who has answered the age screen goes on from there, through the
+  // between-scene, to the main scene: its templates are read then too.
+  if (launch != 0) {
+    engine::SceneManager::ReadAhead(0);
+    if (GDPRController::UserAge() > 0) engine::SceneManager::ReadAhead(MedjuScenaLoader::sceneForLoadMedjuscena);
+  }
   return true;
 }
 

@@ -112,7 +112,10 @@ void FieldsToReadAhead(const Json& spec, FieldReads& out) {
 // only for one a thread is reading.
 class TemplatesAhead {
  public:
-  explicit TemplatesAhead(const Json& doc) {
+  // `early`: read ahead of a build still to come, whose field reads wait
+  // for it (Release): some of what they read lasts only until the next
+  // build or wake-up.
+  explicit TemplatesAhead(const Json& doc, bool early = false) : holding_(early) {
     std::vector<std::string> first;
     TemplatesIn(doc, first);
     for (auto& path : first)
@@ -143,12 +146,31 @@ class TemplatesAhead {
         }
       });
   }
-  ~TemplatesAhead() { Finish(); }
+  ~TemplatesAhead() {
+    Release(false);
+    Finish();
+  }
   TemplatesAhead(const TemplatesAhead&) = delete;
   TemplatesAhead& operator=(const TemplatesAhead&) = delete;
 
   // Read ahead at all: a scene naming one template file reads it as it builds.
   bool threaded() const { return first_.size() >= 2; }
+
+  // The build has come: the field reads held back go to the threads
+  // (`run`); or it never will: they are dropped, with the files not
+  // started yet and the reads of those being read.
+  void Release(bool run) {
+    {
+      std::lock_guard lock(mutex_);
+      holding_ = false;
+      dropping_ = !run;
+      if (run)
+        buildReads_.insert(buildReads_.end(), std::make_move_iterator(held_.begin()),
+                           std::make_move_iterator(held_.end()));
+      held_.clear();
+    }
+    ready_.notify_all();
+  }
 
   // Every file read; the threads gone.
   void Finish() {
@@ -234,7 +256,10 @@ class TemplatesAhead {
   std::optional<Job> Next(FieldReads& reads) {
     std::unique_lock lock(mutex_);
     for (;;) {
-      ready_.wait(lock, [this] { return !queue_.empty() || !buildReads_.empty() || pending_ == 0; });
+      ready_.wait(lock, [this] {
+        return !queue_.empty() || !buildReads_.empty() || (pending_ == 0 && !holding_) || dropping_;
+      });
+      if (dropping_) return std::nullopt;
       if (!buildReads_.empty()) {
         reads.swap(buildReads_);
         return std::nullopt;
@@ -259,18 +284,24 @@ class TemplatesAhead {
       FieldsToReadAhead(t->doc, reads);
     }
     for (auto& p : inner) Queue(p, job.depth + 1);
+    bool run = !byBuild;
     {
       std::lock_guard lock(mutex_);
       read_[job.path] = std::move(t);
       jobs_[job.path].done = true;
-      if (byBuild)
-        buildReads_.insert(buildReads_.end(), std::make_move_iterator(reads.begin()), std::make_move_iterator(reads.end()));
+      FieldReads* keep = byBuild ? &buildReads_ : holding_ ? &held_ : nullptr;
+      if (dropping_) {
+        run = false;
+      } else if (keep) {
+        keep->insert(keep->end(), std::make_move_iterator(reads.begin()), std::make_move_iterator(reads.end()));
+        run = false;
+      }
       --pending_;
     }
     fileRead_.notify_all();
     ready_.notify_all();
     // While the build takes the file, ahead of it in the same order.
-    if (!byBuild)
+    if (run)
       for (auto& [read, value] : reads) read(value);
   }
 
@@ -281,6 +312,9 @@ class TemplatesAhead {
   std::priority_queue<Queued> queue_;
   size_t pending_ = 0;  // queued or being read
   FieldReads buildReads_;  // of files the build read itself, for the threads
+  bool holding_;           // field reads wait for the build in `held_`
+  FieldReads held_;
+  bool dropping_ = false;  // no build will come
   std::map<std::string, Job> jobs_;
   std::map<std::string, std::unique_ptr<ParsedTemplate>> read_;
   std::vector<std::thread> helpers_;
@@ -315,6 +349,26 @@ class SpentTemplates {
 };
 
 const bool kSpentReset = ProcessState::Register([] { SpentTemplates::Wait(); });
+
+// Scene files whose templates are read ahead of their build, by file.
+struct EarlyTemplates {
+  std::mutex mutex;
+  std::map<std::string, std::unique_ptr<TemplatesAhead>> byFile;
+};
+EarlyTemplates& Early() {
+  static EarlyTemplates e;
+  return e;
+}
+std::unique_ptr<TemplatesAhead> TakeEarly(const std::string& file) {
+  EarlyTemplates& e = Early();
+  std::lock_guard lock(e.mutex);
+  auto it = e.byFile.find(file);
+  if (it == e.byFile.end()) return nullptr;
+  auto ahead = std::move(it->second);
+  e.byFile.erase(it);
+  return ahead;
+}
+const bool kEarlyReset = ProcessState::Register([] { SceneLoader::DropTemplatesAhead(); });
 
 struct Builder {
   LoadContext ctx;
@@ -562,7 +616,12 @@ bool SceneLoader::Build(const Json& doc, const std::string& file, Scene& scene, 
   }
   SpentTemplates::Wait();
   DocumentsAhead::Forget();  // what the last load's wake-up left
-  TemplatesAhead ahead(doc);
+  // Read ahead from the document as it was then: a template it no longer
+  // names is read by the build, one it names no more is spent unused.
+  std::unique_ptr<TemplatesAhead> early = TakeEarly(file);
+  std::optional<TemplatesAhead> own;
+  TemplatesAhead& ahead = early ? *early : own.emplace(doc);
+  if (early) early->Release(true);
   std::vector<Json> spent;
   Builder b;
   b.ahead = &ahead;
@@ -617,6 +676,22 @@ std::shared_ptr<GameObject> SceneLoader::BuildObject(const Json& spec, const std
   }
   if (!b.Finish(file, error)) return nullptr;
   return o;
+}
+
+void SceneLoader::ReadTemplatesAhead(const Json& doc, const std::string& file) {
+  if (!doc.is_object()) return;
+  auto ahead = std::make_unique<TemplatesAhead>(doc, true);
+  if (!ahead->threaded()) return;
+  std::unique_ptr<TemplatesAhead> replaced;
+  std::lock_guard lock(Early().mutex);
+  replaced = std::move(Early().byFile[file]);
+  Early().byFile[file] = std::move(ahead);
+}
+
+void SceneLoader::DropTemplatesAhead() {
+  std::map<std::string, std::unique_ptr<TemplatesAhead>> gone;
+  std::lock_guard lock(Early().mutex);
+  gone.swap(Early().byFile);
 }
 
 void SceneLoader::Activate(Scene& scene) {

@@ -40,6 +40,12 @@ class SceneLoader {
   // Builds the file's objects into `scene`, all still inactive; on a fault
   // answers false with the file and the fault in `error` and adds nothing.
   static bool Build(const nlohmann::json& doc, const std::string& file, Scene& scene, std::string& error);
+  // Reads and parses on threads the template files `doc` names, for a
+  // Build of `file` that is sure to come: that Build takes them.
+  static void ReadTemplatesAhead(const nlohmann::json& doc, const std::string& file);
+  // Drops what was read ahead for builds that will not come, its threads
+  // joined.
+  static void DropTemplatesAhead();
   // One object tree, inactive and detached (templates).
   static std::shared_ptr<GameObject> BuildObject(const nlohmann::json& spec, const std::string& file,
                                                  std::string& error);

@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include <algorithm>
 #include <future>
 #include <optional>
 
@@ -27,7 +28,7 @@ struct Ahead {
 };
 
 struct State {
-  std::optional<Ahead> ahead;
+  std::vector<Ahead> ahead;  // by file, one each
   bool listLoaded = false;
   std::vector<std::string> names;
   std::string launch;
@@ -42,7 +43,16 @@ State& S() {
   static State s;
   return s;
 }
-const bool kReg = ProcessState::Register([] { S() = State{}; });
+// What is read ahead for a load that will not come, dropped: the scene
+// files' threads first, as each may still read its templates ahead.
+void DropReadAhead() {
+  S().ahead.clear();
+  SceneLoader::DropTemplatesAhead();
+}
+const bool kReg = ProcessState::Register([] {
+  DropReadAhead();
+  S() = State{};
+});
 
 // A second after a scene came, the code that only loading and start-up
 // ran gives its pages back.
@@ -57,10 +67,12 @@ const int kCodeHook = Runtime::AddHook(FramePhase::End, [](double) {
 // The document read ahead for `file` when the file still reads `text`;
 // taken once, whatever it held.
 std::optional<nlohmann::json> TakeAhead(const std::filesystem::path& file, const std::string& text) {
-  std::optional<Ahead> ahead = std::move(S().ahead);
-  S().ahead.reset();
-  if (!ahead || ahead->file != file) return std::nullopt;
-  ReadAheadDoc read = ahead->doc.get();
+  auto& all = S().ahead;
+  auto it = std::find_if(all.begin(), all.end(), [&](const Ahead& a) { return a.file == file; });
+  if (it == all.end()) return std::nullopt;
+  Ahead ahead = std::move(*it);
+  all.erase(it);
+  ReadAheadDoc read = ahead.doc.get();
   if (!read.parsed || read.text != text) return std::nullopt;
   return std::move(read.doc);
 }
@@ -186,16 +198,19 @@ void SceneManager::ReadAhead(int buildIndex) {
   if (buildIndex < 0 || buildIndex >= static_cast<int>(names.size()) || names[buildIndex].empty()) return;
   auto path = Resources::Resolve(S().folder + "/" + names[buildIndex], {".json"});
   if (path.empty()) return;
-  S().ahead.reset();
-  S().ahead = Ahead{path, std::async(std::launch::async, [path] {
-                      ReadAheadDoc read;
-                      auto bytes = Resources::ReadFile(path);
-                      if (!bytes) return read;
-                      read.text.assign(bytes->begin(), bytes->end());
-                      std::string error;
-                      read.parsed = SceneLoader::Parse(read.text, path.string(), read.doc, error);
-                      return read;
-                    })};
+  auto& all = S().ahead;
+  all.erase(std::remove_if(all.begin(), all.end(), [&](const Ahead& a) { return a.file == path; }), all.end());
+  all.push_back(Ahead{path, std::async(std::launch::async, [path] {
+                        ReadAheadDoc read;
+                        auto bytes = Resources::ReadFile(path);
+                        if (!bytes) return read;
+                        read.text.assign(bytes->begin(), bytes->end());
+                        std::string error;
+                        read.parsed = SceneLoader::Parse(read.text, path.string(), read.doc, error);
+                        // Its template files too, on threads of their own.
+                        if (read.parsed) SceneLoader::ReadTemplatesAhead(read.doc, path.string());
+                        return read;
+                      })});
 }
 
 void SceneManager::LoadScene(int buildIndex) {
@@ -237,6 +252,7 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 }
 
 void SceneManager::UnloadAll() {
+  DropReadAhead();
   World& w = World::Get();
   State& s = S();
   s.loading = true;  // a load asked for by a step waits, and is dropped below

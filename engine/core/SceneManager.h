@@ -48,13 +48,14 @@ class SceneManager {
   // The scene a launch opens: build.json's "launch" name, else index 0.
   static int LaunchIndex();
   // Reads and parses the scene's file on a thread of its own, for a load
-  // of it that is sure to come: that load takes the document when the
-  // file still holds the same text, and parses it itself otherwise.
+  // of it that is sure to come, then its template files on threads: that
+  // load takes the document when the file still holds the same text, and
+  // parses it itself otherwise. Several scenes may be read ahead at once.
   static void ReadAhead(int buildIndex);
   // Application quit: every loaded scene in load order, then the persistent
   // objects, take their disable and destroy steps as an unload runs them
   // (each root's tree: disable steps, then destroy steps). A load asked for
-  // by those steps is dropped.
+  // by those steps is dropped, and so is what was read ahead.
   static void UnloadAll();
   // Frame loop: applies a load requested during the frame.
   static void ApplyPending();

@@ -1,5 +1,8 @@
 #include "engine/core/DocumentsAhead.h"
 
+#include <chrono>
+#include <thread>
+
 #include "CoreFixture.h"
 #include "engine/core/Resources.h"
 
@@ -40,7 +43,8 @@ TEST_F(DocsAhead, ADocumentAFieldNamesIsParsedWhileTheSceneIsBuiltAndForgottenUn
   // Template files: the scene's files are read on the loader threads.
   Write("scenes/parts/Open.json",
         R"({"name": "Open", "components": [{"type": "ShelfReader", "shelf": "Shelves/Open", "unloads": true}]})");
-  Write("scenes/parts/Back.json", R"({"name": "Back", "components": [{"type": "ShelfReader", "shelf": "Shelves/Back"}]})");
+  Write("scenes/parts/Back.json",
+        R"({"name": "Back", "components": [{"type": "ShelfReader", "shelf": "Shelves/Back"}]})");
   Write("scenes/parts/Closed.json",
         R"({"name": "Closed", "active": false, "components": [{"type": "ShelfReader", "shelf": "Shelves/Closed"}]})");
   Write("scenes/room.json", R"({"objects": [{"template": "scenes/parts/Open"}, {"template": "scenes/parts/Back"},
@@ -64,6 +68,37 @@ TEST_F(DocsAhead, ADocumentAFieldNamesIsParsedWhileTheSceneIsBuiltAndForgottenUn
   auto* late = closed->GetComponent<ShelfReader>();
   EXPECT_FALSE(late->wasWaiting);
   EXPECT_EQ(late->read, Json::parse(R"({"cups": 6})"));
+}
+
+// A launch reads the main scene ahead while the gate before it loads and
+// wakes up, which forgets the documents read ahead for it: those the main
+// scene's templates name are read once it is built, and wait for it.
+TEST_F(DocsAhead, AScenesTemplatesReadAheadKeepTheirDocumentsForItsOwnBuild) {
+  Write("Shelves/Open.json", R"({"cups": 3})");
+  Write("Shelves/Back.json", R"({"cups": 4})");
+  Write("scenes/parts/Open.json",
+        R"({"name": "Open", "components": [{"type": "ShelfReader", "shelf": "Shelves/Open"}]})");
+  Write("scenes/parts/Back.json",
+        R"({"name": "Back", "components": [{"type": "ShelfReader", "shelf": "Shelves/Back"}]})");
+  Write("scenes/room.json", R"({"objects": [{"template": "scenes/parts/Open"}, {"template": "scenes/parts/Back"}]})");
+  Write("scenes/gate.json", R"({"objects": [{"name": "Gate", "components": [{"type": "ShelfReader"}]}]})");
+  Scenes({"gate", "room"});
+  SceneManager::ReadAhead(1);
+  // The time a gate's frames leave the threads: the templates are read by then.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(SceneManager::LoadNow(0));
+  ASSERT_TRUE(SceneManager::LoadNow(1));
+  for (auto [name, cups] : {std::pair{"Open", 3}, std::pair{"Back", 4}}) {
+    auto* reader = GameObject::Find(name)->GetComponent<ShelfReader>();
+    ASSERT_NE(reader, nullptr) << name;
+    EXPECT_TRUE(reader->wasWaiting) << name;
+    EXPECT_EQ(reader->read, Json::object({{"cups", cups}})) << name;
+  }
+  // Read ahead for a load that never comes: dropped as the game quits.
+  SceneManager::ReadAhead(0);
+  SceneManager::ReadAhead(1);
+  SceneManager::UnloadAll();
+  EXPECT_FALSE(DocumentsAhead::Waiting("Shelves/Open"));
 }
 
 TEST_F(DocsAhead, AFileThatChangedSinceItsReadAheadIsParsedAsItReadsNow) {
