@@ -284,17 +284,15 @@ class TemplatesAhead {
       FieldsToReadAhead(t->doc, reads);
     }
     for (auto& p : inner) Queue(p, job.depth + 1);
-    bool run = !byBuild;
+    bool run;
     {
       std::lock_guard lock(mutex_);
       read_[job.path] = std::move(t);
       jobs_[job.path].done = true;
-      FieldReads* keep = byBuild ? &buildReads_ : holding_ ? &held_ : nullptr;
-      if (dropping_) {
-        run = false;
-      } else if (keep) {
-        keep->insert(keep->end(), std::make_move_iterator(reads.begin()), std::make_move_iterator(reads.end()));
-        run = false;
+      run = !byBuild && !holding_ && !dropping_;
+      if (!dropping_ && (byBuild || holding_)) {
+        FieldReads& keep = byBuild ? buildReads_ : held_;
+        keep.insert(keep.end(), std::make_move_iterator(reads.begin()), std::make_move_iterator(reads.end()));
       }
       --pending_;
     }

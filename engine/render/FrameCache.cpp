@@ -86,6 +86,7 @@ struct Picture {
   std::vector<int> takenAt;  // by row: the draw an area last took it in
   std::vector<int> sweeps;   // by row: draws in a run that only areas across the screen took it
   std::vector<uint8_t> plain;  // by row, this draw
+  bool complete = false;       // held whole: every row held
 };
 
 struct PassState {
@@ -715,7 +716,8 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
   // Held whole: the first block with a row not held yet, when no other
   // row of the picture is drawn in this draw and none of the block's is
   // drawn without the picture.
-  if (HeldWhole(pic) && colourRows.Spans(height).empty() && depthAlone.Spans(height).empty()) {
+  if (HeldWhole(pic) && !pic.complete && colourRows.Spans(height).empty() && depthAlone.Spans(height).empty()) {
+    pic.complete = true;  // unless a block below is missing
     for (int b = view.y0 / kPictureBlock * kPictureBlock; b < view.y1; b += kPictureBlock) {
       const int y0 = std::max(b, view.y0), y1 = std::min(b + kPictureBlock, view.y1);
       bool missing = false, plain = false;
@@ -724,6 +726,7 @@ void UpdatePicture(std::vector<PassState>& passes, size_t pi, Rows& unpicture, c
         plain = plain || pic.Plain(y);
       }
       if (!missing) continue;
+      pic.complete = false;
       if (!plain)
         for (int y = y0; y < y1; ++y)
           if (!pic.kept[size_t(y)]) colourRows.Add({y, y + 1});
