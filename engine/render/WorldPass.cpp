@@ -72,6 +72,12 @@ std::shared_ptr<Material> SlotMaterial(const Renderer& r, int index) {
 // change stamp, worked out once rather than every time the mesh is drawn.
 struct MeshScratch {
   std::vector<ClipVertex> plain, lit;
+  struct Part {
+    int sub;
+    bool lit;
+    MaterialLook look;
+  };
+  std::vector<Part> parts;
   struct Colours {
     uint64_t stamp = 0;
     std::vector<Color32> bytes;
@@ -104,6 +110,34 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
   Vector3 ax = model.MultiplyVector({1, 0, 0}), ay = model.MultiplyVector({0, 1, 0}), az = model.MultiplyVector({0, 0, 1});
   bool mirrored = Vector3::Dot(Vector3::Cross(ax, ay), az) < 0;
   MeshScratch& scratch = Scratch();
+  // The parts this pass draws, and whether they want the vertices lit.
+  std::vector<MeshScratch::Part>& parts = scratch.parts;
+  parts.clear();
+  const bool canLight = mesh.normals.size() == n;
+  bool anyLit = false, anyPlain = false;
+  for (int sub = 0; sub < std::max(1, mesh.subMeshCount()); ++sub) {
+    auto mat = SlotMaterial(r, sub);
+    MaterialLook look = MaterialLook::Of(mat.get());
+    if (look.transparent == opaquePass) continue;
+    // Blended at no opacity (a stain on a clean cat) it shows nothing.
+    if (!opaquePass && look.tint.a <= 0) continue;
+    if (mesh.GetTriangles(sub).empty()) continue;
+    const bool lit = look.lit && canLight;
+    anyLit = anyLit || lit;
+    anyPlain = anyPlain || !lit;
+    parts.push_back({sub, lit, std::move(look)});
+  }
+  if (parts.empty()) return;
+  auto light = [&](size_t i, Color32& c) __attribute__((always_inline)) {
+    Vector3 nw = model.MultiplyVector(mesh.normals[i]);
+    float len = nw.magnitude();
+    float d = len > 1e-8f ? Vector3::Dot(nw, kLight) / len : 1.0f;
+    float f = 0.55f + 0.45f * std::max(0.0f, d);
+    c = {uint8_t(c.r * f), uint8_t(c.g * f), uint8_t(c.b * f), c.a};
+  };
+  // Where every part drawn is lit (the cat), the vertices are lit as they
+  // are placed rather than copied and lit again.
+  const bool litInPlace = anyLit && !anyPlain;
   std::vector<ClipVertex>& plain = scratch.plain;
   std::vector<ClipVertex>& lit = scratch.lit;
   plain.resize(n);
@@ -119,37 +153,20 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
     if (hasUv) c.u = mesh.uv[i].x, c.v = mesh.uv[i].y;
     else c.u = c.v = 0;
     c.color = colours ? colours[i] : Color32{255, 255, 255, 255};
+    if (litInPlace) light(i, c.color);
   }
-  bool litReady = false;
-  for (int sub = 0; sub < std::max(1, mesh.subMeshCount()); ++sub) {
-    auto mat = SlotMaterial(r, sub);
-    MaterialLook look = MaterialLook::Of(mat.get());
-    if (look.transparent == opaquePass) continue;
-    // Blended at no opacity (a stain on a clean cat) it shows nothing.
-    if (!opaquePass && look.tint.a <= 0) continue;
-    const std::vector<int>& tris = mesh.GetTriangles(sub);
-    if (tris.empty()) continue;
+  if (anyLit && !litInPlace) {
+    lit = plain;
+    for (size_t i = 0; i < n; ++i) light(i, lit[i].color);
+  }
+  for (const MeshScratch::Part& part : parts) {
+    const std::vector<int>& tris = mesh.GetTriangles(part.sub);
     // Read as unsigned, a negative index is past every vertex, and its
     // triangle is skipped as one out of range is.
     std::span<const uint32_t> idx(reinterpret_cast<const uint32_t*>(tris.data()), tris.size());
-    const std::vector<ClipVertex>* vs = &plain;
-    if (look.lit && mesh.normals.size() == n) {
-      if (!litReady) {
-        lit = plain;
-        for (size_t i = 0; i < n; ++i) {
-          Vector3 nw = model.MultiplyVector(mesh.normals[i]);
-          float len = nw.magnitude();
-          float d = len > 1e-8f ? Vector3::Dot(nw, kLight) / len : 1.0f;
-          float f = 0.55f + 0.45f * std::max(0.0f, d);
-          Color32& c = lit[i].color;
-          c = {uint8_t(c.r * f), uint8_t(c.g * f), uint8_t(c.b * f), c.a};
-        }
-        litReady = true;
-      }
-      vs = &lit;
-    }
+    const std::vector<ClipVertex>* vs = part.lit && !litInPlace ? &lit : &plain;
     RasterState s = v.State();
-    look.Apply(s);
+    part.look.Apply(s);
     if (opaquePass) {
       s.blend = BlendMode::Opaque;
       s.depthTest = s.depthWrite = true;
