@@ -10,18 +10,23 @@
 // them; screens smaller than the banded size draw on one thread whatever
 // is asked, so their other columns are left out. On a machine shared with
 // other work, --repeat runs each cell again and keeps the lowest median
-// and the lowest worst frame of the runs; the load average is printed
-// before and after. --slowest N names the N slowest frames of each run (their
-// index from the first measured frame), to find what a worst frame does.
+// and the lowest worst frame of the runs, and also the median and worst of
+// each frame at its fastest run. The load average is printed before and
+// after, and so is the spread of one fixed piece of work timed as often as
+// the frames, which is this machine's own. --slowest N names the N slowest
+// frames of each run (their index from the first measured frame), to find
+// what a worst frame does.
 #include <sched.h>
 #include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchAssets.h"
@@ -64,6 +69,7 @@ struct Config {
 
 struct Result {
   double median, worst;
+  std::vector<double> ms;  // each frame's, in order
 };
 
 // A fresh launch straight into the main scene, in `room`, settled.
@@ -150,8 +156,28 @@ Result Run(const Config& c, int frames, const fs::path& data) {
     for (int i = 0; i < n; ++i) std::fprintf(stderr, " #%d %.3f", order[i], ms[order[i]]);
     std::fprintf(stderr, "\n");
   }
+  std::vector<double> sorted = ms;
+  std::sort(sorted.begin(), sorted.end());
+  return {sorted[sorted.size() / 2], sorted.back(), std::move(ms)};
+}
+
+// The same fixed work each time (a frame's worth of arithmetic and scattered
+// stores), timed as the frames are: how far this machine alone spreads them.
+Result Reference(int frames) {
+  std::vector<uint32_t> buf(540 * 960);
+  std::vector<double> ms;
+  uint64_t x = 1;
+  for (int f = 0; f < frames; ++f) {
+    auto t0 = Clock::now();
+    for (int i = 0; i < 300000; ++i) {
+      x = x * 6364136223846793005ull + 1442695040888963407ull;
+      buf[(x >> 40) % buf.size()] += uint32_t(x);
+    }
+    asm volatile("" : : "r"(buf.data()), "r"(x) : "memory");  // the stores are kept
+    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+  }
   std::sort(ms.begin(), ms.end());
-  return {ms[ms.size() / 2], ms.back()};
+  return {ms[ms.size() / 2], ms.back(), {}};
 }
 
 }  // namespace
@@ -184,6 +210,7 @@ int main(int argc, char** argv) {
   char tmpl[] = "/tmp/purr-bench-frame-XXXXXX";
   if (!mkdtemp(tmpl)) return 1;
   fs::path data = fs::path(tmpl) / "data";
+  std::vector<std::pair<std::string, std::vector<double>>> floors;
 
   std::printf("%d frames each, the best of %d runs, milliseconds a frame (logic and drawing); load %s\n\n",
               frames, repeat, Load().c_str());
@@ -209,18 +236,34 @@ int main(int argc, char** argv) {
             continue;
           }
           Result res = Run({w, h, r, n, c == "on"}, frames, data);
+          std::vector<double> best = res.ms;  // each frame's fastest of the runs
           for (int k = 1; k < repeat; ++k) {
             Result again = Run({w, h, r, n, c == "on"}, frames, data);
             res.median = std::min(res.median, again.median);
             res.worst = std::min(res.worst, again.worst);
+            for (size_t i = 0; i < best.size(); ++i) best[i] = std::min(best[i], again.ms[i]);
           }
           std::printf("  %7.3f %8.3f", res.median, res.worst);
+          if (repeat > 1) floors.push_back({size + " " + kRooms[r] + " t" + t + " cache " + c, std::move(best)});
           std::fflush(stdout);
         }
       }
       std::printf("\n");
     }
   }
+  // Each frame at its fastest of the runs: what the frames cost when the
+  // machine's own interruptions are taken out.
+  for (auto& [cell, best] : floors) {
+    const int at = int(std::max_element(best.begin(), best.end()) - best.begin());
+    std::vector<double> sorted = best;
+    std::sort(sorted.begin(), sorted.end());
+    std::printf("\n%s, each frame its fastest of %d runs: median %.3f, worst %.3f (#%d)", cell.c_str(), repeat,
+                sorted[sorted.size() / 2], sorted.back(), at);
+  }
+  Pin(all, true);
+  Result ref = Reference(frames);
+  std::printf("\n\nthe same fixed work timed %d times on one CPU: median %.3f, worst %.3f\n", frames, ref.median,
+              ref.worst);
   Pin(all, false);
   std::printf("\nload %s\n", Load().c_str());
   engine::ProcessState::ResetAll();
