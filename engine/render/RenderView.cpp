@@ -274,7 +274,8 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
   size_t n = vertices.size();
   rv.resize(n);
   codes.resize(n);
-  // Written in place: most meshes keep most of their triangles.
+  // Written in place: most meshes keep most of their triangles. There is
+  // always room for three more for each triangle still to come.
   idx.resize(indices.size());
   size_t kept = 0;
   for (size_t i = 0; i < n; ++i) {
@@ -310,7 +311,8 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
         continue;
       }
     }
-    if (idx.size() < kept + 3 * size_t(m - 2)) idx.resize(kept + 3 * size_t(m - 2) + indices.size() - i);
+    const size_t room = kept + 3 * size_t(m - 2) + (indices.size() - i);
+    if (idx.size() < room) idx.resize(room);
     for (int k = 1; k + 1 < m; ++k) {
       idx[kept] = base, idx[kept + 1] = base + uint32_t(k), idx[kept + 2] = base + uint32_t(k + 1);
       kept += 3;
