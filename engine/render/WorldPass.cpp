@@ -137,7 +137,7 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
   };
   // Where every part drawn is lit (the cat), the vertices are lit as they
   // are placed rather than copied and lit again.
-  const bool litInPlace = anyLit && !anyPlain;
+  const bool litInPlace = !anyPlain;
   std::vector<ClipVertex>& plain = scratch.plain;
   std::vector<ClipVertex>& lit = scratch.lit;
   plain.resize(n);
@@ -155,7 +155,7 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
     c.color = colours ? colours[i] : Color32{255, 255, 255, 255};
     if (litInPlace) light(i, c.color);
   }
-  if (anyLit && !litInPlace) {
+  if (anyLit && anyPlain) {
     lit = plain;
     for (size_t i = 0; i < n; ++i) light(i, lit[i].color);
   }

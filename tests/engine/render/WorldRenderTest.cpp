@@ -1,5 +1,8 @@
 // Cameras drawing sprites, meshes and placeholders into small targets,
 // checked pixel by pixel.
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/MainThread.h"
@@ -114,6 +117,44 @@ TEST_F(WorldRender, TrianglesWithANegativeOrTooLargeIndexAreSkipped) {
   Frame();
   EXPECT_NE(target->GetPixel(8, 8), kBlack);
   for (int y = 0; y < 16; ++y) EXPECT_EQ(Row(*target, y), want[size_t(y)]) << "row " << y;
+  Destroy(&q->gameObject());
+  Destroy(cg);
+  Frame();
+}
+
+TEST_F(WorldRender, EachPartOfAMeshIsLitOrNotByItsOwnMaterial) {
+  // A red quad of two parts, one triangle each: every mix of a lit and an
+  // unlit material shows each triangle as the quad all in that material.
+  auto target = RenderTarget::Create(16, 16);
+  GameObject* cg = BlackCamera(target);
+  MeshRenderer* q = MakeQuad("quad", {0, 0, 5}, 16, Color::red());
+  auto mesh = std::make_shared<Mesh>(*q->gameObject().GetComponent<MeshFilter>()->sharedMesh());
+  std::vector<int> tris = mesh->GetTriangles(0);
+  ASSERT_EQ(tris.size(), 6u);
+  mesh->SetTriangles({tris.begin(), tris.begin() + 3}, 0);
+  mesh->SetTriangles({tris.begin() + 3, tris.end()}, 1);
+  q->gameObject().GetComponent<MeshFilter>()->setSharedMesh(mesh);
+  auto material = [](const char* shader) {
+    auto m = Material::Create(shader);
+    m->setColor(Color::red());
+    return m;
+  };
+  // Pixels inside the first triangle (0, 2, 3: upper left) and the second.
+  const int ax = 3, ay = 12, bx = 12, by = 3;
+  std::map<std::string, Color32> alone;
+  for (const char* shader : {"Standard", "Unlit/Color"}) {
+    q->setSharedMaterials({material(shader), material(shader)});
+    Frame();
+    alone[shader] = target->GetPixel(ax, ay);
+    EXPECT_EQ(target->GetPixel(bx, by), alone[shader]) << shader;
+  }
+  ASSERT_NE(alone["Standard"], alone["Unlit/Color"]);  // the light shows
+  for (auto [first, second] : {std::pair{"Standard", "Unlit/Color"}, std::pair{"Unlit/Color", "Standard"}}) {
+    q->setSharedMaterials({material(first), material(second)});
+    Frame();
+    EXPECT_EQ(target->GetPixel(ax, ay), alone[first]) << first << " then " << second;
+    EXPECT_EQ(target->GetPixel(bx, by), alone[second]) << first << " then " << second;
+  }
   Destroy(&q->gameObject());
   Destroy(cg);
   Frame();
