@@ -3,10 +3,12 @@
 #include <elf.h>
 #include <link.h>
 
+#include <atomic>
 #include <cstdint>
 #include <string_view>
 
 #include "engine/base/Allocator.h"
+#include "engine/base/ProcessState.h"
 
 namespace engine {
 
@@ -62,7 +64,17 @@ bool WritesText(const dl_phdr_info& info) {
   return false;
 }
 
+std::atomic<bool>& Loaded() {
+  static std::atomic<bool> loaded{false};
+  return loaded;
+}
+const bool kReset = ProcessState::Register([] { Loaded().store(false); });
+
 }  // namespace
+
+void LoaderPages::NoteLoad() { Loaded().store(true, std::memory_order_relaxed); }
+
+bool LoaderPages::TakeLoads() { return Loaded().exchange(false, std::memory_order_relaxed); }
 
 long LoaderPages::ReleaseCode() {
   long released = 0;

@@ -17,6 +17,12 @@ class LoaderPages {
   // reclaimed them. Much of that code (registration, building scenes,
   // parsing their files) ran once. Answers the bytes given back.
   static long ReleaseCode();
+  // Something was read on first use (a room's furniture, a picture's
+  // pixels), on any thread: the code that ran only for it is worth giving
+  // back once that is over, as after a scene's load.
+  static void NoteLoad();
+  // Whether a load was noted since the last call.
+  static bool TakeLoads();
 };
 
 }  // namespace engine

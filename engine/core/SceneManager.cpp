@@ -54,11 +54,14 @@ const bool kReg = ProcessState::Register([] {
   S() = State{};
 });
 
-// A second after a scene came, the code that only loading and start-up
-// ran gives its pages back.
-constexpr int kCodeGoesAfterFrames = 60;
+// Half a second after a scene came, or after the last frame that read
+// something on first use, the code that only loading and start-up ran
+// gives its pages back: before the still rooms' pictures have filled, so
+// that the two never take memory together.
+constexpr int kCodeGoesAfterFrames = 30;
 const int kCodeHook = Runtime::AddHook(FramePhase::End, [](double) {
   State& s = S();
+  if (LoaderPages::TakeLoads()) s.codeGoesAt = std::max(s.codeGoesAt, Time::frameCount() + kCodeGoesAfterFrames);
   if (s.codeGoesAt < 0 || Time::frameCount() < s.codeGoesAt) return;
   s.codeGoesAt = -1;
   LoaderPages::ReleaseCode();

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/base/LoaderPages.h"
 #include "engine/gfx/AssetCache.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ void MeshAsset::Resolve() const {
   std::lock_guard<std::mutex> hold(ResolveLock());
   if (ready_.load()) return;
   mesh_ = Mesh::Load(path_);  // logs its fault
+  LoaderPages::NoteLoad();
   ready_.store(true, std::memory_order_release);
 }
 

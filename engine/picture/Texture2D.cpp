@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/LoaderPages.h"
 #include "engine/base/Log.h"
 #include "engine/picture/ImageCodec.h"
 #include "engine/picture/TextureSampler.h"
@@ -253,6 +254,7 @@ void Texture2D::DecodePending() const {
   pending_.read = nullptr;
   pending_.decodedAt = edits_;
   pending_.waiting.store(false, std::memory_order_release);
+  LoaderPages::NoteLoad();
 }
 
 void Texture2D::DropPending() {

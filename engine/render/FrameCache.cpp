@@ -561,11 +561,11 @@ constexpr int kForgetDraws = 300;
 // Rows drawn without the picture only when at least 1/kSweepShare of the
 // view's rows are.
 constexpr int kSweepShare = 4;
-// A picture of at most this many pixels (a screen of about 720x1280 or
-// less, 4 MB at most) is held whole, a block drawn in each draw that draws
+// A picture of at most this many pixels (a screen of 1080x1920 or a
+// little more, 16 MB at most) is held whole, a block drawn in each draw that draws
 // no other rows of it, and never let go: a panel or a mover reaching rows
 // nobody took yet would otherwise draw them in the frame it moves.
-constexpr int64_t kHeldWholePixels = int64_t(1) << 20;
+constexpr int64_t kHeldWholePixels = int64_t(1) << 22;
 int64_t& HeldWholeUpTo() {
   static int64_t pixels = kHeldWholePixels;
   return pixels;

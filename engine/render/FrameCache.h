@@ -25,8 +25,9 @@
 // rest takes no memory. Rows that only areas across the whole screen take
 // (a dialog sliding over everything) are drawn without the picture until
 // that has gone on a while, and rows no area has taken for long are let
-// go. A small screen's picture is held whole instead, the rows nobody took
-// yet drawn a block at a time in draws that draw none of its other rows.
+// go. A phone screen's picture (1080x1920 or a little more) is held whole
+// instead, the rows nobody took yet drawn a block at a time in draws that
+// draw none of its other rows.
 // A change to one of those meshes draws that picture again in its rows.
 // Where a mesh drawn over the picture meets it at exactly the same depth,
 // the rows are drawn again in order, so that the mesh drawn later shows,
@@ -58,7 +59,8 @@ class FrameCache {
   // Something else drew into the screen: the next Draw draws every row.
   static void Forget();
   // Pictures of at most this many pixels are held whole (by default a
-  // screen of about 720x1280 or less); 0 holds each only where areas take it.
+  // screen of 1080x1920 or a little more); 0 holds each only where areas
+  // take it.
   static void SetHeldWholeUpTo(int64_t pixels);
 };
 
