@@ -1,9 +1,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "CoreFixture.h"
+#include "engine/base/LoaderPages.h"
 #include "engine/base/Log.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Time.h"
@@ -532,4 +534,27 @@ TEST_F(Lifecycle, EachUpdateWalkSeesTheSwitchesMadeEarlierInIt) {
   EXPECT_EQ(GameObject::FindObjectsOfType<Recorder>(), std::vector<Recorder*>{made});
   Destroy(made->gameObject());
   EXPECT_TRUE(GameObject::FindObjectsOfType<Recorder>().empty());
+}
+
+namespace {
+// KiB of the program's and its libraries' files resident now.
+long ResidentFileKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("RssFile:", 0) == 0) return std::stol(line.substr(8));
+  return -1;
+}
+}  // namespace
+
+TEST_F(Lifecycle, AReadOnFirstUseGivesTheCodeBackHalfASecondLaterNotBefore) {
+  for (int i = 0; i < 90; ++i) Runtime::Step(1.0 / 60);  // nothing left to give back from the set-up
+  // Noted on another thread, as the drawing threads read a room's meshes.
+  std::thread([] { LoaderPages::NoteLoad(); }).join();
+  Runtime::Step(1.0 / 60);
+  const long before = ResidentFileKiB();
+  ASSERT_GT(before, 256);
+  for (int i = 0; i < 28; ++i) Runtime::Step(1.0 / 60);
+  EXPECT_GT(ResidentFileKiB(), before / 2);
+  for (int i = 0; i < 2; ++i) Runtime::Step(1.0 / 60);
+  EXPECT_LT(ResidentFileKiB(), before / 2) << before;
 }
