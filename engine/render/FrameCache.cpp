@@ -562,9 +562,10 @@ constexpr int kForgetDraws = 300;
 // view's rows are.
 constexpr int kSweepShare = 4;
 // A picture of at most this many pixels (a screen of 1080x1920 or a
-// little more, 16 MB at most) is held whole, a block drawn in each draw that draws
-// no other rows of it, and never let go: a panel or a mover reaching rows
-// nobody took yet would otherwise draw them in the frame it moves.
+// little more, 16 MiB of colour at most) is held whole, a block drawn in
+// each draw that draws no other rows of it, and never let go: a panel or a
+// mover reaching rows nobody took yet would otherwise draw them in the
+// frame it moves.
 constexpr int64_t kHeldWholePixels = int64_t(1) << 22;
 int64_t& HeldWholeUpTo() {
   static int64_t pixels = kHeldWholePixels;
