@@ -72,6 +72,12 @@ struct Result {
   std::vector<double> ms;  // each frame's, in order
 };
 
+// The median and the worst of some frames' times.
+Result Summary(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  return {ms[ms.size() / 2], ms.back(), {}};
+}
+
 // A fresh launch straight into the main scene, in `room`, settled.
 bool OpenMainScene(const fs::path& data, const Config& c) {
   int width = c.width, height = c.height, room = c.room;
@@ -156,9 +162,9 @@ Result Run(const Config& c, int frames, const fs::path& data) {
     for (int i = 0; i < n; ++i) std::fprintf(stderr, " #%d %.3f", order[i], ms[order[i]]);
     std::fprintf(stderr, "\n");
   }
-  std::vector<double> sorted = ms;
-  std::sort(sorted.begin(), sorted.end());
-  return {sorted[sorted.size() / 2], sorted.back(), std::move(ms)};
+  Result res = Summary(ms);
+  res.ms = std::move(ms);
+  return res;
 }
 
 // The same fixed work each time (a frame's worth of arithmetic and scattered
@@ -176,8 +182,7 @@ Result Reference(int frames) {
     asm volatile("" : : "r"(buf.data()), "r"(x) : "memory");  // the stores are kept
     ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
   }
-  std::sort(ms.begin(), ms.end());
-  return {ms[ms.size() / 2], ms.back(), {}};
+  return Summary(std::move(ms));
 }
 
 }  // namespace
@@ -255,10 +260,9 @@ int main(int argc, char** argv) {
   // machine's own interruptions are taken out.
   for (auto& [cell, best] : floors) {
     const int at = int(std::max_element(best.begin(), best.end()) - best.begin());
-    std::vector<double> sorted = best;
-    std::sort(sorted.begin(), sorted.end());
+    const Result floor = Summary(best);
     std::printf("\n%s, each frame its fastest of %d runs: median %.3f, worst %.3f (#%d)", cell.c_str(), repeat,
-                sorted[sorted.size() / 2], sorted.back(), at);
+                floor.median, floor.worst, at);
   }
   Pin(all, true);
   Result ref = Reference(frames);
