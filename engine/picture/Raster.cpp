@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "engine/base/ProcessState.h"
@@ -901,6 +902,14 @@ void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
         zv = px4::NextDepths(z, dz);
         if (depthTest) keep = _mm_and_si128(keep, _mm_castps_si128(_mm_cmpngt_ps(zv, _mm_castsi128_ps(px4::LoadN(depth + i, room)))));
       }
+      if constexpr (Depth) {
+        if (_mm_movemask_epi8(keep) == 0) {
+          // Nothing to write; the colours still step pixel by pixel.
+          if constexpr (Vary)
+            for (int k = 0; k < 4; ++k) ramp = _mm_add_ps(ramp, cDx);
+          continue;
+        }
+      }
       __m128i c = flat;
       if constexpr (Vary) {
         __m128i c0 = _mm_cvttps_epi32(ramp);
@@ -913,9 +922,6 @@ void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
         ramp = _mm_add_ps(ramp, cDx);
         c = _mm_packus_epi16(_mm_packs_epi32(c0, c1), _mm_packs_epi32(c2, c3));
         if constexpr (Tex == 5) c = px4::Modulate(texel, c);
-      }
-      if constexpr (Depth) {
-        if (_mm_movemask_epi8(keep) == 0) continue;
       }
       px4::Put<Blend, Depth>(dst + i, Depth ? depth + i : nullptr, c, keep, depthWrite, zv, room);
     }
@@ -1849,6 +1855,12 @@ void Raster::DrawTriangle(RenderTarget& target, const RasterState& state, const 
 
 void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect, Rect uv, Color32 colour,
                       float z) {
+  DrawQuadColumns(target, state, rect, uv, colour, z,
+                  {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()});
+}
+
+void Raster::DrawQuadColumns(RenderTarget& target, const RasterState& state, Rect rect, Rect uv, Color32 colour,
+                             float z, std::pair<int, int> columns) {
   Setup st;
   if (!MakeSetup(target, state, st)) return;
   float x0 = rect.x, x1 = rect.x + rect.width, y0 = rect.y, y1 = rect.y + rect.height;
@@ -1867,6 +1879,11 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   int64_t ay = std::max<int64_t>(FirstCentre(y0), st.bounds.y0), by = std::min<int64_t>(FirstCentre(y1), st.bounds.y1);
   if (ax >= bx || ay >= by) return;
   int n = int(bx - ax);
+  // The lookups and every choice below are the whole quad's, so that the
+  // pixels drawn come out the same wherever its columns are cut.
+  const int64_t cx0 = std::max<int64_t>(ax, columns.first), cx1 = std::min<int64_t>(bx, columns.second);
+  if (cx0 >= cx1) return;
+  const int c0 = int(cx0 - ax), c1 = int(cx1 - ax);
 
   QuadRow q{};
   q.n = n;
@@ -1879,10 +1896,10 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
   bool blend = state.blend == BlendMode::Alpha;
   if (blend && !st.sampler && (q.colour >> 24) == 0) return;
   if (blend && st.wide) {
-    QuadBlock w{ax, bx, ay, by, q.colour, z, state.depthTest, state.depthWrite};
+    QuadBlock w{cx0, cx1, ay, by, q.colour, z, state.depthTest, state.depthWrite};
     if (!st.sampler) return st.wide->solid(w.Block(target, st));
     if (OneToOne(*st.sampler, x0, x1, y0, y1, u0, u1, v0, v1))
-      return BlendTexels(target, st, *state.texture, w, ax - int64_t(x0), ay - int64_t(y0));
+      return BlendTexels(target, st, *state.texture, w, cx0 - int64_t(x0), ay - int64_t(y0));
   }
 
   // Column lookups once per quad; rows pick their texels as they go.
@@ -2018,6 +2035,7 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
       if (from >= to) continue;
     }
     auto shade = [&](int p0, int p1) {
+      p0 = std::max(p0, c0), p1 = std::min(p1, c1);
       if (p0 >= p1) return;
       QuadRow r = q;
       r.n = p1 - p0;
@@ -2044,10 +2062,13 @@ void Raster::DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
       continue;
     }
     shade(from, s0);
-    BlendBlock b = QuadBlock{ax + s0, ax + s1, y, y + 1, q.colour, z, q.depthTest, q.depthWrite}.Block(target, st);
-    b.texels = line.data() + cols.i0[size_t(s0)];
-    b.lerp = cols.w[size_t(s0)];
-    st.wide->texels(b);
+    // The columns sliding along the texels, as many as are drawn.
+    if (const int b0 = std::max(s0, c0), b1 = std::min(s1, c1); b0 < b1) {
+      BlendBlock b = QuadBlock{ax + b0, ax + b1, y, y + 1, q.colour, z, q.depthTest, q.depthWrite}.Block(target, st);
+      b.texels = line.data() + cols.i0[size_t(b0)];
+      b.lerp = cols.w[size_t(b0)];
+      st.wide->texels(b);
+    }
     shade(s1, to);
   }
 }

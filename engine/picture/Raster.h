@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -105,6 +106,10 @@ class Raster {
   // negative extent mirrors). The fast path for sprites, images and texts.
   static void DrawQuad(RenderTarget& target, const RasterState& state, Rect rect,
                        Rect uv = {0, 0, 1, 1}, Color32 colour = {255, 255, 255, 255}, float z = 0);
+  // Only pixel columns [columns.first, columns.second) of that quad, each
+  // as drawing the whole quad leaves it.
+  static void DrawQuadColumns(RenderTarget& target, const RasterState& state, Rect rect, Rect uv, Color32 colour,
+                              float z, std::pair<int, int> columns);
 
   // Coverage mask with its bottom-left corner at pixel (x, y), in `colour`
   // times the state's tint, always alpha-blended; depth is ignored.

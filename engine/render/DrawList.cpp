@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -65,6 +66,14 @@ RasterState OnRows(const RenderTarget& t, const RasterState& s, RowSpan r) {
   int y0 = std::max(c.y, r.y0), y1 = std::min(c.y + c.height, r.y1);
   out.clip = PixelRect{c.x, y0, c.width, std::max(0, y1 - y0)};
   return out;
+}
+
+// `s` (limited to some rows) limited to `columns` as well.
+void ToColumns(RasterState& s, RowSpan columns) {
+  PixelRect& p = *s.clip;
+  const int x0 = std::max(p.x, columns.y0), x1 = std::min(p.x + p.width, columns.y1);
+  p.x = x0;
+  p.width = std::max(0, x1 - x0);
 }
 
 }  // namespace
@@ -148,11 +157,15 @@ void DrawList::Differences(const DrawList& a, const DrawList& b, std::vector<Ext
   for (size_t i = first; i < nb - last; ++i) out.push_back({b.calls_[i].rows, b.calls_[i].columns});
 }
 
+bool DrawList::CutsInColumns(const Call& c) {
+  return c.kind == Kind::Quad || c.kind == Kind::Mask || c.kind == Kind::Clear || (c.kind == Kind::Triangles && c.flat);
+}
+
 RowSpan DrawList::ColumnsMeeting(RowSpan rows, RowSpan columns) const {
   RowSpan out;
   if (!rows_.Meets(rows) || !columns_.Meets(columns)) return out;
   for (const Call& c : calls_)
-    if (c.kind != Kind::Clear && c.rows.Meets(rows) && c.columns.Meets(columns)) out = out.Union(c.columns);
+    if (!CutsInColumns(c) && c.rows.Meets(rows) && c.columns.Meets(columns)) out = out.Union(c.columns);
   return out;
 }
 
@@ -172,6 +185,13 @@ void DrawList::Triangles(const RenderTarget& target, const RasterState& state, s
     return;
   }
   c.sameUv = info.sameUv;
+  // A bar or a panel as a mesh: bit for bit one depth and colour (and one
+  // sample, or none) everywhere.
+  c.flat = c.sameUv || !state.texture;
+  for (const RasterVertex& v : vertices.subspan(1)) {
+    if (!c.flat) break;
+    c.flat = std::bit_cast<uint32_t>(v.z) == std::bit_cast<uint32_t>(vertices[0].z) && v.color == vertices[0].color;
+  }
   c.rows = {info.y0, info.y1 + 1};
   c.columns = {info.x0, info.x1 + 1};
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -259,12 +279,14 @@ void DrawList::Play(RenderTarget& target, RowSpan rows, RowSpan columns) const {
     RasterState s = OnRows(target, c.state, r);
     switch (c.kind) {
       case Kind::Triangles:
+        if (c.flat) ToColumns(s, columns);
         Raster::DrawPrepared(target, s, std::span(vertices_).subspan(c.first, c.count),
                              std::span(corners_).subspan(c.cornerFirst, c.count),
                              std::span(faces_).subspan(c.faceFirst, c.faceCount), c.sameUv);
         break;
-      case Kind::Quad: Raster::DrawQuad(target, s, c.rect, c.uv, c.colour, c.z); break;
+      case Kind::Quad: Raster::DrawQuadColumns(target, s, c.rect, c.uv, c.colour, c.z, {columns.y0, columns.y1}); break;
       case Kind::Mask:
+        ToColumns(s, columns);
         Raster::DrawMask(target, s, {c.w, c.h, c.w, bytes_.data() + c.first}, c.x, c.y, c.colour);
         break;
       case Kind::Line: Raster::DrawLine(target, s, c.from, c.to, c.z, c.colour, c.colour2); break;

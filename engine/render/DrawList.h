@@ -49,15 +49,16 @@ class DrawList {
   void Clear(const RenderTarget& target, PixelRect rect, std::optional<Color32> colour, bool depth);
 
   // Every call that meets `rows` and `columns` again, limited to `rows`.
-  // Clears are limited to `columns` as well; the other calls are drawn
-  // whole across, so that each pixel comes out as in a full drawing.
+  // Clears, quads and masks are limited to `columns` as well; meshes and
+  // lines are drawn whole across, so that each pixel comes out as in a full
+  // drawing.
   void Play(RenderTarget& target, RowSpan rows, RowSpan columns = RowSpan::All()) const;
   // Only the depth that playing `rows` again leaves, where every call is an
   // opaque mesh's or a clear (depthOnly()).
   void PlayDepth(RenderTarget& target, RowSpan rows) const;
   bool depthOnly() const { return depthOnly_; }
-  // The columns of the calls that meet `rows` and `columns`, clears aside
-  // (they keep to the columns they are played in).
+  // The columns of the meshes and lines that meet `rows` and `columns`
+  // (the other calls keep to the columns they are played in).
   RowSpan ColumnsMeeting(RowSpan rows, RowSpan columns) const;
 
   bool empty() const { return calls_.empty(); }
@@ -79,6 +80,12 @@ class DrawList {
 
  private:
   enum class Kind : uint8_t { Triangles, Quad, Mask, Line, Clear };
+  struct Call;
+  // Calls whose pixels come out the same drawn in any columns of theirs:
+  // each column's texels or coverage are its own. A mesh's are not (its
+  // depths and colours step along a row from its first pixel) unless they
+  // are one everywhere.
+  static bool CutsInColumns(const Call& c);
   struct Call {
     Kind kind = Kind::Triangles;
     RasterState state;
@@ -89,6 +96,7 @@ class DrawList {
     // and faces_.
     uint32_t cornerFirst = 0, faceFirst = 0, faceCount = 0;
     bool sameUv = false;
+    bool flat = false;  // triangles: one depth, colour and texel at every corner
     Rect rect, uv;                 // quad; clear: the rect in whole pixels
     Color32 colour, colour2;       // quad, mask, line ends, clear
     float z = 0;                   // quad depth; line width

@@ -423,9 +423,10 @@ void DrawTies(const PassState& ps, RenderTarget& target, RowSpan rows, RowSpan c
   }
 }
 
-// The columns of `a` widened until every call that meets it, of the parts
-// drawn over the pictures and of the passes without one, lies inside them:
-// those are drawn whole across, and nothing outside the area changes.
+// The columns of `a` widened until every mesh or line that meets it, of
+// the parts drawn over the pictures and of the passes without one, lies
+// inside them: those are drawn whole across (pictures, texts and flat
+// panels keep to the area's columns), and nothing outside the area changes.
 void Close(Extent& a, const std::vector<PassState>& passes) {
   for (;;) {
     RowSpan c = a.columns;

@@ -8,10 +8,11 @@
 // parents, mesh, materials, texture versions, the camera); everything else
 // is cheap to record and is compared by its list's hash. Where something
 // changed, appeared or went away (rows and columns) is the frame's damage,
-// widened until every call drawn there lies inside it: only that is drawn
-// again, each call whole across and cut to the damaged rows only (rows
-// come out the same however a call is cut), and everything else stays
-// from the last frame.
+// widened until every mesh drawn there lies inside it: only that is drawn
+// again, each mesh whole across and cut to the damaged rows only (rows
+// come out the same however a call is cut; pictures, texts and flat panels
+// are cut to the damaged columns too, each column being their own), and
+// everything else stays from the last frame.
 //
 // A camera that clears its whole viewport keeps the opaque meshes that
 // have stood still a while (longer each time one of them moved again) in

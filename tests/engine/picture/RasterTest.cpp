@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/picture/Raster.h"
@@ -486,6 +489,27 @@ std::shared_ptr<Texture2D> NoiseTexture(Noise& n, int w, int h) {
   return t;
 }
 
+// `draw` at every vector level the machine has, against one pixel at a
+// time: the same colours and depths (a depth that is not a number matches
+// one that is not either).
+void ExpectEveryLevelMatchesOneAtATime(int w, int h, const std::function<void(RenderTarget&)>& draw) {
+  RenderTarget one(w, h, true);
+  Raster::SetVectorLevel(SimdLevel::None);
+  draw(one);
+  for (SimdLevel level : {SimdLevel::SSE2, SimdLevel::SSE41, SimdLevel::AVX2}) {
+    if (level > PixelBlend::MachineLevel()) continue;
+    RenderTarget wide(w, h, true);
+    Raster::SetVectorLevel(level);
+    draw(wide);
+    Raster::SetVectorPaths(true);
+    ASSERT_EQ(one.ReadAll(), wide.ReadAll()) << int(level);
+    for (int i = 0; i < w * h; ++i) {
+      const float a = one.depth()[i], b = wide.depth()[i];
+      ASSERT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << int(level) << " at " << i % w << "," << i / w;
+    }
+  }
+}
+
 // Everything the rasteriser can do, over odd sizes, edges and clips.
 void DrawMix(RenderTarget& t, uint32_t seed) {
   Noise n{seed};
@@ -666,9 +690,6 @@ TEST(Raster, SmallTrianglesOfTheCommonKernelsMatchEdgeStepping) {
   auto tex = Texture2D::Create(3, 2);
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 3; ++x) tex->SetPixel32(x, y, {uint8_t(70 * x), uint8_t(200 - 90 * y), 130, uint8_t(x == 1 ? 0 : 255 - 60 * y)});
-  std::vector<SimdLevel> levels;
-  for (SimdLevel l : {SimdLevel::SSE2, SimdLevel::SSE41, SimdLevel::AVX2})
-    if (l <= PixelBlend::MachineLevel()) levels.push_back(l);
   constexpr int kW = 23, kH = 17;
   uint32_t seed = 40;
   for (int textured = 0; textured < 3; ++textured)  // none, one point sample, one bilinear sample
@@ -722,19 +743,8 @@ TEST(Raster, SmallTrianglesOfTheCommonKernelsMatchEdgeStepping) {
             s.clip.reset();
             Raster::DrawTriangles(t, s, mesh, idx);
           };
-          RenderTarget one(kW, kH, true);
-          Raster::SetVectorLevel(SimdLevel::None);
-          draw(one);
-          for (SimdLevel level : levels) {
-            RenderTarget wide(kW, kH, true);
-            Raster::SetVectorLevel(level);
-            draw(wide);
-            Raster::SetVectorPaths(true);
-            ASSERT_EQ(one.ReadAll(), wide.ReadAll()) << int(level);
-            ASSERT_EQ(std::vector<float>(one.depth(), one.depth() + kW * kH),
-                      std::vector<float>(wide.depth(), wide.depth() + kW * kH))
-                << int(level);
-          }
+          ExpectEveryLevelMatchesOneAtATime(kW, kH, draw);
+          if (HasFatalFailure()) return;
         }
 }
 
@@ -874,4 +884,126 @@ TEST(Raster, APictureOnTexelColumnsButBetweenRowsBlendsTheRows) {
       EXPECT_EQ(t.GetPixel(x, 1), Color32(127, 0, 127, 255));
     }
   }
+}
+
+TEST(Raster, SmallTrianglesPartlyBehindWhatIsDrawnMatchOneAtATime) {
+  // A mesh of small triangles with colours that vary, over a depth buffer
+  // that already holds a nearer wall: pixels behind it are passed over four
+  // at a time, and the colours must still step as they do pixel by pixel.
+  // Depths just behind, at and just in front of the wall, steep slivers,
+  // a depth that is not a number, and the target's edges.
+  constexpr int kW = 45, kH = 37;
+  constexpr float kWall = 0.3f;
+  for (int depthWrite = 0; depthWrite < 2; ++depthWrite)
+    for (BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha}) {
+      SCOPED_TRACE(testing::Message() << "depth write " << depthWrite << " opaque " << (blend == BlendMode::Opaque));
+      auto draw = [&](RenderTarget& t) {
+        t.Clear(Color32(20, 30, 40, 255), 1.0f);
+        RasterState wall;
+        wall.depthWrite = true;
+        Raster::DrawQuad(t, wall, {0, 0, 30, float(kH)}, {0, 0, 1, 1}, Color32(200, 10, 10, 255), kWall);
+        t.depthRow(4)[3] = std::numeric_limits<float>::quiet_NaN();
+        Noise n{uint32_t(7 + depthWrite * 2 + (blend == BlendMode::Alpha))};
+        std::vector<RasterVertex> mesh;
+        for (int k = 0; k < 400; ++k) {
+          const float cx = n.In(-2, kW + 2), cy = n.In(-2, kH + 2), size = k % 3 == 0 ? 2.0f : 6.0f;
+          const float offsets[] = {1e-7f, 1e-6f, 1e-3f, 0, -1e-7f, -1e-3f, 0.4f};
+          const float base = kWall + offsets[k % 7];
+          RasterVertex tri[3];
+          for (int c = 0; c < 3; ++c) {
+            // Most flat; some sloped, their nearest corner at `base`.
+            const float z = k % 4 == 1 ? base + float(c) * n.In(0, 0.05f) : base;
+            tri[c] = {cx + n.In(-0.5f, 0.5f) * size, cy + n.In(-0.5f, 0.5f) * size, z, 0, 0,
+                      Color32{n.Byte(), n.Byte(), n.Byte(), uint8_t(120 + n.Byte() / 2)}};
+          }
+          if (k % 9 == 4) {  // steep across, far from the origin: its steps round past its corners
+            tri[1] = tri[0], tri[2] = tri[0];
+            tri[1].x += 0.9f, tri[1].y += 0.1f, tri[1].z = base + 0.3f;
+            tri[2].x += 0.3f, tri[2].y += size;
+          }
+          mesh.insert(mesh.end(), tri, tri + 3);
+        }
+        std::vector<uint32_t> idx(mesh.size());
+        for (uint32_t i = 0; i < idx.size(); ++i) idx[i] = i;
+        RasterState s;
+        s.blend = blend;
+        s.depthTest = true;
+        s.depthWrite = depthWrite;
+        Raster::DrawTriangles(t, s, mesh, idx);
+      };
+      ExpectEveryLevelMatchesOneAtATime(kW, kH, draw);
+      if (HasFatalFailure()) return;
+    }
+}
+
+TEST(Raster, PicturesMasksAndPanelsCutInColumnsDrawAsTheyDoWhole) {
+  // Quads, coverage masks and flat meshes (one depth, colour and texture
+  // coordinate at every corner) drawn again only in some columns, as an
+  // area of the screen is, leave those pixels as drawing them whole does:
+  // at whole pixels and between them, scaled either way, point and
+  // bilinear, clamped and repeated, blended or not, tinted, with depth.
+  std::vector<SimdLevel> levels = {SimdLevel::None};
+  for (SimdLevel l : {SimdLevel::SSE2, SimdLevel::SSE41, SimdLevel::AVX2})
+    if (l <= PixelBlend::MachineLevel()) levels.push_back(l);
+  constexpr int kW = 61, kH = 23;
+  Noise n{91};
+  auto tex = NoiseTexture(n, 13, 7);
+  std::vector<uint8_t> coverage(19 * 9);
+  for (uint8_t& c : coverage) c = n.Next() % 3 == 0 ? 0 : (n.Next() % 2 ? 255 : n.Byte());
+  const CoverageMask mask{19, 9, 19, coverage.data()};
+  for (SimdLevel level : levels)
+    for (int k = 0; k < 144; ++k) {
+      SCOPED_TRACE(testing::Message() << "level " << int(level) << " case " << k);
+      Raster::SetVectorLevel(level);
+      const int kind = k % 3;  // a quad, a mask, a flat mesh
+      auto one = [&](int of) { return n.Next() % uint32_t(of) == 0; };
+      RasterState s;
+      s.blend = one(3) ? BlendMode::Opaque : BlendMode::Alpha;
+      s.texture = one(5) ? nullptr : tex.get();
+      tex->setFilterMode(one(2) ? FilterMode::Bilinear : FilterMode::Point);
+      tex->setWrapMode(one(2) ? WrapMode::Clamp : WrapMode::Repeat);
+      s.tint = one(6) ? Color(0.7f, 1, 0.5f, 0.8f) : Color::white();
+      s.depthTest = one(2);
+      s.depthWrite = one(3);
+      if (one(7)) s.uvScale = {2.5f, 1.5f}, s.uvOffset = {0.1f, -0.3f};
+      // At the texture's size on whole pixels or a fraction off them, else
+      // anywhere at any size.
+      const int place = int(n.Next() % 3);
+      const float off = place == 2 ? 0.37f : 0.0f;
+      const Rect rect = place > 0 ? Rect{float(n.Next() % 40) + off, float(n.Next() % 10) + off, 13, 7}
+                                  : Rect{n.In(-5, 30), n.In(-3, 12), n.In(3, 50), n.In(2, 20)};
+      const Rect uv = one(8) ? Rect{1, 0, -1, 1} : Rect{0, 0, 1, 1};
+      const Color32 colour = one(4) ? Color32{255, 255, 255, 255} : Color32{n.Byte(), n.Byte(), n.Byte(), n.Byte()};
+      const float z = n.In(0, 1);
+      const int mx = int(n.Next() % 50) - 5, my = int(n.Next() % 20) - 3;
+      std::vector<RasterVertex> panel;
+      for (int c = 0; c < 5; ++c) panel.push_back({n.In(-8, kW + 8), n.In(-4, kH + 4), z, 0.3f, 0.6f, colour});
+      const uint32_t fan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 1, 3, 4};
+      auto drawIn = [&](RenderTarget& t, std::optional<std::pair<int, int>> columns) {
+        RasterState cut = s;
+        if (columns) cut.clip = PixelRect{columns->first, 0, columns->second - columns->first, kH};
+        if (kind == 1) Raster::DrawMask(t, cut, mask, mx, my, colour);
+        else if (kind == 2) Raster::DrawTriangles(t, cut, panel, fan);
+        else if (columns) Raster::DrawQuadColumns(t, s, rect, uv, colour, z, *columns);
+        else Raster::DrawQuad(t, s, rect, uv, colour, z);
+      };
+      auto fresh = [&](RenderTarget& t) {
+        t.Clear(Color32(30, 60, 90, 160), 0.5f);
+        for (int y = 0; y < kH; ++y)
+          for (int x = 0; x < kW; ++x) t.depthRow(y)[x] = float((x * 7 + y * 3) % 10) / 10.0f;
+      };
+      RenderTarget whole(kW, kH, true), cut(kW, kH, true);
+      fresh(whole);
+      fresh(cut);
+      drawIn(whole, std::nullopt);
+      for (int x0 = 0; x0 < kW;) {
+        const int x1 = std::min(kW, x0 + 1 + int(n.Next() % 17));
+        drawIn(cut, std::pair{x0, x1});
+        x0 = x1;
+      }
+      ASSERT_EQ(whole.ReadAll(), cut.ReadAll());
+      ASSERT_EQ(std::vector<float>(whole.depth(), whole.depth() + kW * kH),
+                std::vector<float>(cut.depth(), cut.depth() + kW * kH));
+    }
+  Raster::SetVectorPaths(true);
 }
