@@ -2013,8 +2013,8 @@ void Raster::DrawQuadColumns(RenderTarget& target, const RasterState& state, Rec
       }
     }
     if (y + 1 < by) {
-      PrefetchRow(target.row(int(y) + 1) + ax, n);
-      if (st.depth) PrefetchRow(target.depthRow(int(y) + 1) + ax, n);
+      PrefetchRow(target.row(int(y) + 1) + cx0, c1 - c0);
+      if (st.depth) PrefetchRow(target.depthRow(int(y) + 1) + cx0, c1 - c0);
     }
     // Blending drops clear texels: the pixels at the ends of the row that
     // see only those (the corners of round sprites) are left out.
