@@ -956,11 +956,11 @@ struct Setup {
   bool tinted;  // the tint is not white
   const PixelBlend* wide;  // wider blends, where the machine has them
   // Triangles: the Tex of ShadeSpan for uv that vary, and the call's
-  // kernels by [one sample][colour varies], picked once for all.
+  // kernels by [KernelSet][colour varies], picked once for all.
   int texMode = 0;
-  SpanFn kernels[2][2] = {};
+  SpanFn kernels[3][2] = {};
 #ifdef __SSE2__
-  SmallFns small[2][2] = {};  // null: the small triangle's rows go one call each
+  SmallFns small[3][2] = {};  // null: the small triangle's rows go one call each
 #endif
   // Every vertex of the call has the same uv (a mesh without texture
   // coordinates): each triangle is the one sample below, straight.
@@ -989,6 +989,10 @@ bool MakeSetup(RenderTarget& t, const RasterState& s, Setup& out) {
   return true;
 }
 
+// A triangle's kernels among the call's by its Tex: texels stepped (the
+// call's own Tex), one sample, or the vertex colours alone.
+inline int KernelSet(int texMode) { return texMode == 5 ? 1 : texMode == 0 ? 2 : 0; }
+
 // The triangle kernels of a draw call.
 void PickTriangleKernels(Setup& st) {
   const TextureSampler* smp = st.sampler ? &*st.sampler : nullptr;
@@ -1002,16 +1006,16 @@ void PickTriangleKernels(Setup& st) {
   for (int vary = 0; vary < 2; ++vary) {
     st.kernels[0][vary] = PickSpan(st.texMode, blend, st.depth, vary);
     if (smp) st.kernels[1][vary] = PickSpan(5, blend, st.depth, vary);
+    st.kernels[2][vary] = PickSpan(0, blend, st.depth, vary);
   }
 #ifdef __SSE2__
   if (!st.vector) return;
   if (smp) {
     PickSmall<5, false>(st.small[1][0], blend, st.depth);
     PickSmall<5, true>(st.small[1][1], blend, st.depth);
-  } else {
-    PickSmall<0, false>(st.small[0][0], blend, st.depth);
-    PickSmall<0, true>(st.small[0][1], blend, st.depth);
   }
+  PickSmall<0, false>(st.small[2][0], blend, st.depth);
+  PickSmall<0, true>(st.small[2][1], blend, st.depth);
 #endif
 }
 
@@ -1281,6 +1285,9 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
       if (perspective) pq = plane(tq[0], tq[1], tq[2]);
     }
   }
+  // A white sample changes no colour (255 * c / 255 is c): the vertex
+  // colours alone, without the product at every pixel.
+  if (texMode == 5 && texel == kWhite) texMode = 0;
 #ifdef __SSE2__
   // The four channel planes side by side: each lane the sums plane() does.
   __m128 cBase = _mm_setzero_ps(), cDx = cBase, cDy = cBase;
@@ -1298,7 +1305,7 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
   }
 
   if (small) {
-    if (SmallFn fn = st.small[texMode == 5][vary][tri.groups - 1]) {
+    if (SmallFn fn = st.small[KernelSet(texMode)][vary][tri.groups - 1]) {
       tri.x1 = int(px1) + 1;
       tri.pz = pz;
       tri.cBase = cBase;
@@ -1350,7 +1357,7 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
   const bool stepped = texMode != 0 && texMode != 5;
   sp.dU = stepped ? Fx(pu.dx) : 0;
   sp.dV = stepped ? Fx(pv.dx) : 0;
-  const SpanFn fn = st.kernels[texMode == 5][vary];
+  const SpanFn fn = st.kernels[KernelSet(texMode)][vary];
 #ifdef __SSE2__
   _mm_storeu_ps(sp.drgba, cDx);
 #else

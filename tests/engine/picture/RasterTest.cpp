@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/picture/Raster.h"
+#include "engine/picture/TextureSampler.h"
 
 using namespace engine;
 
@@ -373,6 +374,48 @@ TEST(Raster, AMeshWithOneTextureCoordinateDrawsAsItsTrianglesDoAlone) {
         for (int x = 0; x < 64; ++x) {
           ASSERT_EQ(whole.row(y)[x], alone.row(y)[x]) << x << "," << y << " perspective " << perspective;
           ASSERT_EQ(whole.depthRow(y)[x], alone.depthRow(y)[x]) << x << "," << y;
+        }
+    }
+}
+
+TEST(Raster, AOneSampleMeshTakesItsSampleTimesTheColoursExactly) {
+  // A mesh whose one sample is white draws as its vertex colours alone,
+  // blended or not; one a step off white takes the product at every pixel.
+  std::vector<RasterVertex> v;
+  std::vector<uint32_t> idx;
+  for (int k = 0; k < 30; ++k) {
+    float x = float(k % 6) * 9.7f + 0.3f, y = float(k / 6) * 11.3f + 0.6f, size = k % 4 == 0 ? 30.0f : 6.5f;
+    uint32_t base = uint32_t(v.size());
+    Color32 c{uint8_t(30 + k * 7), uint8_t(220 - k * 5), 140, uint8_t(k % 3 == 0 ? 255 : 90 + k * 4)};
+    Color32 d = k % 5 == 0 ? c : Color32{250, 10, uint8_t(k * 8), 200};  // one colour every fifth
+    v.push_back({x, y, 0.2f + 0.02f * float(k), 0.5f, 0.5f, c, 1});
+    v.push_back({x + size, y + 1.1f, 0.6f, 0.5f, 0.5f, d, 1});
+    v.push_back({x + 0.9f, y + size, 0.8f - 0.01f * float(k), 0.5f, 0.5f, c, 1});
+    idx.insert(idx.end(), {base, base + 1, base + 2});
+  }
+  for (Color32 sample : {Color32{255, 255, 255, 255}, Color32{255, 254, 255, 255}})
+    for (BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha}) {
+      if (blend == BlendMode::Alpha && sample.g != 255) continue;  // the product is checked unblended
+      Texture2D tex(2, 2);
+      for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) tex.SetPixel32(x, y, sample);
+      RasterState plain;
+      plain.blend = blend;
+      plain.depthTest = plain.depthWrite = true;
+      RasterState textured = plain;
+      textured.texture = &tex;
+      RenderTarget want(64, 64), mesh(64, 64), alone(64, 64);
+      for (RenderTarget* t : {&want, &mesh, &alone}) t->Clear(Color32{20, 40, 60, 255});
+      Raster::DrawTriangles(want, plain, v, idx);
+      Raster::DrawTriangles(mesh, textured, v, idx);
+      for (size_t i = 0; i < v.size(); i += 3) Raster::DrawTriangles(alone, textured, std::span(v).subspan(i, 3));
+      const uint32_t texel = px::Pack(sample);
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+          const uint32_t expected = texel == 0xFFFFFFFFu ? want.row(y)[x] : px::Modulate(texel, want.row(y)[x]);
+          ASSERT_EQ(mesh.row(y)[x], expected) << x << "," << y << " blend " << int(blend);
+          ASSERT_EQ(alone.row(y)[x], expected) << x << "," << y << " blend " << int(blend);
+          ASSERT_EQ(mesh.depthRow(y)[x], want.depthRow(y)[x]) << x << "," << y;
         }
     }
 }
