@@ -224,8 +224,10 @@ class Damage {
   void Add(const DrawList& l) { Add({l.rows(), l.columns()}); }
   // Inside the screen, as runs of rows that each take the columns of the
   // parts over them (a tall part beside a wide one leaves the corners
-  // between them out), runs with the same columns joined.
-  std::vector<Extent> Areas(int width, int height) const {
+  // between them out), runs with the same columns joined. Parts side by
+  // side in a run stay apart (`apart`) unless they overlap; otherwise a
+  // run takes the columns from its first part's to its last's.
+  std::vector<Extent> Areas(int width, int height, bool apart) const {
     std::vector<Extent> parts;
     std::vector<int> edges;
     for (Extent e : areas_) {
@@ -239,17 +241,26 @@ class Damage {
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     std::vector<Extent> out;
+    std::vector<size_t> above, here;  // the areas of the run just above, and of this one
+    std::vector<RowSpan> columns;
     for (size_t i = 0; i + 1 < edges.size(); ++i) {
-      RowSpan rows{edges[i], edges[i + 1]}, columns;
+      const RowSpan rows{edges[i], edges[i + 1]};
+      columns.clear();
       for (const Extent& e : parts)
-        if (e.rows.y0 <= rows.y0 && e.rows.y1 >= rows.y1) columns = columns.Union(e.columns);
-      if (columns.empty()) continue;
-      Extent* last = out.empty() ? nullptr : &out.back();
-      if (last && last->rows.y1 == rows.y0 && last->columns.y0 == columns.y0 && last->columns.y1 == columns.y1) {
-        last->rows.y1 = rows.y1;
-      } else {
-        out.push_back({rows, columns});
+        if (e.rows.y0 <= rows.y0 && e.rows.y1 >= rows.y1) columns.push_back(e.columns);
+      std::sort(columns.begin(), columns.end(), [](RowSpan a, RowSpan b) { return a.y0 < b.y0; });
+      here.clear();
+      for (size_t k = 0; k < columns.size();) {
+        RowSpan run = columns[k++];
+        while (k < columns.size() && (!apart || columns[k].y0 <= run.y1)) run = run.Union(columns[k++]);
+        size_t at = out.size();
+        for (size_t j : above)
+          if (out[j].rows.y1 == rows.y0 && out[j].columns.y0 == run.y0 && out[j].columns.y1 == run.y1) at = j;
+        if (at < out.size()) out[at].rows.y1 = rows.y1;
+        else out.push_back({rows, run});
+        here.push_back(at);
       }
+      std::swap(above, here);
     }
     return out;
   }
@@ -440,13 +451,26 @@ void Close(Extent& a, const std::vector<PassState>& passes) {
 
 // An area plays every call over it again (a mesh's vertices snapped, its
 // triangles sorted out by rows): about what drawing this many more
-// pixels costs.
+// pixels costs. Where only pictures, texts and flat panels are drawn, each
+// sets up little more than its rows.
 constexpr int64_t kAreaPixels = 8192;
+constexpr int64_t kFlatAreaPixels = 1024;
 
 int64_t Pixels(const Extent& e) { return int64_t(e.rows.y1 - e.rows.y0) * (e.columns.y1 - e.columns.y0); }
 
+Extent Hull(const Extent& a, const Extent& b) { return {a.rows.Union(b.rows), a.columns.Union(b.columns)}; }
+
+// Whether a mesh or a line is drawn again in `a`.
+bool MeshesIn(const Extent& a, const std::vector<PassState>& passes) {
+  for (const PassState& ps : passes)
+    for (const Entry* e : ps.drawn)
+      if (!e->member && e->list.rows().Meets(a.rows) && !e->list.ColumnsMeeting(a.rows, a.columns).empty()) return true;
+  return false;
+}
+
 // The areas closed, and neighbours drawn as one where that draws few
-// more pixels. Any area holding the damage comes out the same.
+// more pixels. Any area holding the damage comes out the same; no pixel
+// is in two.
 std::vector<Extent> Joined(const std::vector<Extent>& areas, const std::vector<PassState>& passes, int width) {
   auto closed = [&](Extent e) {
     Close(e, passes);
@@ -458,13 +482,26 @@ std::vector<Extent> Joined(const std::vector<Extent>& areas, const std::vector<P
     Extent a = closed(area);
     if (!out.empty()) {
       Extent& last = out.back();
-      Extent both = closed({last.rows.Union(a.rows), last.columns.Union(a.columns)});
-      if (Pixels(both) - Pixels(last) - Pixels(a) <= kAreaPixels) {
+      Extent both = closed(Hull(last, a));
+      const int64_t saved = MeshesIn(both, passes) ? kAreaPixels : kFlatAreaPixels;
+      if (Pixels(both) - Pixels(last) - Pixels(a) <= saved) {
         last = both;
         continue;
       }
     }
     out.push_back(a);
+  }
+  // Areas side by side that closing (or a join) made meet are one.
+  auto meet = [](const Extent& a, const Extent& b) { return a.rows.Meets(b.rows) && a.columns.Meets(b.columns); };
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < out.size() && !again; ++i)
+      for (size_t j = i + 1; j < out.size() && !again; ++j)
+        if (meet(out[i], out[j])) {
+          out[i] = closed(Hull(out[i], out[j]));
+          out.erase(out.begin() + std::ptrdiff_t(j));
+          again = true;  // what grew may meet others
+        }
   }
   return out;
 }
@@ -586,12 +623,15 @@ void ChoosePlainRows(Picture& pic, const std::vector<Extent>& areas, RowSpan vie
   ++pic.draws;
   std::fill(pic.plain.begin(), pic.plain.end(), uint8_t(0));
   std::vector<uint8_t> taken(copied.size(), 0), across(copied.size(), 0);
+  // A row is taken across when its areas reach from one side to the other.
+  std::vector<RowSpan> reach(copied.size());
   for (const Extent& a : areas) {
     const RowSpan r = a.rows.Intersect(view);
     if (r.empty()) continue;
     std::fill(taken.begin() + r.y0, taken.begin() + r.y1, uint8_t(1));
-    if (a.columns.y0 <= 0 && a.columns.y1 >= pic.width) std::fill(across.begin() + r.y0, across.begin() + r.y1, uint8_t(1));
+    for (int y = r.y0; y < r.y1; ++y) reach[size_t(y)] = reach[size_t(y)].Union(a.columns);
   }
+  for (size_t i = 0; i < across.size(); ++i) across[i] = reach[i].y0 <= 0 && reach[i].y1 >= pic.width;
   // A strip across the screen (a counter's row) is cheaper held at once.
   int sweeping = 0;
   for (int y = view.y0; y < view.y1; ++y) sweeping += taken[size_t(y)] & across[size_t(y)] & !pic.kept[size_t(y)];
@@ -993,7 +1033,8 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
   }
 
   // The damaged areas.
-  std::vector<Extent> areas = Joined(damage.Areas(target.width(), height), s.passes, target.width());
+  // Side by side areas share rows, which bands drawn at once must not.
+  std::vector<Extent> areas = Joined(damage.Areas(target.width(), height, bands <= 1), s.passes, target.width());
   const int rows = std::max(16, kBandPixels / std::max(1, bands) / std::max(1, target.width()));
   for (size_t pi = 0; pi < s.passes.size(); ++pi) UpdatePicture(s.passes, pi, unpictures[pi], areas, height, rows, bands);
   ForAreas(areas, bands, [&](const Extent& a) {

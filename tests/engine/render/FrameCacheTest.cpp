@@ -409,6 +409,39 @@ TEST_F(FrameCacheScreen, APanelSlidingOverEverythingAndRowsLetGoShowAsInAFullDra
   }
 }
 
+// Changes side by side in the same rows are drawn apart: three badges on
+// the overlay flickering in turn, a ball rolling to and fro between two of
+// them (drawn whole across, so the area round it grows to meet theirs) and
+// a flat tab sliding beside the third.
+TEST_F(FrameCacheScreen, ChangesSideBySideInTheSameRowsShowAsInAFullDrawing) {
+  auto play = [&](bool cache) {
+    return PlayFrames(160, 200, cache, 90, "side by side", [&]() -> std::function<void(int)> {
+      Mesh("wall", MeshShapes::Quad(150, 190), {0, 0, 8}, "Unlit/Color", {0.2f, 0.3f, 0.6f, 1});
+      MeshRenderer* ball = Mesh("ball", MeshShapes::Sphere(9, 16, 8), {-30, 70, 4}, "Standard", {0.9f, 0.7f, 0.5f, 1});
+      MeshRenderer* tab = Mesh("tab", MeshShapes::Quad(8, 20), {62, 60, 3}, "Unlit/Color", {0.9f, 0.9f, 0.2f, 1});
+      GameObject* canvas = GameObject::Create("canvas");
+      canvas->AddComponent<RectTransform>();
+      canvas->AddComponent<Canvas>();
+      std::vector<Image*> badges;
+      for (int k = 0; k < 3; ++k) {
+        GameObject* g = GameObject::Create("badge", &canvas->transform());
+        auto* r = g->AddComponent<RectTransform>();
+        r->setSizeDelta({24, 24 + 6.0f * float(k)});
+        r->setAnchoredPosition({-55 + 50 * float(k), 70});
+        badges.push_back(g->AddComponent<Image>());
+        badges.back()->color = {0.9f, 0.4f + 0.2f * float(k), 0.2f, 0.8f};
+      }
+      return [=](int i) {
+        if (i < 40) return;  // the wall and the badges kept first
+        badges[size_t(i % 3)]->color.a = i % 2 ? 0.6f : 0.9f;
+        ball->transform().Translate({i % 20 < 10 ? 2.0f : -2.0f, 0, 0});
+        if (i % 4 == 0) tab->transform().Translate({0, i % 8 ? 3.0f : -3.0f, 0});
+      };
+    });
+  };
+  ExpectSame(play(false), play(true));
+}
+
 TEST_F(FrameCacheScreen, BandsOnSeveralThreadsDrawTheSamePixels) {
   auto plain = Play(1080, 1920, false, 1);
   ExpectSame(plain, Play(1080, 1920, false, 4));
