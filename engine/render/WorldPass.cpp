@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/ProcessState.h"
 #include "engine/core/GameObject.h"
@@ -89,6 +94,23 @@ __attribute__((noinline)) MeshScratch& Scratch() {
   return s;
 }
 
+#ifdef __SSE2__
+// Four vectors side by side: their x, y and z.
+inline void Apart(const Vector3* v, __m128& x, __m128& y, __m128& z) {
+  x = _mm_setr_ps(v[0].x, v[1].x, v[2].x, v[3].x);
+  y = _mm_setr_ps(v[0].y, v[1].y, v[2].y, v[3].y);
+  z = _mm_setr_ps(v[0].z, v[1].z, v[2].z, v[3].z);
+}
+
+// Row r of `m` times four points (w 1, with the last column) or vectors:
+// the sums of Matrix4x4's, in their order.
+inline __m128 Row(const Matrix4x4& m, int r, __m128 x, __m128 y, __m128 z, bool point) {
+  __m128 s = _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(m.at(r, 0)), x), _mm_mul_ps(_mm_set1_ps(m.at(r, 1)), y)),
+                        _mm_mul_ps(_mm_set1_ps(m.at(r, 2)), z));
+  return point ? _mm_add_ps(s, _mm_set1_ps(m.at(r, 3))) : s;
+}
+#endif
+
 const std::vector<Color32>& ColoursOf(MeshScratch& s, const Mesh& mesh) {
   auto it = s.colours.find(&mesh);
   if (it != s.colours.end() && it->second.stamp == mesh.changeStamp() && it->second.bytes.size() == mesh.colors.size())
@@ -143,7 +165,53 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
   plain.resize(n);
   bool hasUv = mesh.uv.size() == n, hasColours = mesh.colors.size() == n;
   const Color32* colours = hasColours ? ColoursOf(scratch, mesh).data() : nullptr;
-  for (size_t i = 0; i < n; ++i) {
+  size_t i = 0;
+#ifdef __SSE2__
+  // Four vertices at a time, with the same products and sums in the same
+  // order as one at a time below: the same floats and bytes.
+  static_assert(sizeof(Vector3) == 12 && sizeof(Color32) == 4 && offsetof(ClipVertex, clip) == 0);
+  for (; i + 4 <= n; i += 4) {
+    __m128 x, y, z;
+    Apart(&verts[i], x, y, z);
+    __m128 cx = Row(mvp, 0, x, y, z, true), cy = Row(mvp, 1, x, y, z, true), cz = Row(mvp, 2, x, y, z, true),
+           cw = Row(mvp, 3, x, y, z, true);
+    _MM_TRANSPOSE4_PS(cx, cy, cz, cw);
+    _mm_storeu_ps(&plain[i].clip.x, cx);
+    _mm_storeu_ps(&plain[i + 1].clip.x, cy);
+    _mm_storeu_ps(&plain[i + 2].clip.x, cz);
+    _mm_storeu_ps(&plain[i + 3].clip.x, cw);
+    __m128i c = colours ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i)) : _mm_set1_epi32(-1);
+    if (litInPlace) {
+      __m128 nx, ny, nz;
+      Apart(&mesh.normals[i], nx, ny, nz);
+      const __m128 wx = Row(model, 0, nx, ny, nz, false), wy = Row(model, 1, nx, ny, nz, false),
+                   wz = Row(model, 2, nx, ny, nz, false);
+      const __m128 len = _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(wx, wx), _mm_mul_ps(wy, wy)), _mm_mul_ps(wz, wz)));
+      const __m128 dot = _mm_add_ps(_mm_add_ps(_mm_mul_ps(wx, _mm_set1_ps(kLight.x)), _mm_mul_ps(wy, _mm_set1_ps(kLight.y))),
+                                    _mm_mul_ps(wz, _mm_set1_ps(kLight.z)));
+      const __m128 far = _mm_cmpgt_ps(len, _mm_set1_ps(1e-8f));  // false for NaN, as the comparison below
+      const __m128 d = _mm_or_ps(_mm_and_ps(far, _mm_div_ps(dot, len)), _mm_andnot_ps(far, _mm_set1_ps(1.0f)));
+      // max(d, 0) gives 0 for NaN, as std::max(0.0f, d) does.
+      const __m128 f = _mm_add_ps(_mm_set1_ps(0.55f), _mm_mul_ps(_mm_set1_ps(0.45f), _mm_max_ps(d, _mm_setzero_ps())));
+      const __m128i byte = _mm_set1_epi32(0xFF);
+      auto shade = [&](int shift) {
+        __m128 ch = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(c, shift), byte));
+        return _mm_slli_epi32(_mm_cvttps_epi32(_mm_mul_ps(ch, f)), shift);
+      };
+      c = _mm_or_si128(_mm_or_si128(shade(0), shade(8)),
+                       _mm_or_si128(shade(16), _mm_and_si128(c, _mm_set1_epi32(int(0xFF000000u)))));
+    }
+    alignas(16) Color32 lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), c);
+    for (size_t k = 0; k < 4; ++k) {
+      ClipVertex& out = plain[i + k];
+      if (hasUv) out.u = mesh.uv[i + k].x, out.v = mesh.uv[i + k].y;
+      else out.u = out.v = 0;
+      out.color = lanes[k];
+    }
+  }
+#endif
+  for (; i < n; ++i) {
     const Vector3& p = verts[i];
     ClipVertex& c = plain[i];
     c.clip = {mvp.at(0, 0) * p.x + mvp.at(0, 1) * p.y + mvp.at(0, 2) * p.z + mvp.at(0, 3),
@@ -157,7 +225,7 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
   }
   if (anyLit && anyPlain) {
     lit = plain;
-    for (size_t i = 0; i < n; ++i) light(i, lit[i].color);
+    for (size_t k = 0; k < n; ++k) light(k, lit[k].color);
   }
   for (const MeshScratch::Part& part : parts) {
     const std::vector<int>& tris = mesh.GetTriangles(part.sub);

@@ -1,5 +1,6 @@
 // Cameras drawing sprites, meshes and placeholders into small targets,
 // checked pixel by pixel.
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -158,6 +159,72 @@ TEST_F(WorldRender, EachPartOfAMeshIsLitOrNotByItsOwnMaterial) {
   Destroy(&q->gameObject());
   Destroy(cg);
   Frame();
+}
+
+TEST_F(WorldRender, ALitMeshShowsEachTriangleAsItShowsAlone) {
+  // Lit triangles apart from each other, every one its own normals (some
+  // none to speak of, one not a number, one endless) and colours, on a
+  // turned and stretched mesh: drawn as one mesh of many vertices and as a
+  // mesh each, they show the same pixels and depths.
+  constexpr int kAcross = 5, kDown = 4, kCell = 12;
+  std::vector<Vector3> normals = {{0, 0, -1}, {0.3f, 0.8f, -0.5f}, {-0.9f, 0.1f, 0.2f}, {0, 0, 0},
+                                  {1e-9f, 0, 0}, {0.2f, -0.7f, -0.7f}, {std::nanf(""), 0, 1},
+                                  {INFINITY, 0, 0}};
+  auto triangle = [&](int k, std::vector<Vector3>& v, std::vector<Vector3>& n, std::vector<Color>& c) {
+    float x = float(k % kAcross) * kCell - kAcross * kCell / 2.0f, y = float(k / kAcross) * kCell - kDown * kCell / 2.0f;
+    v.insert(v.end(), {{x + 1, y + 1, 0.1f * float(k % 3)}, {x + 1, y + 10.5f, 0.5f}, {x + 10.3f, y + 1.7f, 0.2f}});
+    for (int j = 0; j < 3; ++j) {
+      n.push_back(normals[size_t(k + j) % normals.size()]);
+      c.push_back(Color{0.2f + 0.03f * float(k), 0.9f - 0.1f * float(j), 0.5f, 1});
+    }
+  };
+  auto show = [&](bool apart) {
+    auto target = RenderTarget::Create(kAcross * kCell + 8, kDown * kCell + 8);
+    Camera* cam = PixelCamera(target, target->height());
+    cam->backgroundColor = Color::black();
+    std::vector<GameObject*> made;
+    const int count = kAcross * kDown, meshes = apart ? count : 1;
+    for (int m = 0; m < meshes; ++m) {
+      auto mesh = Mesh::Create();
+      for (int k = apart ? m : 0; k < (apart ? m + 1 : count); ++k) triangle(k, mesh->vertices, mesh->normals, mesh->colors);
+      std::vector<int> tris(mesh->vertices.size());
+      for (size_t i = 0; i < tris.size(); ++i) tris[i] = int(i);
+      mesh->setTriangles(tris);
+      mesh->RecalculateBounds();
+      GameObject* g = GameObject::Create("part");
+      g->transform().setPosition({0, 0, 5});
+      g->transform().setLocalScale({1.0f, 1.1f, 2.0f});
+      g->transform().setRotation(Quaternion::Euler(20, 25, 3));
+      g->AddComponent<MeshFilter>()->setSharedMesh(mesh);
+      auto* r = g->AddComponent<MeshRenderer>();
+      auto material = Material::Create("Standard");
+      material->setColor(Color::white());
+      r->setSharedMaterial(material);
+      made.push_back(g);
+    }
+    Frame();
+    std::vector<Color32> pixels;
+    std::vector<float> depths;
+    for (int y = 0; y < target->height(); ++y) {
+      for (Color32 c : Row(*target, y)) pixels.push_back(c);
+      if (target->hasDepth()) depths.insert(depths.end(), target->depthRow(y), target->depthRow(y) + target->width());
+    }
+    for (GameObject* g : made) Destroy(g);
+    Destroy(&cam->gameObject());
+    Frame();
+    return std::pair{pixels, depths};
+  };
+  const auto [whole, wholeDepth] = show(false);
+  const auto [alone, aloneDepth] = show(true);
+  ASSERT_EQ(whole.size(), alone.size());
+  int lit = 0;
+  for (size_t i = 0; i < whole.size(); ++i) {
+    ASSERT_EQ(whole[i], alone[i]) << "pixel " << i;
+    lit += whole[i] != kBlack;
+  }
+  EXPECT_GT(lit, 600);
+  ASSERT_FALSE(wholeDepth.empty());
+  EXPECT_EQ(wholeDepth, aloneDepth);  // bit for bit, where the vertices' sums show
 }
 
 TEST_F(WorldRender, SkinnedMeshesShowTheirBlendShapes) {
