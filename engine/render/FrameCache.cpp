@@ -224,9 +224,9 @@ class Damage {
   void Add(const DrawList& l) { Add({l.rows(), l.columns()}); }
   // Inside the screen, as runs of rows that each take the columns of the
   // parts over them (a tall part beside a wide one leaves the corners
-  // between them out), runs with the same columns joined. Parts side by
-  // side in a run stay apart (`apart`) unless they overlap; otherwise a
-  // run takes the columns from its first part's to its last's.
+  // between them out), runs with the same columns joined. With `apart`,
+  // parts side by side in a run stay apart unless they meet or touch;
+  // without, a run takes the columns from its first part's to its last's.
   std::vector<Extent> Areas(int width, int height, bool apart) const {
     std::vector<Extent> parts;
     std::vector<int> edges;

@@ -189,7 +189,7 @@ void DrawMesh(const RenderView& v, const Renderer& r, const Mesh& mesh, const st
       const __m128 len = _mm_sqrt_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(wx, wx), _mm_mul_ps(wy, wy)), _mm_mul_ps(wz, wz)));
       const __m128 dot = _mm_add_ps(_mm_add_ps(_mm_mul_ps(wx, _mm_set1_ps(kLight.x)), _mm_mul_ps(wy, _mm_set1_ps(kLight.y))),
                                     _mm_mul_ps(wz, _mm_set1_ps(kLight.z)));
-      const __m128 far = _mm_cmpgt_ps(len, _mm_set1_ps(1e-8f));  // false for NaN, as the comparison below
+      const __m128 far = _mm_cmpgt_ps(len, _mm_set1_ps(1e-8f));  // false for NaN, as light()'s comparison
       const __m128 d = _mm_or_ps(_mm_and_ps(far, _mm_div_ps(dot, len)), _mm_andnot_ps(far, _mm_set1_ps(1.0f)));
       // max(d, 0) gives 0 for NaN, as std::max(0.0f, d) does.
       const __m128 f = _mm_add_ps(_mm_set1_ps(0.55f), _mm_mul_ps(_mm_set1_ps(0.45f), _mm_max_ps(d, _mm_setzero_ps())));
