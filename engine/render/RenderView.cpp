@@ -10,7 +10,7 @@
 #include "engine/picture/TextureSampler.h"
 
 #ifdef __SSE2__
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 namespace engine {
@@ -74,6 +74,41 @@ inline RasterVertex Project(const ClipVertex& c, const Rect& viewport) {
   r.w = c.clip.w;
   return r;
 }
+
+#ifdef __SSE2__
+// Outcode and Project of four vertices side by side, lane by lane the
+// same sums; the vertices outside some plane keep what `rv` held.
+void OutcodesAndProject(const ClipVertex* v, const Rect& viewport, unsigned* codes, RasterVertex* rv) {
+  __m128 x = _mm_loadu_ps(&v[0].clip.x), y = _mm_loadu_ps(&v[1].clip.x), z = _mm_loadu_ps(&v[2].clip.x),
+         w = _mm_loadu_ps(&v[3].clip.x);
+  _MM_TRANSPOSE4_PS(x, y, z, w);
+  const __m128 sign = _mm_set1_ps(-0.0f), zero = _mm_setzero_ps();
+  auto notFinite = [](__m128 c) {
+    const __m128 self = _mm_sub_ps(c, c);
+    return _mm_cmpunord_ps(self, self);
+  };
+  const __m128 broken = _mm_or_ps(_mm_or_ps(notFinite(x), notFinite(y)), _mm_or_ps(notFinite(z), notFinite(w)));
+  const __m128 gw = _mm_mul_ps(_mm_set1_ps(kGuard), w);
+  auto outside = [&](__m128 a, __m128 b, int bit) {
+    return _mm_and_si128(_mm_castps_si128(_mm_cmplt_ps(_mm_add_ps(a, b), zero)), _mm_set1_epi32(bit));
+  };
+  // near, far, right, left, top, bottom: z + w, w - z, gw - x, gw + x, gw - y, gw + y
+  __m128i code = _mm_or_si128(_mm_or_si128(outside(z, w, 1), outside(w, _mm_xor_ps(z, sign), 2)),
+                              _mm_or_si128(outside(gw, _mm_xor_ps(x, sign), 4), outside(gw, x, 8)));
+  code = _mm_or_si128(code, _mm_or_si128(outside(gw, _mm_xor_ps(y, sign), 16), outside(gw, y, 32)));
+  code = _mm_or_si128(_mm_andnot_si128(_mm_castps_si128(broken), code),
+                      _mm_and_si128(_mm_castps_si128(broken), _mm_set1_epi32(0xFF)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(codes), code);
+  const __m128 iw = _mm_div_ps(_mm_set1_ps(1.0f), w), half = _mm_set1_ps(0.5f);
+  auto place = [&](__m128 c) { return _mm_add_ps(_mm_mul_ps(_mm_mul_ps(c, iw), half), half); };
+  alignas(16) float px[4], py[4], pz[4];
+  _mm_store_ps(px, _mm_add_ps(_mm_set1_ps(viewport.x), _mm_mul_ps(place(x), _mm_set1_ps(viewport.width))));
+  _mm_store_ps(py, _mm_add_ps(_mm_set1_ps(viewport.y), _mm_mul_ps(place(y), _mm_set1_ps(viewport.height))));
+  _mm_store_ps(pz, place(z));
+  for (int k = 0; k < 4; ++k)
+    if (codes[k] == 0) rv[k] = {px[k], py[k], pz[k], v[k].u, v[k].v, v[k].color, v[k].clip.w};
+}
+#endif
 
 ClipVertex Mix(const ClipVertex& a, const ClipVertex& b, float t) {
   auto ch = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(float(x) + (float(y) - float(x)) * t)); };
@@ -278,13 +313,17 @@ void RenderView::DrawTriangles(RasterState state, std::span<const ClipVertex> ve
   // always room for three more for each triangle still to come.
   idx.resize(indices.size());
   size_t kept = 0;
-  for (size_t i = 0; i < n; ++i) {
+  size_t i = 0;
+#ifdef __SSE2__
+  for (; i + 4 <= n; i += 4) OutcodesAndProject(&vertices[i], viewport, &codes[i], &rv[i]);
+#endif
+  for (; i < n; ++i) {
     codes[i] = Outcode(vertices[i].clip);
     if (codes[i] == 0) rv[i] = Project(vertices[i], viewport);
   }
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+  for (i = 0; i + 2 < indices.size(); i += 3) {
     uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
-    if (a >= n || b >= n || c >= n) continue;
+    if (std::max({a, b, c}) >= n) continue;
     unsigned ca = codes[a], cb = codes[b], cc = codes[c];
     if (ca & cb & cc) continue;  // wholly outside one plane (or broken)
     if ((ca | cb | cc) == 0) {

@@ -164,8 +164,9 @@ TEST_F(WorldRender, EachPartOfAMeshIsLitOrNotByItsOwnMaterial) {
 TEST_F(WorldRender, ALitMeshShowsEachTriangleAsItShowsAlone) {
   // Lit triangles apart from each other, every one its own normals (some
   // none to speak of, one not a number, one endless) and colours, on a
-  // turned and stretched mesh: drawn as one mesh of many vertices and as a
-  // mesh each, they show the same pixels and depths.
+  // turned and stretched mesh, some cut at the view's edges: drawn as one
+  // mesh of many vertices and as a mesh each, they show the same pixels
+  // and depths.
   constexpr int kAcross = 5, kDown = 4, kCell = 12;
   std::vector<Vector3> normals = {{0, 0, -1}, {0.3f, 0.8f, -0.5f}, {-0.9f, 0.1f, 0.2f}, {0, 0, 0},
                                   {1e-9f, 0, 0}, {0.2f, -0.7f, -0.7f}, {std::nanf(""), 0, 1},
@@ -173,12 +174,24 @@ TEST_F(WorldRender, ALitMeshShowsEachTriangleAsItShowsAlone) {
   auto triangle = [&](int k, std::vector<Vector3>& v, std::vector<Vector3>& n, std::vector<Color>& c) {
     float x = float(k % kAcross) * kCell - kAcross * kCell / 2.0f, y = float(k / kAcross) * kCell - kDown * kCell / 2.0f;
     v.insert(v.end(), {{x + 1, y + 1, 0.1f * float(k % 3)}, {x + 1, y + 10.5f, 0.5f}, {x + 10.3f, y + 1.7f, 0.2f}});
+    // Four reach far out of the view on their open side, and are cut at its edges.
+    const size_t last = v.size() - 1;
+    if (k == 0) v[last - 1].x -= 3000;
+    if (k == kAcross - 1) v[last].x += 3000;
+    if (k == 2) v[last - 2].y -= 3000;
+    if (k == kAcross * kDown - 3) v[last - 1].y += 3000;
     for (int j = 0; j < 3; ++j) {
       n.push_back(normals[size_t(k + j) % normals.size()]);
       c.push_back(Color{0.2f + 0.03f * float(k), 0.9f - 0.1f * float(j), 0.5f, 1});
     }
   };
-  auto show = [&](bool apart) {
+  // Turned well round, near the camera, the far reaches are cut by the near
+  // and far planes; turned a little and deep, by the sides.
+  struct Pose {
+    Vector3 at, turn;
+  };
+  const Pose poses[] = {{{0, 0, 5}, {20, 25, 3}}, {{0, 0, 500}, {2, 3, 3}}};
+  auto show = [&](const Pose& pose, bool apart) {
     auto target = RenderTarget::Create(kAcross * kCell + 8, kDown * kCell + 8);
     Camera* cam = PixelCamera(target, target->height());
     cam->backgroundColor = Color::black();
@@ -192,9 +205,9 @@ TEST_F(WorldRender, ALitMeshShowsEachTriangleAsItShowsAlone) {
       mesh->setTriangles(tris);
       mesh->RecalculateBounds();
       GameObject* g = GameObject::Create("part");
-      g->transform().setPosition({0, 0, 5});
+      g->transform().setPosition(pose.at);
       g->transform().setLocalScale({1.0f, 1.1f, 2.0f});
-      g->transform().setRotation(Quaternion::Euler(20, 25, 3));
+      g->transform().setRotation(Quaternion::Euler(pose.turn.x, pose.turn.y, pose.turn.z));
       g->AddComponent<MeshFilter>()->setSharedMesh(mesh);
       auto* r = g->AddComponent<MeshRenderer>();
       auto material = Material::Create("Standard");
@@ -214,17 +227,19 @@ TEST_F(WorldRender, ALitMeshShowsEachTriangleAsItShowsAlone) {
     Frame();
     return std::pair{pixels, depths};
   };
-  const auto [whole, wholeDepth] = show(false);
-  const auto [alone, aloneDepth] = show(true);
-  ASSERT_EQ(whole.size(), alone.size());
-  int lit = 0;
-  for (size_t i = 0; i < whole.size(); ++i) {
-    ASSERT_EQ(whole[i], alone[i]) << "pixel " << i;
-    lit += whole[i] != kBlack;
+  for (const Pose& pose : poses) {
+    const auto [whole, wholeDepth] = show(pose, false);
+    const auto [alone, aloneDepth] = show(pose, true);
+    ASSERT_EQ(whole.size(), alone.size());
+    int lit = 0;
+    for (size_t i = 0; i < whole.size(); ++i) {
+      ASSERT_EQ(whole[i], alone[i]) << "pixel " << i << " at z " << pose.at.z;
+      lit += whole[i] != kBlack;
+    }
+    EXPECT_GT(lit, 600);
+    ASSERT_FALSE(wholeDepth.empty());
+    EXPECT_EQ(wholeDepth, aloneDepth) << "at z " << pose.at.z;  // bit for bit, where the vertices' sums show
   }
-  EXPECT_GT(lit, 600);
-  ASSERT_FALSE(wholeDepth.empty());
-  EXPECT_EQ(wholeDepth, aloneDepth);  // bit for bit, where the vertices' sums show
 }
 
 TEST_F(WorldRender, SkinnedMeshesShowTheirBlendShapes) {
