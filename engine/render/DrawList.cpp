@@ -187,11 +187,9 @@ void DrawList::Triangles(const RenderTarget& target, const RasterState& state, s
   c.sameUv = info.sameUv;
   // A bar or a panel as a mesh: bit for bit one depth and colour (and one
   // sample, or none) everywhere.
-  c.flat = c.sameUv || !state.texture;
-  for (const RasterVertex& v : vertices.subspan(1)) {
-    if (!c.flat) break;
-    c.flat = std::bit_cast<uint32_t>(v.z) == std::bit_cast<uint32_t>(vertices[0].z) && v.color == vertices[0].color;
-  }
+  c.flat = (c.sameUv || !state.texture) && std::all_of(vertices.begin(), vertices.end(), [&](const RasterVertex& v) {
+             return std::bit_cast<uint32_t>(v.z) == std::bit_cast<uint32_t>(vertices[0].z) && v.color == vertices[0].color;
+           });
   c.rows = {info.y0, info.y1 + 1};
   c.columns = {info.x0, info.x1 + 1};
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());

@@ -49,9 +49,9 @@ class DrawList {
   void Clear(const RenderTarget& target, PixelRect rect, std::optional<Color32> colour, bool depth);
 
   // Every call that meets `rows` and `columns` again, limited to `rows`.
-  // Clears, quads and masks are limited to `columns` as well; meshes and
-  // lines are drawn whole across, so that each pixel comes out as in a full
-  // drawing.
+  // Clears, quads, masks and flat meshes (one depth and colour) are
+  // limited to `columns` as well; other meshes and lines are drawn whole
+  // across, so that each pixel comes out as in a full drawing.
   void Play(RenderTarget& target, RowSpan rows, RowSpan columns = RowSpan::All()) const;
   // Only the depth that playing `rows` again leaves, where every call is an
   // opaque mesh's or a clear (depthOnly()).
