@@ -820,8 +820,9 @@ struct SmallTriangle {
   unsigned columns;  // bits of the columns within the bounds
   int px0, py0, py1;
   // Whole groups of four may be loaded and stored back up to column x1
-  // (not included): the triangle's own columns, which no other thread's
-  // area draws while this one does.
+  // (not included): the end of the draw's bounds, in rows that no other
+  // thread draws while this one does. Whole groups take no branches on
+  // the run's length, which short rows would mispredict.
   int x1;
   Plane pz;
   __m128 cBase, cDx, cDy;  // the colour channel planes side by side, when they vary
@@ -849,7 +850,7 @@ inline __attribute__((always_inline)) unsigned SmallRow(__m128i (&e)[N][3], cons
 // ShadeSpan) with the kernel built in: set-up and a call per row otherwise
 // cost more than the few pixels of each. The same sums as ShadeSpan's four
 // at a time: depth and colour stepped pixel by pixel from each row's first.
-// A group of four with room before the triangle's last column is loaded
+// A group of four with room before the end of the bounds is loaded
 // and stored whole, the pixels past the row's run written back as they
 // were. Groups is tri.groups, fixed so that the edge functions stay in
 // registers.
@@ -1306,7 +1307,7 @@ void Rasterise(RenderTarget& t, Setup& st, const RasterVertex* va, const RasterV
 
   if (small) {
     if (SmallFn fn = st.small[KernelSet(texMode)][vary][tri.groups - 1]) {
-      tri.x1 = int(px1) + 1;
+      tri.x1 = st.bounds.x1;
       tri.pz = pz;
       tri.cBase = cBase;
       tri.cDx = cDx;
