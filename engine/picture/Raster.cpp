@@ -897,19 +897,11 @@ void ShadeSmall(RenderTarget& t, const SmallTriangle& tri) {
     for (int i = 0; i < n; i += 4) {
       const int lanes = std::min(4, n - i);
       const int room = x + i + 4 <= x1 ? 4 : lanes;  // pixels the loads and stores may touch
-      __m128i keep = lanes == 4 ? _mm_set1_epi32(-1) : px4::Lanes(lanes);
+      __m128i keep = px4::Lanes(lanes);  // no branch on the run's length
       __m128 zv = _mm_setzero_ps();
       if constexpr (Depth) {
         zv = px4::NextDepths(z, dz);
         if (depthTest) keep = _mm_and_si128(keep, _mm_castps_si128(_mm_cmpngt_ps(zv, _mm_castsi128_ps(px4::LoadN(depth + i, room)))));
-      }
-      if constexpr (Depth) {
-        if (_mm_movemask_epi8(keep) == 0) {
-          // Nothing to write; the colours still step pixel by pixel.
-          if constexpr (Vary)
-            for (int k = 0; k < 4; ++k) ramp = _mm_add_ps(ramp, cDx);
-          continue;
-        }
       }
       __m128i c = flat;
       if constexpr (Vary) {
