@@ -1012,6 +1012,7 @@ void PickTriangleKernels(Setup& st) {
 #endif
 }
 
+#ifndef __SSE2__
 // To sub-pixel steps, rounding half away from zero (|v| < kFar).
 inline int64_t Snap(float v) {
   double s = double(v) * kSub;
@@ -1022,6 +1023,7 @@ inline bool Usable(const RasterVertex& v) {
   return std::fabs(v.x) < kFar && std::fabs(v.y) < kFar && std::isfinite(v.z) && std::isfinite(v.u) &&
          std::isfinite(v.v) && std::isfinite(v.w);
 }
+#endif
 
 // A vertex in sub-pixel steps (|v| < kFar fits 32 bits) and its packed
 // colour (tinted), worked out once for all its triangles. Not usable: out
