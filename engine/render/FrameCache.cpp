@@ -842,7 +842,7 @@ void FrameCache::Draw(RenderTarget& target, const WorldPass::Scene& scene, const
   Damage damage;
   // Rows to draw again: the band workers get going while the rest is
   // recorded.
-  if (bands > 1) damage.onFirst = [bands] { BandWorkers::Wake(bands); };
+  if (bands > 1 && !screen.decoding) damage.onFirst = [bands] { BandWorkers::Wake(bands); };
   if (fresh || !s.known) damage.Add({{0, height}, {0, target.width()}});
   if (fresh) {
     s.passes.clear();

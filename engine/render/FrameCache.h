@@ -53,6 +53,9 @@ class FrameCache {
     bool clearFirst = false;          // black first: the cameras leave some of it
     std::vector<Camera*> cameras;     // by depth
     std::vector<Canvas*> overlays;    // over everything, back to front
+    // Pictures decode on threads of their own meanwhile: band workers kept
+    // awake for the bands would only take their processors.
+    bool decoding = false;
   };
   // With `reuse` off nothing is kept: every row is drawn from new lists
   // (the banded form of the plain drawing). `bands` threads share the rows.

@@ -260,6 +260,7 @@ void DrawScreen(const WorldPass::Scene& scene) {
   // size (the pixels are the same).
   FirstDecode decode;
   bool whole = DecodeAhead(scene, t, cams, screen.overlays, decode);
+  screen.decoding = decode.threads() > 0;
   State& s = S();
   int bands = whole ? s.threads : Bands(t);
   bool cached = s.cache || bands > 1;

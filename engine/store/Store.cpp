@@ -433,12 +433,25 @@ const PrefValue* Find(State& s, const std::string& key, PrefType type) {
   return it != s.values.end() && it->second.type == type ? &it->second : nullptr;
 }
 
+bool Same(const PrefValue& a, const PrefValue& b) {
+  if (a.type != b.type) return false;
+  switch (a.type) {
+    case PrefType::Int: return a.i == b.i;
+    case PrefType::Float: return std::bit_cast<std::uint32_t>(a.f) == std::bit_cast<std::uint32_t>(b.f);
+    case PrefType::String: return a.s == b.s;
+  }
+  return false;
+}
+
 void Put(const std::string& key, PrefValue v) {
   if (key.size() > kMaxBytes || v.s.size() > kMaxBytes) {
     Log::Error("prefs: value for a key of " + std::to_string(key.size()) + " bytes is too long, not stored");
     return;
   }
   Locked([&](State& s) {
+    // Scripts set the same values again every frame and on every launch;
+    // what would write nothing new leaves the commit (and Save's syncs) alone.
+    if (auto it = s.values.find(key); it != s.values.end() && Same(it->second, v)) return;
     s.values[key] = std::move(v);
     s.dirty.insert(key);
   });

@@ -132,6 +132,47 @@ TEST_F(StoreTest, SavedValuesSurviveReopenExactly) {
   EXPECT_EQ(Store::GetInt("after"), 3);
 }
 
+TEST_F(StoreTest, SettingWhatIsAlreadyThereLeavesNothingToWrite) {
+  Store::SetInt("a", 1);
+  Store::SetFloat("f", -0.0f);
+  Store::SetString("s", "x");
+  ASSERT_TRUE(Store::Save());
+  struct Case {
+    const char* name;
+    void (*set)();
+    bool unsaved;
+  } cases[] = {
+      {"same int", [] { Store::SetInt("a", 1); }, false},
+      {"same float bits", [] { Store::SetFloat("f", -0.0f); }, false},
+      {"same text", [] { Store::SetString("s", "x"); }, false},
+      {"float of another sign", [] { Store::SetFloat("f", 0.0f); }, true},
+      {"same number as another type", [] { Store::SetFloat("a", 1.0f); }, true},
+      {"new key", [] { Store::SetString("new", ""); }, true},
+      // Changed and changed back before a commit: the last value is written.
+      {"changed back",
+       [] {
+         Store::SetInt("a", 2);
+         Store::SetInt("a", 1);
+       },
+       true},
+      {"after DeleteAll",
+       [] {
+         Store::DeleteAll();
+         Store::SetInt("a", 1);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.set();
+    EXPECT_EQ(Store::HasUnsaved(), c.unsaved);
+    ASSERT_TRUE(Store::Save());
+  }
+  ProcessState::ResetAll();
+  EXPECT_EQ(Store::GetInt("a"), 1);
+  EXPECT_EQ(Store::Entries().size(), 1u);
+}
+
 TEST_F(StoreTest, ResetForgetsUnsavedAndCloseCommits) {
   Store::SetInt("a", 1);
   ProcessState::ResetAll();
