@@ -1,10 +1,7 @@
 #include "engine/gfx/MeshCache.h"
 
-#include <chrono>
 #include <cstring>
-#include <fstream>
 
-#include "engine/base/ProcessState.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -16,18 +13,15 @@ constexpr uint32_t kMaxVertices = 1u << 22, kMaxSubMeshes = 256, kMaxShapes = 10
 static_assert(sizeof(Vector3) == 12 && sizeof(Vector2) == 8 && sizeof(Color) == 16);
 static_assert(sizeof(MeshCache::Source) == 24);
 
-fs::path DefaultFolder() {
+BuildCache::Folder& TheFolder() {
 #ifdef PURRNOVA_MESH_CACHE
-  return PURRNOVA_MESH_CACHE;
+  static BuildCache::Folder f(PURRNOVA_MESH_CACHE);
 #else
-  return {};
+  static BuildCache::Folder f({});
 #endif
-}
-fs::path& FolderSetting() {
-  static fs::path f = DefaultFolder();
   return f;
 }
-const bool kReg = ProcessState::Register([] { FolderSetting() = DefaultFolder(); });
+const bool kFolderNow = (TheFolder(), true);  // its reset registered before any reset runs
 
 struct Writer {
   std::vector<uint8_t> out;
@@ -76,32 +70,9 @@ struct Reader {
 
 }  // namespace
 
-const fs::path& MeshCache::Folder() { return FolderSetting(); }
-void MeshCache::SetFolder(fs::path folder) { FolderSetting() = std::move(folder); }
-
-fs::path MeshCache::EntryFile(const std::string& path) {
-  if (Folder().empty()) return {};
-  fs::path p = Folder() / path;
-  p += ".mesh";
-  return p;
-}
-
-uint64_t MeshCache::Hash(std::span<const uint8_t> bytes) {
-  // FNV-1a, 64 bits.
-  uint64_t h = 14695981039346656037ull;
-  for (uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
-  return h;
-}
-
-std::optional<MeshCache::Source> MeshCache::Source::Of(const fs::path& file) {
-  std::error_code ec;
-  auto time = fs::last_write_time(file, ec);
-  if (ec) return std::nullopt;
-  auto bytes = Resources::ReadFile(file);
-  if (!bytes) return std::nullopt;
-  return Source{Hash(*bytes), bytes->size(),
-                std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count()};
-}
+const fs::path& MeshCache::Folder() { return TheFolder().path(); }
+void MeshCache::SetFolder(fs::path folder) { TheFolder().Set(std::move(folder)); }
+fs::path MeshCache::EntryFile(const std::string& path) { return TheFolder().Entry(path, ".mesh"); }
 
 std::vector<uint8_t> MeshCache::Encode(const Mesh& m, const Source& source) {
   Writer w;
@@ -147,16 +118,7 @@ std::shared_ptr<Mesh> MeshCache::Decode(std::span<const uint8_t> entry, const fs
   Source made;
   if (!r.Bytes(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof magic) != 0 || !r.Bytes(&made, sizeof made))
     return nullptr;
-  // The size and time first: a match spares reading the file.
-  std::error_code ec;
-  auto size = fs::file_size(source, ec);
-  auto time = fs::last_write_time(source, ec);
-  if (ec) return nullptr;
-  int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch()).count();
-  if (size != made.size || ns != made.time) {
-    auto now = Source::Of(source);
-    if (!now || now->size != made.size || now->hash != made.hash) return nullptr;
-  }
+  if (!made.Matches(source)) return nullptr;
   auto m = Mesh::Create();
   uint32_t n, parts, subs, shapes;
   if (!r.Name(m->name) || !r.Count(n, kMaxVertices) || !r.U32(parts) || (parts & ~(kNormals | kUv | kColors)) ||
@@ -208,26 +170,7 @@ bool MeshCache::Write(const std::string& path, const Mesh& mesh, const fs::path&
     error = file.empty() ? "no mesh cache folder" : "cannot read " + source.string();
     return false;
   }
-  std::error_code ec;
-  fs::create_directories(file.parent_path(), ec);
-  std::vector<uint8_t> bytes = Encode(mesh, *made);
-  // Whole or not at all: a launch running meanwhile reads the old entry or the new.
-  fs::path tmp = file;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) {
-      error = "cannot write " + tmp.string();
-      return false;
-    }
-  }
-  fs::rename(tmp, file, ec);
-  if (ec) {
-    error = "cannot write " + file.string() + ": " + ec.message();
-    return false;
-  }
-  return true;
+  return BuildCache::Write(file, Encode(mesh, *made), error);
 }
 
 }  // namespace engine

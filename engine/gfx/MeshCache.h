@@ -23,18 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/gfx/BuildCache.h"
 #include "engine/gfx/Mesh.h"
 
 namespace engine {
 
 class MeshCache {
  public:
-  // What an entry knows of the file it was made from.
-  struct Source {
-    uint64_t hash = 0, size = 0;
-    int64_t time = 0;
-    static std::optional<Source> Of(const std::filesystem::path& file);
-  };
+  using Source = BuildCache::Source;
 
   // The folder of the entries: the build's, unless set; empty turns the
   // cache off.
@@ -42,7 +38,6 @@ class MeshCache {
   static void SetFolder(std::filesystem::path folder);
   static std::filesystem::path EntryFile(const std::string& path);
 
-  static uint64_t Hash(std::span<const uint8_t> bytes);
   static std::vector<uint8_t> Encode(const Mesh& mesh, const Source& source);
   // The mesh of an entry made from `source` (the JSON file); null when it
   // was made from other bytes or is not whole.

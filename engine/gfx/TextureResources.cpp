@@ -9,6 +9,7 @@
 #include "engine/base/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
+#include "engine/gfx/PictureCache.h"
 #include "engine/picture/ImageCodec.h"
 
 namespace engine {
@@ -62,6 +63,11 @@ std::function<std::vector<uint8_t>()> ReadAgain(const std::filesystem::path& fil
   return [file] { return Resources::ReadFile(file).value_or(std::vector<uint8_t>{}); };
 }
 
+// Its pixels out of the build's picture cache, before the file.
+std::function<bool(DecodedImage&)> Cached(const std::string& path, const std::filesystem::path& file) {
+  return [path, file](DecodedImage& out) { return PictureCache::Read(path, file, out); };
+}
+
 void WarnOnce(const std::string& path, const std::string& what) {
   if (Warned().insert(path).second) Log::Warning("texture \"" + path + "\": " + what);
 }
@@ -103,7 +109,8 @@ std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
   if (ahead) {
     auto tex = Texture2D::Create(1, 1);
     tex->setName(assetcache::LastName(path));
-    tex->LoadImageWhenRead(ahead->width, ahead->height, ahead->alpha, ReadAgain(ahead->file));
+    tex->LoadImageWhenRead(ahead->width, ahead->height, ahead->alpha, ReadAgain(ahead->file),
+                           Cached(path, ahead->file));
     Textures().Put(path, tex);
     return tex;
   }
@@ -125,7 +132,7 @@ std::shared_ptr<Texture2D> TextureResources::Load(const std::string& path) {
   // A file of exactly kHeadBytes counts as longer: it is read again whole.
   bool whole = head.size() < kHeadBytes;
   auto readAgain = ReadAgain(file);
-  if (!head.empty() && tex->LoadImageWhenRead(head, readAgain)) {
+  if (!head.empty() && tex->LoadImageWhenRead(head, readAgain, Cached(path, file))) {
     Textures().Put(path, tex);
     return tex;
   }

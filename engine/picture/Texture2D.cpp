@@ -221,34 +221,47 @@ bool Texture2D::LoadImageWhenRead(std::vector<uint8_t> bytes) {
   return true;
 }
 
-bool Texture2D::LoadImageWhenRead(std::span<const uint8_t> head, std::function<std::vector<uint8_t>()> read) {
+bool Texture2D::LoadImageWhenRead(std::span<const uint8_t> head, std::function<std::vector<uint8_t>()> read,
+                                  std::function<bool(DecodedImage&)> decoded) {
   int w = 0, h = 0;
   bool alpha = false;
   if (!read || !ImageCodec::PeekPng(head, w, h, alpha)) return false;
-  LoadImageWhenRead(w, h, alpha, std::move(read));
+  LoadImageWhenRead(w, h, alpha, std::move(read), std::move(decoded));
   return true;
 }
 
-void Texture2D::LoadImageWhenRead(int width, int height, bool alpha, std::function<std::vector<uint8_t>()> read) {
+void Texture2D::LoadImageWhenRead(int width, int height, bool alpha, std::function<std::vector<uint8_t>()> read,
+                                  std::function<bool(DecodedImage&)> decoded) {
   Adopt(width, height, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, {});
   std::lock_guard<std::mutex> lock(pending_.mutex);
   pending_.source = read;
   pending_.read = std::move(read);
+  pending_.decoded = std::move(decoded);
   pending_.waiting.store(true, std::memory_order_release);
 }
 
 void Texture2D::DecodePending() const {
   std::lock_guard<std::mutex> lock(pending_.mutex);
   if (!pending_.waiting.load(std::memory_order_relaxed)) return;
-  if (!pending_.bytes && pending_.read) pending_.bytes = std::make_shared<const std::vector<uint8_t>>(pending_.read());
   DecodedImage img;
+  // What was decoded ahead counts only for the picture the header showed;
+  // anything else goes to the file.
+  bool ready = !pending_.bytes && pending_.decoded && pending_.decoded(img) && img.width == width_ &&
+               img.height == height_ && img.hasAlpha == (format_ == TextureFormat::RGBA32);
+  if (!ready) {
+    img = {};
+    if (!pending_.bytes && pending_.read)
+      pending_.bytes = std::make_shared<const std::vector<uint8_t>>(pending_.read());
+  }
   // A file that changed since its header was read shows as damaged.
-  if (pending_.bytes && ImageCodec::Decode(*pending_.bytes, img) && img.width == width_ && img.height == height_) {
+  if (ready ||
+      (pending_.bytes && ImageCodec::Decode(*pending_.bytes, img) && img.width == width_ && img.height == height_)) {
     pixels_ = std::move(img.pixels);
   } else {
     Log::Warning("Texture2D \"" + name_ + "\": the picture's data is damaged; it reads as clear");
     pixels_.assign(size_t(width_) * size_t(height_), Store(Color32(0, 0, 0, 0)));
     pending_.source = nullptr;  // read again, it would only warn again
+    pending_.decoded = nullptr;
   }
   pending_.bytes.reset();
   pending_.read = nullptr;
@@ -262,6 +275,7 @@ void Texture2D::DropPending() {
   pending_.bytes.reset();
   pending_.read = nullptr;
   pending_.source = nullptr;
+  pending_.decoded = nullptr;
   pending_.waiting.store(false, std::memory_order_release);
 }
 

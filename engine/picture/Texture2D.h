@@ -17,6 +17,8 @@
 
 namespace engine {
 
+struct DecodedImage;
+
 enum class TextureFormat { RGB24, RGBA32 };
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Clamp, Repeat };
@@ -120,9 +122,14 @@ class Texture2D {
   // The same for a PNG kept in a file: `head` is its start (at least up to
   // the image data), and `read` answers the whole file again when the
   // pixels are first needed, so that nothing is held until then.
-  bool LoadImageWhenRead(std::span<const uint8_t> head, std::function<std::vector<uint8_t>()> read);
+  // `decoded`, when given, is tried first each time: it answers the pixels
+  // decoded already (the build's picture cache), or false to leave them to
+  // the file.
+  bool LoadImageWhenRead(std::span<const uint8_t> head, std::function<std::vector<uint8_t>()> read,
+                         std::function<bool(DecodedImage&)> decoded = nullptr);
   // The same for a PNG whose header was read already: its size and alpha.
-  void LoadImageWhenRead(int width, int height, bool alpha, std::function<std::vector<uint8_t>()> read);
+  void LoadImageWhenRead(int width, int height, bool alpha, std::function<std::vector<uint8_t>()> read,
+                         std::function<bool(DecodedImage&)> decoded = nullptr);
   // Whether the pixels still wait for that decode.
   bool decodeWaiting() const { return pending_.waiting.load(std::memory_order_acquire); }
   // Decodes now what waits (any thread; several may try one texture).
@@ -237,6 +244,7 @@ class Texture2D {
     // The file's reader, kept after the decode; and the count of changes
     // the decoded pixels had, so that pixels changed since stay.
     std::function<std::vector<uint8_t>()> source;
+    std::function<bool(DecodedImage&)> decoded;  // tried before the file
     uint64_t decodedAt = 0;
     Pending() = default;
     Pending(const Pending& o) { *this = o; }
@@ -246,6 +254,7 @@ class Texture2D {
       bytes = o.bytes;
       read = o.read;
       source = o.source;
+      decoded = o.decoded;
       decodedAt = o.decodedAt;
       waiting.store(o.waiting.load(std::memory_order_relaxed), std::memory_order_release);
       return *this;
