@@ -1,11 +1,12 @@
 # purr_asset_pack(TARGET TOOL <tool> FOLDER <assets subfolder or "."> SOURCE_EXT <.json>
-#                 OUT <folder> ENTRY_EXT <.mesh> COMMENT <text>)
+#                 OUT <folder> ENTRY_EXT <.mesh> COMMENT <text> [TESTS <targets>])
 # Runs TOOL (built from the current folder's TOOL.cpp on engine_gfx) over every
 # file of assets/FOLDER with SOURCE_EXT, as `TOOL ASSETS OUT PATH...`, each
 # PATH as scenes name it; its entries go to OUT (a folder of the build, never
-# of the resources), one per file. test_engine_gfx checks the game's own.
+# of the resources), one per file. TESTS are the test binaries that read the
+# game's own entries, built after them.
 function(purr_asset_pack TARGET)
-  cmake_parse_arguments(P "" "TOOL;FOLDER;SOURCE_EXT;OUT;ENTRY_EXT;COMMENT" "" ${ARGN})
+  cmake_parse_arguments(P "" "TOOL;FOLDER;SOURCE_EXT;OUT;ENTRY_EXT;COMMENT" "TESTS" ${ARGN})
   add_executable(${P_TOOL} ${P_TOOL}.cpp)
   target_link_libraries(${P_TOOL} PRIVATE engine_gfx)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/${P_FOLDER}/*${P_SOURCE_EXT})
@@ -26,5 +27,7 @@ function(purr_asset_pack TARGET)
     COMMENT "${P_COMMENT}"
     VERBATIM)
   add_custom_target(${TARGET} ALL DEPENDS ${entries})
-  add_dependencies(test_engine_gfx ${TARGET})
+  foreach(t ${P_TESTS})
+    add_dependencies(${t} ${TARGET})
+  endforeach()
 endfunction()

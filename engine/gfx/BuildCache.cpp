@@ -42,11 +42,12 @@ std::optional<BuildCache::Source> BuildCache::Source::Of(const fs::path& file) {
 }
 
 bool BuildCache::Source::Matches(const fs::path& file) const {
-  std::error_code ec;
-  auto fileSize = fs::file_size(file, ec);
-  auto fileTime = fs::last_write_time(file, ec);
-  if (ec) return false;
-  if (fileSize == size && Nanoseconds(fileTime) == time) return true;
+  std::error_code sizeError, timeError;
+  auto fileSize = fs::file_size(file, sizeError);
+  auto fileTime = fs::last_write_time(file, timeError);
+  // Another size is another file: no need to read it (its decoder will).
+  if (sizeError || timeError || fileSize != size) return false;
+  if (Nanoseconds(fileTime) == time) return true;
   auto now = Of(file);
   return now && now->size == size && now->hash == hash;
 }
