@@ -5,6 +5,7 @@
 
 #include "app/QuitSignals.h"
 #include "engine/base/Commands.h"
+#include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/values/WallClock.h"

@@ -11,6 +11,7 @@
 #include "engine/base/Commands.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/formats/XmlDocument.h"
 #include "engine/text/Shaping.h"

@@ -8,9 +8,12 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Resources.h"
 #include "engine/formats/Http.h"
+#include "engine/formats/JsonFormat.h"
 #include "platform/Settings.h"
 
 using engine::Log;
+
+JSON_FIELDS(ForcedUpdateHelper::JsonKlasa, app_version_goole_play, app_version_ios)
 
 namespace {
 const bool kReset = engine::ProcessState::Register([] { ForcedUpdateHelper::verzijaIgreIzJsona = -1; });

@@ -13,7 +13,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "engine/formats/JsonFormat.h"
 
 namespace engine {
 class HttpRequest;
@@ -48,5 +47,3 @@ class ForcedUpdateHelper : public engine::Component {
   engine::Routine GetAppVersion();
   std::shared_ptr<engine::HttpRequest> zahtev_;
 };
-
-JSON_FIELDS(ForcedUpdateHelper::JsonKlasa, app_version_goole_play, app_version_ios)

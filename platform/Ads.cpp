@@ -3,6 +3,8 @@
 #include <mutex>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "platform/InSceneAds.h"
 #include "platform/ServiceCommands.h"

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"

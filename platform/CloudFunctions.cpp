@@ -1,5 +1,7 @@
 #include "platform/CloudFunctions.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "platform/Device.h"
 #include "platform/Slot.h"

@@ -1,5 +1,7 @@
 #include "platform/Consent.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/MainThread.h"
 #include "platform/ServiceCommands.h"
 #include "platform/Slot.h"

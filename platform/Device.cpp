@@ -6,6 +6,8 @@
 #include <map>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "platform/HostActivity.h"
 #include "platform/Permissions.h"

@@ -1,5 +1,7 @@
 #include "platform/HostActivity.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "platform/ServiceCommands.h"

@@ -1,5 +1,7 @@
 #include "platform/NetworkTime.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/values/WallClock.h"
 #include "platform/Device.h"
 #include "platform/ServiceCommands.h"

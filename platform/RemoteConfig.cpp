@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"

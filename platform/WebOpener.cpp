@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Log.h"
 #include "platform/ServiceCommands.h"
 #include "platform/Slot.h"

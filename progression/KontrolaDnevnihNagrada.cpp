@@ -12,6 +12,7 @@
 #include "decor/DecorKupatilo.h"
 #include "decor/DecorSpavaca.h"
 #include "engine/base/Log.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Transform.h"
 #include "mainscene/KontrolaProtokaKrozEkrane.h"

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/DocumentsAhead.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gfx/AssetCache.h"

@@ -4,6 +4,7 @@
 #include "engine/base/Commands.h"
 #include "engine/core/CoreCommands.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 
 namespace engine {
 

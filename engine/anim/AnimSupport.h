@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -16,7 +16,10 @@
 
 namespace engine::animsupport {
 
-bool LoadJson(const std::string& path, nlohmann::json& out, std::string& error);
+// Reads and parses assets/<path>.json and hands the document to `use`;
+// false, with `error`, when reading, parsing or `use` fails.
+bool WithJson(const std::string& path, const std::function<bool(const nlohmann::json&, std::string&)>& use,
+              std::string& error);
 
 // assets/<path>.json parsed once and kept until unused assets are
 // released; a failure is logged ("<what> <path>: <why>") and not kept.
@@ -32,10 +35,15 @@ std::shared_ptr<const T> LoadCached(
   }();
   (void)hooked;
   if (auto it = cache.find(path); it != cache.end()) return it->second;
-  nlohmann::json doc;
   std::string why;
   std::shared_ptr<const T> made;
-  if (LoadJson(path, doc, why)) made = parse(doc, why);
+  WithJson(
+      path,
+      [&](const nlohmann::json& doc, std::string& w) {
+        made = parse(doc, w);
+        return made != nullptr;
+      },
+      why);
   if (!made) {
     std::string line = std::string(what) + " " + path + ": " + why;
     Log::Error(line);

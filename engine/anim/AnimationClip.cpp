@@ -7,11 +7,11 @@
 #include "engine/anim/AnimSupport.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
 
-using Json = nlohmann::json;
 
 bool ParseWrapMode(const std::string& text, ClipWrapMode& out) {
   static const std::pair<const char*, ClipWrapMode> kNames[] = {
@@ -113,8 +113,9 @@ void AnimationClip::SampleAnimation(GameObject& root, float clipTime) const {
   }
 }
 
-std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& doc, const std::string& name,
+std::shared_ptr<AnimationClip> AnimationClip::FromJson(JsonIn in, const std::string& name,
                                                       std::string& error) {
+  const Json& doc = AsJson(in);
   if (!doc.is_object()) { error = "a clip is a JSON object"; return nullptr; }
   auto clip = std::make_shared<AnimationClip>();
   clip->name = doc.contains("name") && doc["name"].is_string() ? doc["name"].get<std::string>() : name;
@@ -240,7 +241,8 @@ void Fire(GameObject& target, const std::vector<AnimationEvent>& events, const s
   }
 }
 
-bool ParseEvents(const Json& list, std::vector<AnimationEvent>& out, std::string& error) {
+bool ParseEvents(JsonIn in, std::vector<AnimationEvent>& out, std::string& error) {
+  const Json& list = AsJson(in);
   if (!list.is_array()) { error = "events is a list"; return false; }
   for (const auto& e : list) {
     if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("method") ||

@@ -22,9 +22,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/AnimationCurve.h"
+#include "engine/core/JsonView.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -70,7 +69,7 @@ class AnimationClip {
   void SampleAnimation(GameObject& root, float clipTime) const;
 
   // From the data form above; null with the reason in `error`.
-  static std::shared_ptr<AnimationClip> FromJson(const nlohmann::json& doc, const std::string& name,
+  static std::shared_ptr<AnimationClip> FromJson(JsonIn doc, const std::string& name,
                                                  std::string& error);
   // assets/<path>.json, kept until unused assets are released.
   static std::shared_ptr<const AnimationClip> Load(const std::string& path, std::string* error = nullptr);
@@ -95,7 +94,7 @@ void Crossed(const std::vector<AnimationEvent>& events, float length, ClipWrapMo
 // when `stillValid` turns false (a handler stopped or replaced the play).
 void Fire(GameObject& target, const std::vector<AnimationEvent>& events, const std::function<bool()>& stillValid);
 // A list of {"time", "method", "arg"} records.
-bool ParseEvents(const nlohmann::json& list, std::vector<AnimationEvent>& out, std::string& error);
+bool ParseEvents(JsonIn list, std::vector<AnimationEvent>& out, std::string& error);
 }  // namespace timeline
 
 }  // namespace engine

@@ -6,11 +6,11 @@
 
 #include "engine/anim/AnimSupport.h"
 #include "engine/base/Log.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
 
-using Json = nlohmann::json;
 
 namespace {
 
@@ -120,8 +120,9 @@ void AnimatorStateData::JoinClipEvents() const {
   events_ = std::move(all);
 }
 
-bool AnimatorController::ReadState(const Json& s, const AnimatorController& ctl, AnimatorStateData& out,
+bool AnimatorController::ReadState(JsonIn in, const AnimatorController& ctl, AnimatorStateData& out,
                                    std::string& error) {
+  const Json& s = AsJson(in);
   if (!s.is_object() || !Text(s, "name", out.name) || out.name.empty()) {
     error = "a state needs a \"name\"";
     return false;
@@ -253,8 +254,9 @@ int AnimatorController::FindParameter(const std::string& name) const {
   return -1;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const Json& doc, const std::string& path,
+std::shared_ptr<const AnimatorController> AnimatorController::FromJson(JsonIn in, const std::string& path,
                                                                        std::string& error) {
+  const Json& doc = AsJson(in);
   if (!doc.is_object()) { error = "a controller is a JSON object"; return nullptr; }
   auto ctl = std::make_shared<AnimatorController>();
   ctl->path = path;

@@ -47,8 +47,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/anim/AnimationClip.h"
 
 namespace engine {
@@ -128,13 +126,13 @@ class AnimatorController {
 
   // From the data form above; null with the reason in `error`.
   // (The clips of states that give their length wait; see AnimatorStateData.)
-  static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& doc, const std::string& path,
+  static std::shared_ptr<const AnimatorController> FromJson(JsonIn doc, const std::string& path,
                                                             std::string& error);
   // assets/<path>.json, kept until unused assets are released.
   static std::shared_ptr<const AnimatorController> Load(const std::string& path, std::string* error = nullptr);
 
  private:
-  static bool ReadState(const nlohmann::json& s, const AnimatorController& ctl, AnimatorStateData& out,
+  static bool ReadState(JsonIn s, const AnimatorController& ctl, AnimatorStateData& out,
                         std::string& error);
 };
 

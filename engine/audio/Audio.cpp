@@ -10,6 +10,7 @@
 #include "engine/audio/SampleRing.h"
 #include "engine/base/Commands.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 
 namespace engine {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -112,8 +113,9 @@ void AudioMixer::set_pitch(float ratio) {
   pitch_ = std::clamp(ratio, PitchShifter::kMinRatio, PitchShifter::kMaxRatio);
 }
 
-bool FieldCodec<std::shared_ptr<AudioMixer>>::Read(const Json& v, std::shared_ptr<AudioMixer>& out, LoadContext& ctx,
+bool FieldCodec<std::shared_ptr<AudioMixer>>::Read(JsonIn in, std::shared_ptr<AudioMixer>& out, LoadContext& ctx,
                                                     std::string& err) {
+  const Json& v = AsJson(in);
   if (v.is_null()) {
     out = nullptr;
     return true;

@@ -57,8 +57,11 @@ class AudioMixer {
 
 template <>
 struct FieldCodec<std::shared_ptr<AudioMixer>> {
-  static bool Read(const Json& v, std::shared_ptr<AudioMixer>& out, LoadContext& ctx, std::string& err);
-  static Json Write(const std::shared_ptr<AudioMixer>& m) { return m ? Json(m->name()) : Json(nullptr); }
+  static bool Read(JsonIn v, std::shared_ptr<AudioMixer>& out, LoadContext& ctx, std::string& err);
+  static void Write(const std::shared_ptr<AudioMixer>& m, JsonOut out) {
+    if (m) out.SetString(m->name());
+    else out.SetNull();
+  }
   static void Copy(const std::shared_ptr<AudioMixer>& s, std::shared_ptr<AudioMixer>& d, const RefMap&) { d = s; }
 };
 

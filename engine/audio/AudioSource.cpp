@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 
 namespace engine {
 
@@ -70,8 +71,9 @@ void AudioSource::OnDisable() { voice_->Stop(); }
 float AudioListener::volume() { return Audio::Volume(); }
 void AudioListener::setVolume(float v) { Audio::SetVolume(v); }
 
-bool FieldCodec<std::shared_ptr<AudioClip>>::Read(const Json& v, std::shared_ptr<AudioClip>& out, LoadContext& ctx,
+bool FieldCodec<std::shared_ptr<AudioClip>>::Read(JsonIn in, std::shared_ptr<AudioClip>& out, LoadContext& ctx,
                                                    std::string& err) {
+  const Json& v = AsJson(in);
   if (v.is_null()) {
     out = nullptr;
     return true;

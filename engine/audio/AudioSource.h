@@ -55,8 +55,11 @@ class AudioListener : public Component {
 
 template <>
 struct FieldCodec<std::shared_ptr<AudioClip>> {
-  static bool Read(const Json& v, std::shared_ptr<AudioClip>& out, LoadContext& ctx, std::string& err);
-  static Json Write(const std::shared_ptr<AudioClip>& c) { return c ? Json(c->name()) : Json(nullptr); }
+  static bool Read(JsonIn v, std::shared_ptr<AudioClip>& out, LoadContext& ctx, std::string& err);
+  static void Write(const std::shared_ptr<AudioClip>& c, JsonOut out) {
+    if (c) out.SetString(c->name());
+    else out.SetNull();
+  }
   static void Copy(const std::shared_ptr<AudioClip>& s, std::shared_ptr<AudioClip>& d, const RefMap&) { d = s; }
 };
 

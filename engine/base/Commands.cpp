@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 std::map<std::string, CommandInfo>& Table() {

@@ -1,18 +1,22 @@
 #pragma once
 // Vectors, rotations, colours and matrices in the engine's conventions:
 // left-handed, y up, z forward; Euler angles in degrees applied z, x, y.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 namespace engine {
+
+// std::min and std::max, without <algorithm> in a header nearly every
+// source includes.
+inline float Min(float a, float b) { return b < a ? b : a; }
+inline float Max(float a, float b) { return a < b ? b : a; }
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 constexpr float kEpsilon = 1e-5f;
 
-inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
+inline float Clamp(float v, float lo, float hi) { return Min(Max(v, lo), hi); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
@@ -110,8 +114,8 @@ struct Vector3 {
     if (d < 1e-15f) return 0;
     return std::acos(Clamp(Dot(a, b) / d, -1, 1)) * kRad2Deg;
   }
-  static Vector3 Min(Vector3 a, Vector3 b) { return {std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)}; }
-  static Vector3 Max(Vector3 a, Vector3 b) { return {std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)}; }
+  static Vector3 Min(Vector3 a, Vector3 b) { return {engine::Min(a.x, b.x), engine::Min(a.y, b.y), engine::Min(a.z, b.z)}; }
+  static Vector3 Max(Vector3 a, Vector3 b) { return {engine::Max(a.x, b.x), engine::Max(a.y, b.y), engine::Max(a.z, b.z)}; }
 };
 inline Vector3 operator*(float s, Vector3 v) { return v * s; }
 
@@ -208,7 +212,7 @@ struct Quaternion {
   static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
     float a = Angle(from, to);
     if (a == 0) return to;
-    return SlerpUnclamped(from, to, std::min(1.0f, maxDegrees / a));
+    return SlerpUnclamped(from, to, Min(1.0f, maxDegrees / a));
   }
   static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up()) {
     Vector3 f = forward.normalized();

@@ -2,7 +2,21 @@
 
 #include <unordered_map>
 
+#include "engine/core/Json.h"
+
 namespace engine {
+
+Json ValueOf(const FieldInfo& field, const void* obj) {
+  Json out;
+  field.get(obj, Out(out));
+  return out;
+}
+
+Json ValueOf(const StaticInfo& field) {
+  Json out;
+  field.get(Out(out));
+  return out;
+}
 namespace {
 struct Registry {
   std::unordered_map<std::type_index, std::unique_ptr<ClassInfo>> byType;

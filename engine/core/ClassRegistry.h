@@ -12,14 +12,11 @@
 // scene name that must differ from the member's is spelt out, with FieldAs.
 // The driver's `fields CLASS` lists what a class registers.
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/MemberField.h"
@@ -28,7 +25,6 @@
 namespace engine {
 
 class Component;
-using Json = nlohmann::json;
 
 // Fields and methods take a component as its Component* (passed as void*;
 // a holder of statics as itself) and cast it to their own class, which
@@ -37,20 +33,21 @@ struct FieldInfo {
   std::string name;
   std::string (*type)() = nullptr;  // FieldTypeName of the member, worked out when listed
   // Scene value to field; false (with `error`) when the value does not fit.
-  std::function<bool(void* obj, const Json& value, LoadContext& ctx, std::string& error)> set;
-  std::function<Json(const void* obj)> get;
+  std::function<bool(void* obj, JsonIn value, LoadContext& ctx, std::string& error)> set;
+  // The field's value, written into `out`.
+  std::function<void(const void* obj, JsonOut out)> get;
   // Copies the field for an instantiated copy, remapping references.
   std::function<void(const void* src, void* dst, const RefMap& map)> copy;
   // Reads ahead, on any thread, what setting the value will load (a
   // picture's header) or its component will read (a document), for fields
   // whose codec can or whose registration says so; null for the rest.
-  void (*readAhead)(const Json& value) = nullptr;
+  void (*readAhead)(JsonIn value) = nullptr;
 };
 
 // A field type's read-ahead: its codec's ReadAhead where it has one.
 template <class F>
-constexpr void (*ReadAheadOf())(const Json&) {
-  if constexpr (requires(const Json& v) { FieldCodec<F>::ReadAhead(v); }) return &FieldCodec<F>::ReadAhead;
+constexpr void (*ReadAheadOf())(JsonIn) {
+  if constexpr (requires(JsonIn v) { FieldCodec<F>::ReadAhead(v); }) return &FieldCodec<F>::ReadAhead;
   else return nullptr;
 }
 
@@ -61,8 +58,8 @@ struct MethodInfo {
 
 struct StaticInfo {
   std::string name;
-  std::function<Json()> get;
-  std::function<bool(const Json&)> set;
+  std::function<void(JsonOut out)> get;
+  std::function<bool(JsonIn)> set;
 };
 
 struct ClassInfo {
@@ -120,7 +117,7 @@ class ClassBuilder {
   // A field whose value names what `readAhead` reads ahead while the scene
   // is built (a document its component parses when it wakes up).
   template <class U, class F>
-  ClassBuilder& Field(MemberField<U, F> field, void (*readAhead)(const Json&)) {
+  ClassBuilder& Field(MemberField<U, F> field, void (*readAhead)(JsonIn)) {
     Field(field);
     info_->fields.back().readAhead = readAhead;
     return *this;
@@ -131,10 +128,10 @@ class ClassBuilder {
     FieldInfo f;
     f.name = name;
     f.type = &FieldTypeName<F>;
-    f.set = [member](void* o, const Json& v, LoadContext& ctx, std::string& err) {
+    f.set = [member](void* o, JsonIn v, LoadContext& ctx, std::string& err) {
       return FieldCodec<F>::Read(v, Self(o)->*member, ctx, err);
     };
-    f.get = [member](const void* o) { return FieldCodec<F>::Write(Self(o)->*member); };
+    f.get = [member](const void* o, JsonOut out) { FieldCodec<F>::Write(Self(o)->*member, out); };
     f.copy = [member](const void* s, void* d, const RefMap& map) {
       FieldCodec<F>::Copy(Self(s)->*member, Self(d)->*member, map);
     };
@@ -161,8 +158,8 @@ class ClassBuilder {
   ClassBuilder& Static(const char* name, F* ptr) {
     StaticInfo s;
     s.name = name;
-    s.get = [ptr] { return FieldCodec<F>::Write(*ptr); };
-    s.set = [ptr](const Json& v) {
+    s.get = [ptr](JsonOut out) { FieldCodec<F>::Write(*ptr, out); };
+    s.set = [ptr](JsonIn v) {
       LoadContext ctx;
       std::string err;
       return FieldCodec<F>::Read(v, *ptr, ctx, err);

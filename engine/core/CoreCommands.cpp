@@ -5,6 +5,7 @@
 #include "engine/base/Commands.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 
@@ -57,7 +58,7 @@ void RegisterCoreCommands() {
     if (!ci) throw CommandError("no class named " + cls);
     const StaticInfo* s = ci->FindStatic(field);
     if (!s) throw CommandError(cls + " has no readable field " + field);
-    return Json{{"value", s->get()}};
+    return Json{{"value", ValueOf(*s)}};
   });
   Commands::Add("send PATH METHOD [ARG]",
                 "call a registered method on an object's components, as a button's script or the host would",

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 
 namespace engine {
@@ -50,7 +51,8 @@ void DocumentsAhead::ReadJson(const std::string& path) {
   if (A().claimed.count(path)) A().docs.emplace(path, std::move(read));
 }
 
-void DocumentsAhead::JsonField(const nlohmann::json& value) {
+void DocumentsAhead::JsonField(JsonIn in) {
+  const Json& value = AsJson(in);
   if (value.is_string() && !value.get_ref<const std::string&>().empty()) ReadJson(value.get_ref<const std::string&>());
 }
 

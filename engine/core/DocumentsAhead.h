@@ -15,7 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/JsonView.h"
 
 namespace engine {
 
@@ -25,7 +27,7 @@ class DocumentsAhead {
   // nothing when the file is missing (its load says why).
   static void ReadJson(const std::string& path);
   // A field's read-ahead, for a field naming a JSON resource by path.
-  static void JsonField(const nlohmann::json& value);
+  static void JsonField(JsonIn value);
   // `text`, as the resource `path` reads now, parsed as JSON (discarded
   // where it is not): the document read ahead from the same text, taken
   // once, else parsed here.

@@ -3,26 +3,36 @@
 // copied into an instantiated copy. Modules add their own types (textures,
 // clips, ...) by specialising FieldCodec; a codec whose type's own name
 // does not tell its scene form gives a TypeName() (see FieldTypeName).
+// Codecs read a JsonIn and write a JsonOut (engine/core/JsonView.h); one
+// that needs the document itself is defined in a source that includes
+// engine/core/Json.h.
 #include <functional>
-#include <map>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Math.h"
+#include "engine/core/JsonView.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-using Json = nlohmann::json;
 class GameObject;
 class Component;
 
-// Original object -> its copy, while instantiating.
-using RefMap = std::map<const void*, void*>;
+// Original object or component -> its copy, while instantiating: filled
+// first, then looked up.
+class RefMap {
+ public:
+  void Add(const void* original, void* copy);
+  void* Find(const void* original) const;  // null: not part of the copy
+
+ private:
+  mutable std::vector<std::pair<const void*, void*>> entries_;
+  mutable bool sorted_ = true;
+};
 
 // What a scene load knows while it sets fields: reference lookups are
 // deferred until every object of the file exists.
@@ -37,7 +47,8 @@ template <class T, class Enable = void>
 struct FieldCodec;
 
 namespace codec {
-bool ReadFloats(const Json& v, float* out, int n, int minN, std::string& err);
+bool ReadFloats(JsonIn v, float* out, int n, int minN, std::string& err);
+void WriteFloats(const float* in, int n, JsonOut out);
 GameObject* ResolveObject(const std::string& path, LoadContext& ctx, std::string& err);
 Component* FindComponent(GameObject* o, const std::function<bool(Component*)>& match);
 std::string PathOf(const GameObject* o);
@@ -55,49 +66,55 @@ std::string FieldTypeName() {
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-  static bool Read(const Json& v, T& out, LoadContext&, std::string& err) {
-    if (!v.is_number()) { err = "expected a number"; return false; }
+  static bool Read(JsonIn v, T& out, LoadContext&, std::string& err) {
+    if (!v.IsNumber()) { err = "expected a number"; return false; }
     if constexpr (std::is_integral_v<T>) {
-      if (!v.is_number_integer() && !v.is_number_unsigned()) { err = "expected a whole number"; return false; }
+      if (!v.IsWhole()) { err = "expected a whole number"; return false; }
+      out = v.IsUnsigned() ? static_cast<T>(v.AsUnsigned()) : static_cast<T>(v.AsWhole());
+    } else {
+      out = static_cast<T>(v.AsDouble());
     }
-    out = v.get<T>();
     return true;
   }
-  static Json Write(const T& v) { return v; }
+  static void Write(const T& v, JsonOut out) {
+    if constexpr (std::is_floating_point_v<T>) out.SetDouble(v);
+    else if constexpr (std::is_unsigned_v<T>) out.SetUnsigned(v);
+    else out.SetWhole(v);
+  }
   static void Copy(const T& s, T& d, const RefMap&) { d = s; }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
-  static bool Read(const Json& v, T& out, LoadContext&, std::string& err) {
-    if (!v.is_number_integer()) { err = "expected a whole number"; return false; }
-    out = static_cast<T>(v.get<int>());
+  static bool Read(JsonIn v, T& out, LoadContext&, std::string& err) {
+    if (!v.IsWhole()) { err = "expected a whole number"; return false; }
+    out = static_cast<T>(static_cast<int>(v.AsWhole()));
     return true;
   }
-  static Json Write(const T& v) { return static_cast<int>(v); }
+  static void Write(const T& v, JsonOut out) { out.SetWhole(static_cast<int>(v)); }
   static void Copy(const T& s, T& d, const RefMap&) { d = s; }
 };
 
 template <>
 struct FieldCodec<bool> {
-  static bool Read(const Json& v, bool& out, LoadContext&, std::string& err) {
-    if (v.is_boolean()) { out = v.get<bool>(); return true; }
-    if (v.is_number_integer()) { out = v.get<int>() != 0; return true; }
+  static bool Read(JsonIn v, bool& out, LoadContext&, std::string& err) {
+    if (v.IsBool()) { out = v.AsBool(); return true; }
+    if (v.IsWhole()) { out = v.AsWhole() != 0; return true; }
     err = "expected true or false";
     return false;
   }
-  static Json Write(const bool& v) { return v; }
+  static void Write(const bool& v, JsonOut out) { out.SetBool(v); }
   static void Copy(const bool& s, bool& d, const RefMap&) { d = s; }
 };
 
 template <>
 struct FieldCodec<std::string> {
-  static bool Read(const Json& v, std::string& out, LoadContext&, std::string& err) {
-    if (!v.is_string()) { err = "expected a text"; return false; }
-    out = v.get<std::string>();
+  static bool Read(JsonIn v, std::string& out, LoadContext&, std::string& err) {
+    if (!v.IsString()) { err = "expected a text"; return false; }
+    out = v.AsString();
     return true;
   }
-  static Json Write(const std::string& v) { return v; }
+  static void Write(const std::string& v, JsonOut out) { out.SetString(v); }
   static void Copy(const std::string& s, std::string& d, const RefMap&) { d = s; }
   static std::string TypeName() { return "string"; }
 };
@@ -107,14 +124,10 @@ struct FieldCodec<std::string> {
 template <class T, int N, int MinN>
 struct FloatsCodec {
   static_assert(sizeof(T) == N * sizeof(float) && std::is_standard_layout_v<T>);
-  static bool Read(const Json& v, T& out, LoadContext&, std::string& err) {
+  static bool Read(JsonIn v, T& out, LoadContext&, std::string& err) {
     return codec::ReadFloats(v, reinterpret_cast<float*>(&out), N, MinN, err);
   }
-  static Json Write(const T& o) {
-    Json a = Json::array();
-    for (int i = 0; i < N; ++i) a.push_back(reinterpret_cast<const float*>(&o)[i]);
-    return a;
-  }
+  static void Write(const T& o, JsonOut out) { codec::WriteFloats(reinterpret_cast<const float*>(&o), N, out); }
   static void Copy(const T& s, T& d, const RefMap&) { d = s; }
 };
 template <> struct FieldCodec<Vector2> : FloatsCodec<Vector2, 2, 2> {};
@@ -126,25 +139,26 @@ template <> struct FieldCodec<Rect> : FloatsCodec<Rect, 4, 4> {};
 // Rotations are written as Euler angles in degrees.
 template <>
 struct FieldCodec<Quaternion> {
-  static bool Read(const Json& v, Quaternion& out, LoadContext& ctx, std::string& err) {
+  static bool Read(JsonIn v, Quaternion& out, LoadContext& ctx, std::string& err) {
     Vector3 e;
     if (!FieldCodec<Vector3>::Read(v, e, ctx, err)) return false;
     out = Quaternion::Euler(e);
     return true;
   }
-  static Json Write(const Quaternion& q) { return FieldCodec<Vector3>::Write(q.eulerAngles()); }
+  static void Write(const Quaternion& q, JsonOut out) { FieldCodec<Vector3>::Write(q.eulerAngles(), out); }
   static void Copy(const Quaternion& s, Quaternion& d, const RefMap&) { d = s; }
   static std::string TypeName() { return "Quaternion (Euler degrees)"; }
 };
 
 template <class T>
 struct FieldCodec<std::vector<T>> {
-  static bool Read(const Json& v, std::vector<T>& out, LoadContext& ctx, std::string& err) {
-    if (!v.is_array()) { err = "expected a list"; return false; }
+  static bool Read(JsonIn v, std::vector<T>& out, LoadContext& ctx, std::string& err) {
+    if (!v.IsArray()) { err = "expected a list"; return false; }
+    const size_t n = v.Size();
     out.clear();
-    out.resize(v.size());
-    for (size_t i = 0; i < v.size(); ++i) {
-      if (!FieldCodec<T>::Read(v[i], out[i], ctx, err)) {
+    out.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      if (!FieldCodec<T>::Read(v.At(i), out[i], ctx, err)) {
         err = "item " + std::to_string(i) + ": " + err;
         return false;
       }
@@ -152,16 +166,15 @@ struct FieldCodec<std::vector<T>> {
     return true;
   }
   // A list reads ahead what its items would.
-  static void ReadAhead(const Json& v)
-    requires requires(const Json& x) { FieldCodec<T>::ReadAhead(x); }
+  static void ReadAhead(JsonIn v)
+    requires requires(JsonIn x) { FieldCodec<T>::ReadAhead(x); }
   {
-    if (v.is_array())
-      for (const Json& x : v) FieldCodec<T>::ReadAhead(x);
+    if (!v.IsArray()) return;
+    for (size_t i = 0, n = v.Size(); i < n; ++i) FieldCodec<T>::ReadAhead(v.At(i));
   }
-  static Json Write(const std::vector<T>& v) {
-    Json a = Json::array();
-    for (const auto& x : v) a.push_back(FieldCodec<T>::Write(x));
-    return a;
+  static void Write(const std::vector<T>& v, JsonOut out) {
+    out.SetArray();
+    for (const auto& x : v) FieldCodec<T>::Write(x, out.Append());
   }
   static void Copy(const std::vector<T>& s, std::vector<T>& d, const RefMap& map) {
     d.resize(s.size());
@@ -175,10 +188,10 @@ struct FieldCodec<std::vector<T>> {
 // component of the field's class on that object.
 template <class T>
 struct FieldCodec<Ref<T>> {
-  static bool Read(const Json& v, Ref<T>& out, LoadContext& ctx, std::string& err) {
-    if (v.is_null()) { out = nullptr; return true; }
-    if (!v.is_string()) { err = "expected an object path or null"; return false; }
-    std::string path = v.get<std::string>();
+  static bool Read(JsonIn v, Ref<T>& out, LoadContext& ctx, std::string& err) {
+    if (v.IsNull()) { out = nullptr; return true; }
+    if (!v.IsString()) { err = "expected an object path or null"; return false; }
+    std::string path = v.AsString();
     Ref<T>* target = &out;
     ctx.fixups.push_back([path, target, &ctx] {
       std::string e;
@@ -195,20 +208,20 @@ struct FieldCodec<Ref<T>> {
     });
     return true;
   }
-  static Json Write(const Ref<T>& r) {
-    if (!r) return nullptr;
-    return codec::PathOf(r.get());
+  static void Write(const Ref<T>& r, JsonOut out) {
+    if (!r) out.SetNull();
+    else out.SetString(codec::PathOf(r.get()));
   }
   static void Copy(const Ref<T>& s, Ref<T>& d, const RefMap& map) {
     if constexpr (std::is_base_of_v<Component, T>) {
       // Copies are known by their Component base, which need not be at
       // the start of T.
       const Component* src = s.get();
-      auto it = src ? map.find(src) : map.end();
-      d = it == map.end() ? s : Ref<T>(static_cast<T*>(static_cast<Component*>(it->second)));
+      void* copy = src ? map.Find(src) : nullptr;
+      d = copy ? Ref<T>(static_cast<T*>(static_cast<Component*>(copy))) : s;
     } else {
-      auto it = map.find(static_cast<const void*>(s.get()));
-      d = it == map.end() ? s : Ref<T>(static_cast<T*>(it->second));
+      void* copy = map.Find(static_cast<const void*>(s.get()));
+      d = copy ? Ref<T>(static_cast<T*>(copy)) : s;
     }
   }
 };
@@ -216,6 +229,6 @@ struct FieldCodec<Ref<T>> {
 // Types a scene file can set and the driver can read: those with a codec
 // (visible where this is asked).
 template <class T>
-concept HasFieldCodec = requires(const T& v) { FieldCodec<T>::Write(v); };
+concept HasFieldCodec = requires(const T& v, JsonOut out) { FieldCodec<T>::Write(v, out); };
 
 }  // namespace engine

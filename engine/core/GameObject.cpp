@@ -196,7 +196,7 @@ std::shared_ptr<GameObject> CloneTree(GameObject* src, RefMap& map,
   dt.setLocalPosition(st.localPosition());
   dt.setLocalRotation(st.localRotation());
   dt.setLocalScale(st.localScale());
-  map[src] = dst.get();
+  map.Add(src, dst.get());
   for (auto& c : src->components()) {
     if (c->destroyed()) continue;
     const ClassInfo* ci = c->classInfo();
@@ -207,7 +207,7 @@ std::shared_ptr<GameObject> CloneTree(GameObject* src, RefMap& map,
     auto copy = ci->factory();
     copy->setEnabled(c->enabled());
     Component* raw = dst->AddComponent(std::move(copy));
-    map[c.get()] = raw;
+    map.Add(c.get(), raw);
     pairs.emplace_back(c.get(), raw);
   }
   for (int i = 0; i < st.childCount(); ++i) {
@@ -262,8 +262,7 @@ Component* InstantiateComponent(Component* original, Transform* parent) {
   }
   RefMap map;
   Place(&original->gameObject(), parent, false, map);
-  auto it = map.find(original);
-  return it == map.end() ? nullptr : static_cast<Component*>(it->second);
+  return static_cast<Component*>(map.Find(original));
 }
 
 GameObject* Instantiate(GameObject* original, Vector3 position, Quaternion rotation, Transform* parent) {

@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 
 namespace engine {

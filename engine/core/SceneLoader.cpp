@@ -21,14 +21,13 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/DocumentsAhead.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/formats/JsonFormat.h"
 
 namespace engine {
 namespace {
-using Json = nlohmann::json;
-
 constexpr int kMaxTemplateDepth = 8;
 
 // A template file read and parsed, or why it could not be.
@@ -85,7 +84,7 @@ void TemplatesIn(const Json& spec, std::vector<std::string>& out) {
 // The fields of a file's components that read something ahead (a
 // picture's header), with their values, to be read once the file is handed
 // over: the build would otherwise open each of those files itself.
-using FieldReads = std::vector<std::pair<void (*)(const Json&), Json>>;
+using FieldReads = std::vector<std::pair<void (*)(JsonIn), Json>>;
 void FieldsToReadAhead(const Json& spec, FieldReads& out) {
   if (spec.is_array()) {
     for (const Json& x : spec) FieldsToReadAhead(x, out);

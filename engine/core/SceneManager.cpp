@@ -8,6 +8,7 @@
 #include "engine/base/LoaderPages.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneLoader.h"

@@ -27,16 +27,16 @@ concept SceneRecord = requires { std::tuple_size<std::remove_cvref_t<decltype(T:
 
 template <SceneRecord T>
 struct FieldCodec<T, void> {
-  static bool Read(const Json& v, T& out, LoadContext& ctx, std::string& err) {
-    if (!v.is_object()) {
+  static bool Read(JsonIn v, T& out, LoadContext& ctx, std::string& err) {
+    if (!v.IsObject()) {
       err = "expected an object";
       return false;
     }
-    for (auto it = v.begin(); it != v.end(); ++it) {
+    for (const std::string& key : v.Keys()) {
       bool known = false;
-      std::apply([&](const auto&... f) { ((known = known || it.key() == f.name), ...); }, T::kFields);
+      std::apply([&](const auto&... f) { ((known = known || key == f.name), ...); }, T::kFields);
       if (!known) {
-        err = "unknown field " + it.key();
+        err = "unknown field " + key;
         return false;
       }
     }
@@ -44,9 +44,10 @@ struct FieldCodec<T, void> {
     std::apply(
         [&](const auto&... f) {
           auto one = [&](const auto& field) {
-            if (!ok || !v.contains(field.name)) return;
+            JsonIn value(nullptr);
+            if (!ok || !v.Find(field.name, value)) return;
             using F = std::remove_cvref_t<decltype(out.*(field.member))>;
-            if (!FieldCodec<F>::Read(v[field.name], out.*(field.member), ctx, err)) {
+            if (!FieldCodec<F>::Read(value, out.*(field.member), ctx, err)) {
               err = std::string(field.name) + ": " + err;
               ok = false;
             }
@@ -56,14 +57,14 @@ struct FieldCodec<T, void> {
         T::kFields);
     return ok;
   }
-  static Json Write(const T& r) {
-    Json o = Json::object();
+  static void Write(const T& r, JsonOut out) {
+    out.SetObject();
     std::apply(
         [&](const auto&... f) {
-          ((o[f.name] = FieldCodec<std::remove_cvref_t<decltype(r.*(f.member))>>::Write(r.*(f.member))), ...);
+          (FieldCodec<std::remove_cvref_t<decltype(r.*(f.member))>>::Write(r.*(f.member), out.Member(f.name)),
+           ...);
         },
         T::kFields);
-    return o;
   }
   static void Copy(const T& s, T& d, const RefMap& map) {
     std::apply(

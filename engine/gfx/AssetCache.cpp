@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/DocumentsAhead.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 
 namespace engine::assetcache {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/FieldCodec.h"
 
 namespace engine {
@@ -22,22 +24,23 @@ void Register(std::function<size_t()> dropUnused, std::function<void()> clear);
 std::string LastName(const std::string& path);
 // The document of "<path>.json"; none (with an error line naming `kind`)
 // when the file is missing or not JSON.
-std::optional<Json> ReadJson(const std::string& path, const char* kind);
+std::optional<nlohmann::json> ReadJson(const std::string& path, const char* kind);
 
 // Scene fields of resources kept as JSON files (materials, meshes): a
 // path, an inline object of the file form, or null.
 template <class T>
-bool ReadPathOrInline(const Json& v, std::shared_ptr<T>& out, std::string& err, const char* kind) {
-  if (v.is_null()) {
+bool ReadPathOrInline(JsonIn v, std::shared_ptr<T>& out, std::string& err, const char* kind) {
+  if (v.IsNull()) {
     out = nullptr;
     return true;
   }
-  if (v.is_string()) {
-    out = T::Load(v.get<std::string>());
-    if (!out) err = std::string("no ") + kind + " \"" + v.get<std::string>() + "\"";
+  if (v.IsString()) {
+    const std::string& path = v.AsString();
+    out = T::Load(path);
+    if (!out) err = std::string("no ") + kind + " \"" + path + "\"";
     return out != nullptr;
   }
-  if (v.is_object()) {
+  if (v.IsObject()) {
     out = T::FromJson(v, err);
     return out != nullptr;
   }
@@ -45,10 +48,10 @@ bool ReadPathOrInline(const Json& v, std::shared_ptr<T>& out, std::string& err, 
   return false;
 }
 template <class T>
-Json WritePathOrInline(const std::shared_ptr<T>& item) {
-  if (!item) return nullptr;
-  if (!item->resourcePath().empty()) return item->resourcePath();
-  return item->ToJson();
+void WritePathOrInline(const std::shared_ptr<T>& item, JsonOut out) {
+  if (!item) out.SetNull();
+  else if (!item->resourcePath().empty()) out.SetString(item->resourcePath());
+  else item->ToJson(out);
 }
 }  // namespace assetcache
 

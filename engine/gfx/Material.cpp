@@ -1,6 +1,7 @@
 #include "engine/gfx/Material.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
 #include "engine/gfx/TextureResources.h"
@@ -20,7 +21,7 @@ Json Floats(const T& v, int n) {
   return a;
 }
 template <class T>
-T ValueOr(const std::map<std::string, T>& m, const std::string& name, T fallback) {
+T ValueOr(const NameMap<T>& m, const std::string& name, T fallback) {
   auto it = m.find(name);
   return it == m.end() ? fallback : it->second;
 }
@@ -138,7 +139,8 @@ bool Material::HasProperty(const std::string& name) const {
   return textures_.count(name) || floats_.count(name) || colors_.count(name) || vectors_.count(name);
 }
 
-std::shared_ptr<Material> Material::FromJson(const Json& doc, std::string& error) {
+std::shared_ptr<Material> Material::FromJson(JsonIn in, std::string& error) {
+  const Json& doc = AsJson(in);
   if (!doc.is_object()) {
     error = "a material is an object";
     return nullptr;
@@ -216,7 +218,7 @@ std::shared_ptr<Material> Material::FromJson(const Json& doc, std::string& error
   return m;
 }
 
-Json Material::ToJson() const {
+void Material::ToJson(JsonOut out) const {
   Json j = {{"name", name_}, {"shader", shader_}, {"renderQueue", renderQueue_}};
   Json tex = Json::object(), fl = Json::object(), co = Json::object(), ve = Json::object();
   for (auto& [n, t] : textures_)
@@ -230,7 +232,7 @@ Json Material::ToJson() const {
   j["floats"] = fl;
   j["colors"] = co;
   j["vectors"] = ve;
-  return j;
+  AsJson(out) = std::move(j);
 }
 
 std::shared_ptr<Material> Material::Load(const std::string& path) {
@@ -249,12 +251,14 @@ std::shared_ptr<Material> Material::Load(const std::string& path) {
   return m;
 }
 
-bool FieldCodec<std::shared_ptr<Material>>::Read(const Json& v, std::shared_ptr<Material>& out, LoadContext&,
+bool FieldCodec<std::shared_ptr<Material>>::Read(JsonIn in, std::shared_ptr<Material>& out, LoadContext&,
                                          std::string& err) {
+  const Json& v = AsJson(in);
   return assetcache::ReadPathOrInline(v, out, err, "material");
 }
 
-void FieldCodec<std::shared_ptr<Material>>::ReadAhead(const Json& v) {
+void FieldCodec<std::shared_ptr<Material>>::ReadAhead(JsonIn in) {
+  const Json& v = AsJson(in);
   if (!v.is_object()) return;
   // A texture entry as ReadTexture takes it: a path, or an object with one.
   auto ahead = [](const Json& t) {
@@ -271,6 +275,9 @@ void FieldCodec<std::shared_ptr<Material>>::ReadAhead(const Json& v) {
     for (const Json& t : *ts) ahead(t);
 }
 
-Json FieldCodec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& m) { return assetcache::WritePathOrInline(m); }
+void FieldCodec<std::shared_ptr<Material>>::Write(const std::shared_ptr<Material>& m, JsonOut to) {
+  Json& out = AsJson(to);
+  assetcache::WritePathOrInline(m, out);
+}
 
 }  // namespace engine

@@ -24,12 +24,12 @@
 //
 // Scene files set a material field by path ("material": "Materials/Room"),
 // by an inline object of the same form (a material of its own), or null.
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/NameMap.h"
 #include "engine/core/ChangeStamp.h"
 #include "engine/core/FieldCodec.h"
 
@@ -59,8 +59,8 @@ class Material {
   // error line when the file is missing or malformed.
   static std::shared_ptr<Material> Load(const std::string& path);
   // A new material from the file form; nullptr with `error` on a fault.
-  static std::shared_ptr<Material> FromJson(const Json& doc, std::string& error);
-  Json ToJson() const;
+  static std::shared_ptr<Material> FromJson(JsonIn doc, std::string& error);
+  void ToJson(JsonOut out) const;
   // The resource path it was loaded from (empty for made and copied ones).
   const std::string& resourcePath() const { return resourcePath_; }
 
@@ -119,10 +119,10 @@ class Material {
   Vector4 GetVector(const std::string& name) const;
   bool HasProperty(const std::string& name) const;
 
-  const std::map<std::string, TextureProperty>& textures() const { return textures_; }
-  const std::map<std::string, float>& floats() const { return floats_; }
-  const std::map<std::string, Color>& colors() const { return colors_; }
-  const std::map<std::string, Vector4>& vectors() const { return vectors_; }
+  const NameMap<TextureProperty>& textures() const { return textures_; }
+  const NameMap<float>& floats() const { return floats_; }
+  const NameMap<Color>& colors() const { return colors_; }
+  const NameMap<Vector4>& vectors() const { return vectors_; }
 
   // The ChangeStamp of the latest change through a setter; what the
   // textures hold is kept by their own versions.
@@ -135,20 +135,20 @@ class Material {
   std::string shader_;
   std::string resourcePath_;
   int renderQueue_ = kDefaultRenderQueue;
-  std::map<std::string, TextureProperty> textures_;
-  std::map<std::string, float> floats_;
-  std::map<std::string, Color> colors_;
-  std::map<std::string, Vector4> vectors_;
+  NameMap<TextureProperty> textures_;
+  NameMap<float> floats_;
+  NameMap<Color> colors_;
+  NameMap<Vector4> vectors_;
   uint64_t stamp_ = ChangeStamp::Next();
 };
 
 template <>
 struct FieldCodec<std::shared_ptr<Material>> {
-  static bool Read(const Json& v, std::shared_ptr<Material>& out, LoadContext& ctx, std::string& err);
+  static bool Read(JsonIn v, std::shared_ptr<Material>& out, LoadContext& ctx, std::string& err);
   // The picture headers of a material written in the scene; a material
   // file is read once and shared, so its pictures load with it.
-  static void ReadAhead(const Json& v);
-  static Json Write(const std::shared_ptr<Material>& m);
+  static void ReadAhead(JsonIn v);
+  static void Write(const std::shared_ptr<Material>& m, JsonOut out);
   static void Copy(const std::shared_ptr<Material>& s, std::shared_ptr<Material>& d, const RefMap&) { d = s; }
 };
 

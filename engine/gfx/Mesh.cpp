@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SideBySide.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
 #include "engine/gfx/MeshCache.h"
@@ -250,7 +251,8 @@ std::string Mesh::Validate() const {
   return {};
 }
 
-std::shared_ptr<Mesh> Mesh::FromJson(const Json& doc, std::string& error) {
+std::shared_ptr<Mesh> Mesh::FromJson(JsonIn in, std::string& error) {
+  const Json& doc = AsJson(in);
   if (!doc.is_object()) {
     error = "a mesh is an object";
     return nullptr;
@@ -324,7 +326,7 @@ std::shared_ptr<Mesh> Mesh::FromJson(const Json& doc, std::string& error) {
   return m;
 }
 
-Json Mesh::ToJson() const {
+void Mesh::ToJson(JsonOut out) const {
   Json j = {{"name", name}, {"vertices", WriteList<Vector3, 3>(vertices)}};
   if (!normals.empty()) j["normals"] = WriteList<Vector3, 3>(normals);
   if (!uv.empty()) j["uv"] = WriteList<Vector2, 2>(uv);
@@ -344,7 +346,7 @@ Json Mesh::ToJson() const {
     }
     j["blendShapes"] = std::move(shapes);
   }
-  return j;
+  AsJson(out) = std::move(j);
 }
 
 // From the build's binary form alone: null when it is missing or out of date.
@@ -391,11 +393,15 @@ bool Mesh::Exists(const std::string& path) {
   return Cache().Find(path) || !Resources::Resolve(path, {".json"}).empty();
 }
 
-bool FieldCodec<std::shared_ptr<Mesh>>::Read(const Json& v, std::shared_ptr<Mesh>& out, LoadContext&,
+bool FieldCodec<std::shared_ptr<Mesh>>::Read(JsonIn in, std::shared_ptr<Mesh>& out, LoadContext&,
                                          std::string& err) {
+  const Json& v = AsJson(in);
   return assetcache::ReadPathOrInline(v, out, err, "mesh");
 }
 
-Json FieldCodec<std::shared_ptr<Mesh>>::Write(const std::shared_ptr<Mesh>& m) { return assetcache::WritePathOrInline(m); }
+void FieldCodec<std::shared_ptr<Mesh>>::Write(const std::shared_ptr<Mesh>& m, JsonOut to) {
+  Json& out = AsJson(to);
+  assetcache::WritePathOrInline(m, out);
+}
 
 }  // namespace engine

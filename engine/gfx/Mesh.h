@@ -114,8 +114,8 @@ class Mesh {
   static bool Exists(const std::string& path);
   // A new mesh from the file form (validated, bounds computed); nullptr
   // with `error` on a fault.
-  static std::shared_ptr<Mesh> FromJson(const Json& doc, std::string& error);
-  Json ToJson() const;
+  static std::shared_ptr<Mesh> FromJson(JsonIn doc, std::string& error);
+  void ToJson(JsonOut out) const;
   const std::string& resourcePath() const { return resourcePath_; }
 
  private:
@@ -131,8 +131,8 @@ class Mesh {
 
 template <>
 struct FieldCodec<std::shared_ptr<Mesh>> {
-  static bool Read(const Json& v, std::shared_ptr<Mesh>& out, LoadContext& ctx, std::string& err);
-  static Json Write(const std::shared_ptr<Mesh>& m);
+  static bool Read(JsonIn v, std::shared_ptr<Mesh>& out, LoadContext& ctx, std::string& err);
+  static void Write(const std::shared_ptr<Mesh>& m, JsonOut out);
   static void Copy(const std::shared_ptr<Mesh>& s, std::shared_ptr<Mesh>& d, const RefMap&) { d = s; }
 };
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/base/LoaderPages.h"
+#include "engine/core/Json.h"
 #include "engine/gfx/AssetCache.h"
 
 namespace engine {
@@ -51,7 +52,8 @@ void MeshAsset::Resolve() const {
   ready_.store(true, std::memory_order_release);
 }
 
-bool FieldCodec<MeshAsset>::Read(const Json& v, MeshAsset& out, LoadContext&, std::string& err) {
+bool FieldCodec<MeshAsset>::Read(JsonIn in, MeshAsset& out, LoadContext&, std::string& err) {
+  const Json& v = AsJson(in);
   if (v.is_string()) {
     std::string path = v.get<std::string>();
     if (!Mesh::Exists(path)) {
@@ -67,10 +69,11 @@ bool FieldCodec<MeshAsset>::Read(const Json& v, MeshAsset& out, LoadContext&, st
   return true;
 }
 
-Json FieldCodec<MeshAsset>::Write(const MeshAsset& m) {
+void FieldCodec<MeshAsset>::Write(const MeshAsset& m, JsonOut to) {
+  Json& out = AsJson(to);
   std::string pending = m.pendingPath();
-  if (!pending.empty()) return pending;
-  return assetcache::WritePathOrInline(m.get());
+  if (!pending.empty()) out = pending;
+  else assetcache::WritePathOrInline(m.get(), out);
 }
 
 }  // namespace engine

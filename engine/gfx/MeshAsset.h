@@ -41,8 +41,8 @@ class MeshAsset {
 template <>
 struct FieldCodec<MeshAsset> {
   static std::string TypeName() { return "shared_ptr<Mesh>"; }
-  static bool Read(const Json& v, MeshAsset& out, LoadContext& ctx, std::string& err);
-  static Json Write(const MeshAsset& m);
+  static bool Read(JsonIn v, MeshAsset& out, LoadContext& ctx, std::string& err);
+  static void Write(const MeshAsset& m, JsonOut out);
   static void Copy(const MeshAsset& s, MeshAsset& d, const RefMap&) { d = s; }
 };
 

@@ -15,13 +15,13 @@ void PropertyField(ClassInfo& info, const char* name, Get get, Set set) {
   FieldInfo f;
   f.name = name;
   f.type = &FieldTypeName<F>;
-  f.set = [set](void* o, const Json& v, LoadContext& ctx, std::string& err) {
+  f.set = [set](void* o, JsonIn v, LoadContext& ctx, std::string& err) {
     F value{};
     if (!FieldCodec<F>::Read(v, value, ctx, err)) return false;
     set(*static_cast<T*>(o), std::move(value));
     return true;
   };
-  f.get = [get](const void* o) { return FieldCodec<F>::Write(get(*static_cast<const T*>(o))); };
+  f.get = [get](const void* o, JsonOut out) { FieldCodec<F>::Write(get(*static_cast<const T*>(o)), out); };
   f.copy = [get, set](const void* s, void* d, const RefMap&) { set(*static_cast<T*>(d), get(*static_cast<const T*>(s))); };
   f.readAhead = ReadAheadOf<F>();
   info.fields.push_back(std::move(f));

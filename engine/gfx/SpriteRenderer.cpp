@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Json.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/PropertyField.h"
 #include "engine/gfx/TextureResources.h"
@@ -47,7 +48,8 @@ const bool kFields = [] {
   FieldInfo f;
   f.name = "sprite";
   f.type = &FieldTypeName<std::shared_ptr<Sprite>>;
-  f.set = [](void* o, const Json& v, LoadContext& ctx, std::string& err) {
+  f.set = [](void* o, JsonIn in, LoadContext& ctx, std::string& err) {
+    const Json& v = AsJson(in);
     auto& r = *static_cast<SpriteRenderer*>(o);
     if (v.is_string()) {
       if (!r.SetSpriteFromResource(v.get<std::string>()))
@@ -59,10 +61,11 @@ const bool kFields = [] {
     r.setSprite(std::move(s));
     return true;
   };
-  f.get = [](const void* o) {
+  f.get = [](const void* o, JsonOut to) {
+    Json& out = AsJson(to);
     auto& r = *static_cast<const SpriteRenderer*>(o);
-    if (!r.sprite() && !r.spritePath().empty()) return Json(r.spritePath());
-    return FieldCodec<std::shared_ptr<Sprite>>::Write(r.sprite());
+    if (!r.sprite() && !r.spritePath().empty()) out = r.spritePath();
+    else FieldCodec<std::shared_ptr<Sprite>>::Write(r.sprite(), out);
   };
   f.copy = [](const void* s, void* d, const RefMap&) {
     auto& src = *static_cast<const SpriteRenderer*>(s);

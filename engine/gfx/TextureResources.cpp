@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
 #include "engine/gfx/PictureCache.h"
@@ -203,31 +204,36 @@ bool ReadByPath(const Json& v, std::shared_ptr<T>& out, LoadContext& ctx, std::s
 }
 }  // namespace
 
-bool FieldCodec<std::shared_ptr<Texture2D>>::Read(const Json& v, std::shared_ptr<Texture2D>& out, LoadContext& ctx,
+bool FieldCodec<std::shared_ptr<Texture2D>>::Read(JsonIn in, std::shared_ptr<Texture2D>& out, LoadContext& ctx,
                                                   std::string& err) {
+  const Json& v = AsJson(in);
   return ReadByPath(v, out, ctx, err, [](const std::string& p) { return TextureResources::Load(p); });
 }
 
-void FieldCodec<std::shared_ptr<Texture2D>>::ReadAhead(const Json& v) {
+void FieldCodec<std::shared_ptr<Texture2D>>::ReadAhead(JsonIn in) {
+  const Json& v = AsJson(in);
   if (v.is_string()) TextureResources::ReadAhead(v.get_ref<const std::string&>());
 }
 
-Json FieldCodec<std::shared_ptr<Texture2D>>::Write(const std::shared_ptr<Texture2D>& t) {
-  if (!t) return nullptr;
+void FieldCodec<std::shared_ptr<Texture2D>>::Write(const std::shared_ptr<Texture2D>& t, JsonOut to) {
+  Json& out = AsJson(to);
+  if (!t) { out = nullptr; return; }
   std::string p = TextureResources::PathOf(t.get());
-  return p.empty() ? Json(t->name()) : Json(p);
+  out = p.empty() ? t->name() : p;
 }
 
-bool FieldCodec<std::shared_ptr<Sprite>>::Read(const Json& v, std::shared_ptr<Sprite>& out, LoadContext& ctx,
+bool FieldCodec<std::shared_ptr<Sprite>>::Read(JsonIn in, std::shared_ptr<Sprite>& out, LoadContext& ctx,
                                                std::string& err) {
+  const Json& v = AsJson(in);
   return ReadByPath(v, out, ctx, err, [](const std::string& p) { return TextureResources::LoadSprite(p); });
 }
 
-Json FieldCodec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& s) {
-  if (!s) return nullptr;
+void FieldCodec<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& s, JsonOut to) {
+  Json& out = AsJson(to);
+  if (!s) { out = nullptr; return; }
   std::string p = TextureResources::PathOf(s.get());
   if (p.empty() && s->texture) p = TextureResources::PathOf(s->texture.get());
-  return p.empty() ? Json(s->name) : Json(p);
+  out = p.empty() ? s->name : p;
 }
 
 }  // namespace engine

@@ -56,17 +56,17 @@ class TextureResources {
 
 template <>
 struct FieldCodec<std::shared_ptr<Texture2D>> {
-  static bool Read(const Json& v, std::shared_ptr<Texture2D>& out, LoadContext& ctx, std::string& err);
-  static void ReadAhead(const Json& v);
-  static Json Write(const std::shared_ptr<Texture2D>& t);
+  static bool Read(JsonIn v, std::shared_ptr<Texture2D>& out, LoadContext& ctx, std::string& err);
+  static void ReadAhead(JsonIn v);
+  static void Write(const std::shared_ptr<Texture2D>& t, JsonOut out);
   static void Copy(const std::shared_ptr<Texture2D>& s, std::shared_ptr<Texture2D>& d, const RefMap&) { d = s; }
 };
 
 template <>
 struct FieldCodec<std::shared_ptr<Sprite>> {
-  static bool Read(const Json& v, std::shared_ptr<Sprite>& out, LoadContext& ctx, std::string& err);
-  static void ReadAhead(const Json& v) { FieldCodec<std::shared_ptr<Texture2D>>::ReadAhead(v); }
-  static Json Write(const std::shared_ptr<Sprite>& s);
+  static bool Read(JsonIn v, std::shared_ptr<Sprite>& out, LoadContext& ctx, std::string& err);
+  static void ReadAhead(JsonIn v) { FieldCodec<std::shared_ptr<Texture2D>>::ReadAhead(v); }
+  static void Write(const std::shared_ptr<Sprite>& s, JsonOut out);
   static void Copy(const std::shared_ptr<Sprite>& s, std::shared_ptr<Sprite>& d, const RefMap&) { d = s; }
 };
 

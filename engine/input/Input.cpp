@@ -10,6 +10,7 @@
 #include "engine/base/Commands.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {

@@ -4,12 +4,13 @@
 
 #include "engine/base/Commands.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/core/LayerMask.h"
 
 namespace engine {
 namespace {

@@ -16,6 +16,8 @@
 #include <set>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/base/Commands.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <type_traits>
+
+#include <fribidi.h>
 
 #include "engine/base/Log.h"
 
 namespace engine {
+
+static_assert(std::is_same_v<FriBidiCharType, std::uint32_t> && std::is_same_v<FriBidiLevel, std::int8_t>,
+              "the paragraph's members hold FriBidi's own types");
 
 BidiParagraph::BidiParagraph(std::u32string_view logical) : shaped_(logical) {
   if (logical.empty()) return;

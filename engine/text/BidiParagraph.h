@@ -5,11 +5,10 @@
 // by width, and each line is then put in the order it is shown in. Shaping
 // the whole paragraph first (Shaping::RightToLeft) and wrapping afterwards
 // would put the end of the paragraph on its first line.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fribidi.h>
 
 namespace engine {
 
@@ -33,8 +32,10 @@ class BidiParagraph {
 
  private:
   std::u32string shaped_;
-  std::vector<FriBidiCharType> types_;
-  std::vector<FriBidiLevel> levels_;
+  // FriBidi's character types and embedding levels (its header stays in
+  // the source).
+  std::vector<std::uint32_t> types_;
+  std::vector<std::int8_t> levels_;
   bool resolved_ = false;  // false: shown as written
 };
 

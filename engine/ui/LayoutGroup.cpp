@@ -2,6 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -10,12 +11,17 @@ ENGINE_CLASS(LayoutGroup, Component)
     .Field(ENGINE_FIELD(LayoutGroup, padding))
     .Field(ENGINE_FIELD(LayoutGroup, childAlignment));
 
-bool FieldCodec<RectOffset>::Read(const Json& v, RectOffset& out, LoadContext&, std::string& err) {
+bool FieldCodec<RectOffset>::Read(JsonIn in, RectOffset& out, LoadContext&, std::string& err) {
+  const Json& v = AsJson(in);
   if (!v.is_array() || v.size() != 4) { err = "expected [left, right, top, bottom]"; return false; }
   for (auto& x : v)
     if (!x.is_number_integer()) { err = "padding is whole numbers"; return false; }
   out = {v[0].get<int>(), v[1].get<int>(), v[2].get<int>(), v[3].get<int>()};
   return true;
+}
+
+void FieldCodec<RectOffset>::Write(const RectOffset& o, JsonOut out) {
+  AsJson(out) = Json::array({o.left, o.right, o.top, o.bottom});
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {

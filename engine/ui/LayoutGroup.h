@@ -20,8 +20,8 @@ struct RectOffset {
 // Written as [left, right, top, bottom].
 template <>
 struct FieldCodec<RectOffset> {
-  static bool Read(const Json& v, RectOffset& out, LoadContext&, std::string& err);
-  static Json Write(const RectOffset& o) { return Json::array({o.left, o.right, o.top, o.bottom}); }
+  static bool Read(JsonIn v, RectOffset& out, LoadContext&, std::string& err);
+  static void Write(const RectOffset& o, JsonOut out);
   static void Copy(const RectOffset& s, RectOffset& d, const RefMap&) { d = s; }
 };
 

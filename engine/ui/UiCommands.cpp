@@ -2,6 +2,7 @@
 
 #include "engine/base/Commands.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/gfx/TextMesh.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"

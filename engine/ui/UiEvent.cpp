@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 
 namespace engine {
 
@@ -45,17 +46,25 @@ bool ReadValue(const Json& v, Value& out, std::string& err) {
 }
 
 Json WriteValue(const Value& v) {
-  if (auto* b = std::get_if<bool>(&v.v)) return *b;
-  if (auto* i = std::get_if<int>(&v.v)) return *i;
-  if (auto* f = std::get_if<float>(&v.v)) return *f;
-  if (auto* s = std::get_if<std::string>(&v.v)) return *s;
-  if (auto* p = std::get_if<Vector3>(&v.v)) return Json::array({p->x, p->y, p->z});
+  switch (v.kind()) {
+    case Value::Kind::Bool: return v.AsBool();
+    case Value::Kind::Int: return v.AsInt();
+    case Value::Kind::Float: return v.AsFloat();
+    case Value::Kind::String: return v.AsString();
+    case Value::Kind::Vector3: {
+      Vector3 p = v.AsVector3();
+      return Json::array({p.x, p.y, p.z});
+    }
+    case Value::Kind::None:
+    case Value::Kind::Object: break;
+  }
   return nullptr;
 }
 
 }  // namespace
 
-bool ReadCalls(const Json& v, std::vector<UiCall>& out, LoadContext& ctx, std::string& err) {
+bool ReadCalls(JsonIn in, std::vector<UiCall>& out, LoadContext& ctx, std::string& err) {
+  const Json& v = AsJson(in);
   if (!v.is_array()) { err = "expected a list of calls"; return false; }
   out.clear();
   out.resize(v.size());  // references are filled in place later: no resizing after this
@@ -89,15 +98,17 @@ bool ReadCalls(const Json& v, std::vector<UiCall>& out, LoadContext& ctx, std::s
   return true;
 }
 
-Json WriteCalls(const std::vector<UiCall>& calls) {
-  Json a = Json::array();
+void WriteCalls(const std::vector<UiCall>& calls, JsonOut to) {
+  Json& out = AsJson(to);
+  out = Json::array();
   for (auto& c : calls) {
-    Json e = {{"target", FieldCodec<Ref<GameObject>>::Write(c.target)}, {"method", c.method}};
+    Json e = Json::object();
+    FieldCodec<Ref<GameObject>>::Write(c.target, e["target"]);
+    e["method"] = c.method;
     if (!c.component.empty()) e["component"] = c.component;
     if (c.hasArgument) e["arg"] = WriteValue(c.argument);
-    a.push_back(std::move(e));
+    out.push_back(std::move(e));
   }
-  return a;
 }
 
 void CopyCalls(const std::vector<UiCall>& src, std::vector<UiCall>& dst, const RefMap& map) {

@@ -86,8 +86,8 @@ class UiEvent {
 };
 
 namespace uicodec {
-bool ReadCalls(const Json& v, std::vector<UiCall>& out, LoadContext& ctx, std::string& err);
-Json WriteCalls(const std::vector<UiCall>& calls);
+bool ReadCalls(JsonIn v, std::vector<UiCall>& out, LoadContext& ctx, std::string& err);
+void WriteCalls(const std::vector<UiCall>& calls, JsonOut out);
 void CopyCalls(const std::vector<UiCall>& src, std::vector<UiCall>& dst, const RefMap& map);
 }  // namespace uicodec
 
@@ -95,10 +95,10 @@ void CopyCalls(const std::vector<UiCall>& src, std::vector<UiCall>& dst, const R
 // listeners belong to the code that added them.
 template <class... Args>
 struct FieldCodec<UiEvent<Args...>> {
-  static bool Read(const Json& v, UiEvent<Args...>& out, LoadContext& ctx, std::string& err) {
+  static bool Read(JsonIn v, UiEvent<Args...>& out, LoadContext& ctx, std::string& err) {
     return uicodec::ReadCalls(v, out.persistentCalls(), ctx, err);
   }
-  static Json Write(const UiEvent<Args...>& e) { return uicodec::WriteCalls(e.persistentCalls()); }
+  static void Write(const UiEvent<Args...>& e, JsonOut out) { uicodec::WriteCalls(e.persistentCalls(), out); }
   static void Copy(const UiEvent<Args...>& s, UiEvent<Args...>& d, const RefMap& map) {
     uicodec::CopyCalls(s.persistentCalls(), d.persistentCalls(), map);
   }

@@ -1,10 +1,9 @@
 #include "services/analytics/CurrencyConversationHelper.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/PlayerPrefs.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 #include <sstream>
 #include <string>
 #include <vector>

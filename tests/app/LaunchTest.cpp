@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 #include <sstream>
 #include <string>
 #include <vector>

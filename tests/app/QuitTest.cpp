@@ -14,7 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 #include <random>
 #include <string>
 #include <thread>

@@ -8,6 +8,7 @@
 #include "core/Konstante.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/Json.h"
 
 namespace {
 
@@ -116,7 +117,11 @@ template <class T>
 TableRow Row(const char* name, T* field, T start) {
   auto held = std::make_shared<T>(std::move(start));
   TableRow r{name, engine::HasFieldCodec<T>, [field] { Disturb(*field); }, [field, held] { return Same(*field, *held); }, {}};
-  if constexpr (engine::HasFieldCodec<T>) r.startAsRead = [held] { return engine::FieldCodec<T>::Write(*held); };
+  if constexpr (engine::HasFieldCodec<T>) r.startAsRead = [held] {
+      engine::Json out;
+      engine::FieldCodec<T>::Write(*held, out);
+      return out;
+    };
   return r;
 }
 
@@ -142,14 +147,14 @@ TEST(Konstante, EveryFieldOfTheTableIsReadAndComesBackOnAReset) {
     ASSERT_EQ(s != nullptr, r.readable) << r.name;
     EXPECT_TRUE(r.atStart()) << r.name;
     if (s) {
-      EXPECT_EQ(s->get(), r.startAsRead()) << r.name;
+      EXPECT_EQ(engine::ValueOf(*s), r.startAsRead()) << r.name;
     }
     r.disturb();
     EXPECT_FALSE(r.atStart()) << r.name;
     if (s) {
       ++readable;
       // The driver reads this very field, not a neighbour.
-      EXPECT_NE(s->get(), r.startAsRead()) << r.name;
+      EXPECT_NE(engine::ValueOf(*s), r.startAsRead()) << r.name;
     }
   }
   EXPECT_EQ(info->statics.size(), readable) << "a field read by the driver is not in the table";
@@ -162,11 +167,11 @@ TEST(Konstante, DriverReadsTheFields) {
   const engine::ClassInfo* info = engine::Classes::Find("Konstante");
   ASSERT_NE(info, nullptr);
   Konstante::level = 7;
-  EXPECT_EQ(info->FindStatic("level")->get(), 7);
-  EXPECT_EQ(info->FindStatic("defaultJezik")->get(), "Engleski");
-  EXPECT_EQ(info->FindStatic("tipStora")->get(), 0);
-  EXPECT_EQ(info->FindStatic("rotModelaKuh2")->get(), (engine::Json{8.0, 180.0, 0.0}));
-  EXPECT_TRUE(info->FindStatic("blockAllClicks")->set(true));
+  EXPECT_EQ(engine::ValueOf(*info->FindStatic("level")), 7);
+  EXPECT_EQ(engine::ValueOf(*info->FindStatic("defaultJezik")), "Engleski");
+  EXPECT_EQ(engine::ValueOf(*info->FindStatic("tipStora")), 0);
+  EXPECT_EQ(engine::ValueOf(*info->FindStatic("rotModelaKuh2")), (engine::Json{8.0, 180.0, 0.0}));
+  EXPECT_TRUE(info->FindStatic("blockAllClicks")->set(engine::Json(true)));
   EXPECT_TRUE(Konstante::blockAllClicks);
   EXPECT_EQ(info->FindStatic("sceneChangeStart"), nullptr);  // events are not values
 }

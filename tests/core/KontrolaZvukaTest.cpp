@@ -21,7 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 #include "tests/core/AssetsFixture.h"
 
 using engine::Audio;

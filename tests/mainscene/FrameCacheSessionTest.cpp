@@ -14,6 +14,7 @@
 
 #include "engine/base/Commands.h"
 #include "engine/base/Random.h"
+#include "engine/core/Json.h"
 #include "engine/input/Screen.h"
 #include "engine/physics/PhysicsCommands.h"
 #include "engine/picture/RenderTarget.h"

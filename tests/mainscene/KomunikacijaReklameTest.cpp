@@ -10,6 +10,7 @@
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/store/Store.h"

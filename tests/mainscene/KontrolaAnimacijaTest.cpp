@@ -9,6 +9,7 @@
 #include "care/KuhinjaSoba.h"
 #include "core/PermissionsController.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneLoader.h"
 #include "mainscene/DnevnaSoba.h"
 #include "mainscene/InGameCrossPromoImages.h"

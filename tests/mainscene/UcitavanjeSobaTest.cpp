@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "engine/gfx/AssetCache.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/render/SceneRenderer.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
+#include "engine/core/Json.h"
 #include <set>
 #include <string>
 #include <vector>

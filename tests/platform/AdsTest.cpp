@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/base/Commands.h"
+#include "engine/core/Json.h"
 #include "platform/Ads.h"
 #include "platform/Consent.h"
 #include "platform/InSceneAds.h"

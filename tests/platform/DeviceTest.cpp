@@ -3,6 +3,7 @@
 
 #include "engine/base/Commands.h"
 #include "engine/base/Log.h"
+#include "engine/core/Json.h"
 #include "engine/values/WallClock.h"
 #include "platform/Device.h"
 #include "platform/HostActivity.h"

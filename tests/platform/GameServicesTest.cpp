@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Commands.h"
+#include "engine/core/Json.h"
 #include "platform/GameServices.h"
 #include "tests/platform/PlatformTest.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/Commands.h"
 #include "engine/base/Log.h"
+#include "engine/core/Json.h"
 #include "engine/values/WallClock.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/DataFolder.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
 #include "engine/gfx/Mesh.h"

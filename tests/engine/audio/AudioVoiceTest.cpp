@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioVoice.h"
 #include "engine/base/Commands.h"
+#include "engine/core/Json.h"
 #include "tests/engine/audio/AudioFixtures.h"
 
 using namespace engine;

@@ -7,6 +7,7 @@
 #include "engine/base/LoaderPages.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
+#include "engine/core/Json.h"
 
 using namespace engine;
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "CoreFixture.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 
 using namespace engine;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/CoreCommands.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneRecord.h"
 
 namespace {

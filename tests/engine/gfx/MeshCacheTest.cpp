@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/core/Json.h"
 #include "engine/core/Resources.h"
 #include "engine/gfx/AssetCache.h"
 #include "engine/gfx/Mesh.h"

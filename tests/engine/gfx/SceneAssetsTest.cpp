@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -49,13 +50,13 @@ TEST_F(SceneAssets, AMeshNamedByPathIsReadWhenFirstAskedFor) {
   Write("Meshes/Broken.json", "{\"vertices\": 3}");
   auto* sofa = At("House/Kitchen/Sofa")->GetComponent<MeshFilter>();
   const FieldInfo* field = Classes::Find("MeshFilter")->FindField("mesh");
-  EXPECT_EQ(field->get(sofa), "Meshes/Sofa");  // the scene form, still unread
+  EXPECT_EQ(ValueOf(*field, sofa), "Meshes/Sofa");  // the scene form, still unread
   GameObject* copy = Instantiate(&sofa->gameObject());
 
   ASSERT_TRUE(sofa->sharedMesh());
   EXPECT_EQ(sofa->sharedMesh()->vertices[2], (Vector3{0, 5, 0}));
   EXPECT_EQ(copy->GetComponent<MeshFilter>()->sharedMesh(), sofa->sharedMesh());
-  EXPECT_EQ(field->get(sofa), "Meshes/Sofa");
+  EXPECT_EQ(ValueOf(*field, sofa), "Meshes/Sofa");
   EXPECT_EQ(At("Cat")->GetComponent<SkinnedMeshRenderer>()->sharedMesh()->vertices[2], (Vector3{0, 6, 0}));
   // A box that knows its mesh only once it is read.
   EXPECT_EQ(sofa->GetComponent<MeshRenderer>()->bounds().max(), (Vector3{1, 5, 0}));

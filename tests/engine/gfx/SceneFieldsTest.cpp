@@ -4,6 +4,7 @@
 #include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
 #include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/MeshRenderer.h"
@@ -123,7 +124,7 @@ TEST(RenderSettingsState, AmbientLightIsSetAndResetPerProcess) {
   RenderSettings::ambientLight = {0.5f, 0.5f, 0.5f, 1};
   auto* info = Classes::Find("RenderSettings");
   ASSERT_TRUE(info);
-  EXPECT_EQ(info->FindStatic("ambientLight")->get(), Json::parse("[0.5, 0.5, 0.5, 1.0]"));
+  EXPECT_EQ(ValueOf(*info->FindStatic("ambientLight")), Json::parse("[0.5, 0.5, 0.5, 1.0]"));
   ProcessState::ResetAll();
   EXPECT_EQ(RenderSettings::ambientLight, Color::white());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/Commands.h"
+#include "engine/core/Json.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"

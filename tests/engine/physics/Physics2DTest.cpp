@@ -1,6 +1,7 @@
 #include "PhysicsFixture.h"
 
 #include "engine/base/Commands.h"
+#include "engine/core/Json.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"

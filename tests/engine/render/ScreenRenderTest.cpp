@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/base/Commands.h"
+#include "engine/core/Json.h"
 #include "engine/picture/ImageCodec.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"

@@ -16,6 +16,7 @@
 #include "engine/base/Commands.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
+#include "engine/core/Json.h"
 #include "tests/engine/store/TempFolder.h"
 
 using namespace engine;

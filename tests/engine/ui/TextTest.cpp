@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+
+#include "engine/core/Json.h"
 #include "engine/base/Commands.h"
 #include "engine/gfx/TextMesh.h"
 #include "engine/text/Shaping.h"
