@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/Tasks.h"
 #include "platform/Worker.h"
