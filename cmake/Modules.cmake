@@ -1,3 +1,32 @@
+# Precompiled headers: the standard library's common headers and the engine's
+# base, which nearly every source includes, are compiled once per target.
+# A folder configured with CMAKE_DISABLE_PRECOMPILE_HEADERS=ON (the sanitizer
+# build) compiles every source on its own, so a source that leans on what the
+# precompiled header brings fails there (and in scripts/tidy).
+set(PURR_PCH_STD <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <string>
+    <string_view> <utility> <vector>)
+set(PURR_PCH_ENGINE ${PROJECT_SOURCE_DIR}/engine/base/Log.h ${PROJECT_SOURCE_DIR}/engine/base/Math.h
+    ${PROJECT_SOURCE_DIR}/engine/core/ClassRegistry.h ${PROJECT_SOURCE_DIR}/engine/core/Component.h
+    ${PROJECT_SOURCE_DIR}/engine/core/GameObject.h)
+# purr_precompile(TARGET [ENGINE] [TESTS]): ENGINE adds the engine's base, TESTS GoogleTest.
+# A target of a few sources compiles faster without one.
+function(purr_precompile TARGET)
+  cmake_parse_arguments(P "ENGINE;TESTS" "" "" ${ARGN})
+  get_target_property(sources ${TARGET} SOURCES)
+  list(LENGTH sources count)
+  if(count LESS 4)
+    return()
+  endif()
+  set(headers ${PURR_PCH_STD})
+  if(P_ENGINE)
+    list(APPEND headers ${PURR_PCH_ENGINE})
+  endif()
+  if(P_TESTS)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${TARGET} PRIVATE ${headers})
+endfunction()
+
 # purr_module(NAME DIR <dir> [DEPS targets...])
 # Builds shared lib NAME from DIR/*.cpp (not recursive; shared so that
 # classes registering themselves by name at load time are never dropped) and a test binary
@@ -27,6 +56,7 @@ function(purr_module NAME)
   if(tsrcs)
     add_executable(test_${NAME} ${tsrcs})
     target_link_libraries(test_${NAME} PRIVATE ${NAME} purr_testmain)
+    purr_precompile(test_${NAME} TESTS)
     gtest_discover_tests(test_${NAME}
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
       PROPERTIES ENVIRONMENT "PURRNOVA_ASSETS=${PROJECT_SOURCE_DIR}/assets"
@@ -34,15 +64,16 @@ function(purr_module NAME)
   endif()
 endfunction()
 
-# purr_objects(NAME sources... DEPS targets...)
+# purr_objects(NAME sources... DEPS targets... [PRECOMPILE ENGINE])
 # NAME_objects from the sources, compiled with what DEPS give (headers,
 # definitions); its place in the monolith follows the order of the calls
 # (lowest first, as the shared libraries start), and the DEPS that are not
 # targets of ours (imported Name::Name ones, plain library names) are what
 # the monolith links.
 function(purr_objects NAME)
-  cmake_parse_arguments(O "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(O "" "" "DEPS;PRECOMPILE" ${ARGN})
   add_library(${NAME}_objects OBJECT ${O_UNPARSED_ARGUMENTS})
+  purr_precompile(${NAME}_objects ${O_PRECOMPILE})
   target_include_directories(${NAME}_objects PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${NAME}_objects PUBLIC ${O_DEPS})
   set_property(GLOBAL APPEND PROPERTY PURR_MONOLITH_PARTS ${NAME}_objects)
