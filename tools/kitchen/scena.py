@@ -11,6 +11,8 @@ import os
 import sys
 
 from katalog import KATEGORIJE, PRVI_TEKST
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "texts"))
 from blok import write_block  # noqa: E402
@@ -252,7 +254,7 @@ def write_texts():
 
 
 def write(name, obj):
-    with open(os.path.join(SCENE, name + ".json"), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(SCENE, name + ".json")), "w", encoding="utf-8") as f:
         json.dump(obj, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
