@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
-from pisac import HUD, MACKA, NAV, c, o, po_brojevima, t, write  # noqa: E402
+from pisac import HUD, MACKA, NAV, c, kvad, o, po_brojevima, t, write  # noqa: E402
 
 SAVELOAD = "scenes/main/SaveLoad/"
 MALI = "scenes/main/MaliDijalozi/"
@@ -201,9 +201,7 @@ def mikrofon_ekran_dijalog():
     p = "Dijalozi/MikrofonEkranDijalog"
     return o("MikrofonEkranDijalog", active=False,
         components=[c("MIkrofonEkranGlavnaScena", HudCamera=HUD, kontrolaProtoka=NAV),
-            c("MeshFilter", mesh={"shape": "quad", "size": [4.8, 6.4]}),
-            c("MeshRenderer", material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/Kartica"},
-                sortingOrder=21),
+            *kvad([4.8, 6.4], "Mikrofon/Kartica", 21),
             c("xmlParser",
                 texts=[{"description": "title", "textTransform": f"{p}/Naslov", "xmlIndex": 439},
                     {"description": "why", "textTransform": f"{p}/Tekst", "xmlIndex": 470},
@@ -219,10 +217,7 @@ def mikrofon_ekran_dijalog():
                     c("TextMesh", text="", characterSize=0.26, anchor=4, alignment=1,
                         color=[0.35, 0.23, 0.14, 1], sortingOrder=23, maxWidth=3.0, maxHeight=0.6)]),
             o("Slika", position=[0, 1.0, -0.05],
-                components=[c("MeshFilter", mesh={"shape": "quad", "size": [2.56, 2.56]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/Mikrofon"},
-                        sortingOrder=22)]),
+                components=[*kvad([2.56, 2.56], "Mikrofon/Mikrofon", 22)]),
             o("Tekst", position=[0, -0.95, -0.1],
                 components=[
                     c("TextMesh", text="", characterSize=0.15, anchor=4, alignment=1,
@@ -230,10 +225,7 @@ def mikrofon_ekran_dijalog():
             o("OkDugme", position=[0, -2.35, -0.1],
                 components=[c("BoxCollider", size=[2.4, 0.8, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [2.4, 0.8]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/DugmeOk"},
-                        sortingOrder=22)],
+                    *kvad([2.4, 0.8], "Mikrofon/DugmeOk", 22)],
                 children=[
                     o("Tekst", position=[0, 0.03, -0.05],
                         components=[
@@ -242,10 +234,7 @@ def mikrofon_ekran_dijalog():
             o("xDugme", position=[2.0, 2.8, -0.15],
                 components=[c("BoxCollider", size=[0.6, 0.6, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [0.6, 0.6]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/DugmeX"},
-                        sortingOrder=24)])])
+                    *kvad([0.6, 0.6], "Mikrofon/DugmeX", 24)])])
 
 
 def pre_videa_dijalog():
@@ -289,9 +278,7 @@ def mikrofon_ekran_android():
     return o("MikrofonEkranAndroid", active=False,
         components=[
             c("MikrofonEkranMainScenaAndroid", pozadina="Dijalozi/MikrofonEkranAndroid", HudCamera=HUD,
-                kontrolaProtoka=NAV), c("MeshFilter", mesh={"shape": "quad", "size": [4.8, 6.4]}),
-            c("MeshRenderer", material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/Kartica"},
-                sortingOrder=21),
+                kontrolaProtoka=NAV), *kvad([4.8, 6.4], "Mikrofon/Kartica", 21),
             c("xmlParser",
                 texts=[{"description": "title", "textTransform": f"{p}/Naslov", "xmlIndex": 465},
                     {"description": "why", "textTransform": f"{p}/Tekst", "xmlIndex": 466},
@@ -307,10 +294,7 @@ def mikrofon_ekran_android():
                     c("TextMesh", text="", characterSize=0.26, anchor=4, alignment=1,
                         color=[0.35, 0.23, 0.14, 1], sortingOrder=23, maxWidth=3.0, maxHeight=0.6)]),
             o("Slika", position=[0, 1.0, -0.05],
-                components=[c("MeshFilter", mesh={"shape": "quad", "size": [2.56, 2.56]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/Mikrofon"},
-                        sortingOrder=22)]),
+                components=[*kvad([2.56, 2.56], "Mikrofon/Mikrofon", 22)]),
             o("Tekst", position=[0, -0.95, -0.1],
                 components=[
                     c("TextMesh", text="", characterSize=0.15, anchor=4, alignment=1,
@@ -318,10 +302,7 @@ def mikrofon_ekran_android():
             o("OkDugme", position=[0, -2.35, -0.1],
                 components=[c("BoxCollider", size=[2.4, 0.8, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [2.4, 0.8]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/DugmeOk"},
-                        sortingOrder=22)],
+                    *kvad([2.4, 0.8], "Mikrofon/DugmeOk", 22)],
                 children=[
                     o("Tekst", position=[0, 0.03, -0.05],
                         components=[
@@ -330,19 +311,14 @@ def mikrofon_ekran_android():
             o("xDugme", position=[2.0, 2.8, -0.15],
                 components=[c("BoxCollider", size=[0.6, 0.6, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [0.6, 0.6]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/DugmeX"},
-                        sortingOrder=24)])])
+                    *kvad([0.6, 0.6], "Mikrofon/DugmeX", 24)])])
 
 
 def mikrofon_ekran_android2():
     p = "Dijalozi/MikrofonEkranAndroid2"
     return o("MikrofonEkranAndroid2", active=False,
         components=[c("MikrofonEkranMainScenaAndroid2", HudCamera=HUD, kontrolaProtoka=NAV),
-            c("MeshFilter", mesh={"shape": "quad", "size": [4.8, 6.4]}),
-            c("MeshRenderer", material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/Kartica"},
-                sortingOrder=21),
+            *kvad([4.8, 6.4], "Mikrofon/Kartica", 21),
             c("xmlParser",
                 texts=[{"description": "title", "textTransform": f"{p}/Naslov", "xmlIndex": 468},
                     {"description": "why", "textTransform": f"{p}/Tekst", "xmlIndex": 469},
@@ -358,10 +334,7 @@ def mikrofon_ekran_android2():
                     c("TextMesh", text="", characterSize=0.26, anchor=4, alignment=1,
                         color=[0.35, 0.23, 0.14, 1], sortingOrder=23, maxWidth=3.0, maxHeight=0.6)]),
             o("Slika", position=[0, 1.0, -0.05],
-                components=[c("MeshFilter", mesh={"shape": "quad", "size": [2.56, 2.56]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/MikrofonPodesavanja"},
-                        sortingOrder=22)]),
+                components=[*kvad([2.56, 2.56], "Mikrofon/MikrofonPodesavanja", 22)]),
             o("Tekst", position=[0, -0.95, -0.1],
                 components=[
                     c("TextMesh", text="", characterSize=0.15, anchor=4, alignment=1,
@@ -369,10 +342,7 @@ def mikrofon_ekran_android2():
             o("OkDugme", position=[0, -2.35, -0.1],
                 components=[c("BoxCollider", size=[2.4, 0.8, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [2.4, 0.8]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/DugmeOk"},
-                        sortingOrder=22)],
+                    *kvad([2.4, 0.8], "Mikrofon/DugmeOk", 22)],
                 children=[
                     o("Tekst", position=[0, 0.03, -0.05],
                         components=[
@@ -381,10 +351,7 @@ def mikrofon_ekran_android2():
             o("xDugme", position=[2.0, 2.8, -0.15],
                 components=[c("BoxCollider", size=[0.6, 0.6, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [0.6, 0.6]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Mikrofon/DugmeX"},
-                        sortingOrder=24)])])
+                    *kvad([0.6, 0.6], "Mikrofon/DugmeX", 24)])])
 
 
 def zatvori(pos):

@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
-from pisac import MACKA, NAV, c, o, t, write  # noqa: E402
+from pisac import MACKA, NAV, c, model, o, t, write  # noqa: E402
 
 
 def glava():
@@ -22,20 +22,15 @@ def glava():
                 blendShapeWeights=[0, 0, 100, 100, 100, 100, 100, 100], material="Materials/Macka/KrznoGlava")],
         children=[
             o("LevoUvo", position=[-0.15, 0.19, 0.02], rotation=[-8, 0, 22],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Uvo"),
-                    c("MeshRenderer", material="Materials/Macka/KrznoUsi")], scale=[1.35, 1.35, 1.35]),
+                components=[*model("Meshes/Macka/Uvo", "Materials/Macka/KrznoUsi")], scale=[1.35, 1.35, 1.35]),
             o("DesnoUvo", position=[0.15, 0.19, 0.02], rotation=[-8, 0, -22],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Uvo"),
-                    c("MeshRenderer", material="Materials/Macka/KrznoUsi")], scale=[1.35, 1.35, 1.35]),
+                components=[*model("Meshes/Macka/Uvo", "Materials/Macka/KrznoUsi")], scale=[1.35, 1.35, 1.35]),
             o("LevoOko", position=[-0.1, 0.03, 0.195], rotation=[0, 14, 0],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Oko"),
-                    c("MeshRenderer", material="Materials/Macka/Oci")], scale=[1.35, 1.35, 1.35]),
+                components=[*model("Meshes/Macka/Oko", "Materials/Macka/Oci")], scale=[1.35, 1.35, 1.35]),
             o("DesnoOko", position=[0.1, 0.03, 0.195], rotation=[0, -14, 0],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Oko"),
-                    c("MeshRenderer", material="Materials/Macka/Oci")], scale=[1.35, 1.35, 1.35]),
+                components=[*model("Meshes/Macka/Oko", "Materials/Macka/Oci")], scale=[1.35, 1.35, 1.35]),
             o("Usta", position=[0, -0.088, 0.222], scale=[1, 0.001, 1],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Usta"),
-                    c("MeshRenderer", material="Materials/Macka/Usta")],
+                components=[*model("Meshes/Macka/Usta", "Materials/Macka/Usta")],
                 children=[
                     o("Zubi", position=[0, -0.008, 0.016],
                         components=[c("MeshFilter", mesh={"shape": "box", "size": [0.08, 0.014, 0.004]}),
@@ -46,8 +41,7 @@ def glava():
                                     c("MeshRenderer", material="Materials/Macka/Zubi")])])]),
             o("GlavaKol", position=[0, 0.03, 0.02], components=[c("BoxCollider", size=[0.62, 0.5, 0.46])]),
             o("Maska", active=False,
-                components=[c("MeshFilter", mesh="Meshes/Garderoba/Maska"),
-                    c("MeshRenderer", material="Materials/Macka/Maska")])])
+                components=[*model("Meshes/Garderoba/Maska", "Materials/Macka/Maska")])])
 
 
 def avatar():
@@ -157,32 +151,27 @@ def avatar():
                     o("StomakKol", position=[0, 0, 0], components=[c("BoxCollider", size=[0.62, 0.78, 0.56])])]),
             glava(),
             o("Rep", position=[0.2, 0.06, -0.18], rotation=[0, -25, 0],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Rep"),
-                    c("MeshRenderer", material="Materials/Macka/Krzno")],
+                components=[*model("Meshes/Macka/Rep", "Materials/Macka/Krzno")],
                 children=[
                     o("NelaRepKol", position=[0.2, 0.17, -0.015],
                         components=[c("BoxCollider", size=[0.46, 0.5, 0.16])])]),
             o("LevaPrednjaSapa", position=[-0.1, 0.0, 0.2], rotation=[0, 0, 0],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Sapa"),
-                    c("MeshRenderer", material="Materials/Macka/Krzno")],
+                components=[*model("Meshes/Macka/Sapa", "Materials/Macka/Krzno")],
                 children=[
                     o("LevaRukaKol", position=[0, 0.15, 0.02],
                         components=[c("BoxCollider", size=[0.15, 0.32, 0.22])])]),
             o("DesnaPrednjaSapa", position=[0.1, 0.0, 0.2], rotation=[0, 0, 0],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Sapa"),
-                    c("MeshRenderer", material="Materials/Macka/Krzno")],
+                components=[*model("Meshes/Macka/Sapa", "Materials/Macka/Krzno")],
                 children=[
                     o("DesnaRukaKol", position=[0, 0.15, 0.02],
                         components=[c("BoxCollider", size=[0.15, 0.32, 0.22])])]),
             o("LevaZadnjaSapa", position=[-0.22, 0.0, 0.12], rotation=[0, -12, 0],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Noga"),
-                    c("MeshRenderer", material="Materials/Macka/Krzno")],
+                components=[*model("Meshes/Macka/Noga", "Materials/Macka/Krzno")],
                 children=[
                     o("LevaNogaKol", position=[0, 0.04, 0.04],
                         components=[c("BoxCollider", size=[0.17, 0.12, 0.26])])]),
             o("DesnaZadnjaSapa", position=[0.22, 0.0, 0.12], rotation=[0, 12, 0],
-                components=[c("MeshFilter", mesh="Meshes/Macka/Noga"),
-                    c("MeshRenderer", material="Materials/Macka/Krzno")],
+                components=[*model("Meshes/Macka/Noga", "Materials/Macka/Krzno")],
                 children=[
                     o("DesnaNogaKol", position=[0, 0.04, 0.04],
                         components=[c("BoxCollider", size=[0.17, 0.12, 0.26])])]),

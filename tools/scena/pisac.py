@@ -90,3 +90,17 @@ def video_dugme(hud, pos, **fields):
             children=[o("Tekst", position=[0, -0.4, -0.05],
                 components=[c("TextMesh", text="", characterSize=0.13, anchor=4, alignment=1,
                               color=[0.31, 0.19, 0.17, 1], sortingOrder=6, maxWidth=0.9, maxHeight=0.27)])])])
+
+
+def kvad(size, texture, order, color=None):
+    """A flat picture: the quad mesh of `size` and its transparent material, drawn at `order`."""
+    material = {"shader": "Unlit/Transparent", "mainTexture": texture}
+    if color is not None:
+        material["color"] = color
+    return [c("MeshFilter", mesh={"shape": "quad", "size": size}), c("MeshRenderer", material=material,
+                                                                         sortingOrder=order)]
+
+
+def model(mesh, material):
+    """A mesh from assets/Meshes drawn with a material from assets/Materials."""
+    return [c("MeshFilter", mesh=mesh), c("MeshRenderer", material=material)]

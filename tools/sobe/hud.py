@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
-from pisac import HUD, MACKA, NAV, c, o, po_brojevima, t, video_dugme, write  # noqa: E402
+from pisac import HUD, MACKA, NAV, c, kvad, o, po_brojevima, t, video_dugme, write  # noqa: E402
 
 # Each room's interface object, by the room's name in core/Ekrani.inc.
 HUDOVI = {"Dnevna": "HUDDnevnaSoba", "Kuhinja": "HUDKuhinjaSoba", "Kupatilo": "HUDKupatiloSoba",
@@ -24,9 +24,7 @@ def options_dugme():
     p = "SobeHUD/HUDDnevnaSoba/OptionsDugme"
     return o("OptionsDugme", position=[2.28, 0.4, 0],
         components=[c("BoxCollider", size=[1.0, 1.12, 0.2]), c("Animator", controller="Animators/Button"),
-            c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-            c("MeshRenderer", material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Opcije"},
-                sortingOrder=4), c("OptionsButton", traka=f"{p}/Traka")],
+            *kvad([1.0, 1.12], "Sprites/Dnevna/Opcije", 4), c("OptionsButton", traka=f"{p}/Traka")],
         children=[
             o("Tekst", position=[0, -0.4, -0.05],
                 components=[
@@ -37,10 +35,7 @@ def options_dugme():
                     o("ScreenshotDugme", position=[0, -1.1600000000000001, 0],
                         components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                             c("Animator", controller="Animators/Button"),
-                            c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                            c("MeshRenderer",
-                                material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Foto"},
-                                sortingOrder=4)],
+                            *kvad([1.0, 1.12], "Sprites/Dnevna/Foto", 4)],
                         children=[
                             o("Tekst", position=[0, -0.4, -0.05],
                                 components=[
@@ -74,20 +69,14 @@ def hud_dnevna_soba():
             o("DecorDugme", position=[-2.28, 2.72, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Dekor"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Dekor", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
                             c("TextMesh", text="", characterSize=0.13, anchor=4, alignment=1,
                                 color=[0.31, 0.19, 0.17, 1], sortingOrder=6, maxWidth=0.9, maxHeight=0.27)]),
                     o("Notifikacija", active=False, position=[0.36, 0.5, -0.08],
-                        components=[c("MeshFilter", mesh={"shape": "quad", "size": [0.36, 0.36]}),
-                            c("MeshRenderer",
-                                material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Znacka"},
-                                sortingOrder=7)],
+                        components=[*kvad([0.36, 0.36], "Sprites/Dnevna/Znacka", 7)],
                         children=[
                             o("Broj", position=[0, 0, -0.02],
                                 components=[
@@ -96,20 +85,14 @@ def hud_dnevna_soba():
             o("DressUpDugme", position=[-2.28, 1.56, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Garderoba"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Garderoba", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
                             c("TextMesh", text="", characterSize=0.13, anchor=4, alignment=1,
                                 color=[0.31, 0.19, 0.17, 1], sortingOrder=6, maxWidth=0.9, maxHeight=0.27)]),
                     o("Notifikacija", active=False, position=[0.36, 0.5, -0.08],
-                        components=[c("MeshFilter", mesh={"shape": "quad", "size": [0.36, 0.36]}),
-                            c("MeshRenderer",
-                                material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Znacka"},
-                                sortingOrder=7)],
+                        components=[*kvad([0.36, 0.36], "Sprites/Dnevna/Znacka", 7)],
                         children=[
                             o("Broj", position=[0, 0, -0.02],
                                 components=[
@@ -119,20 +102,14 @@ def hud_dnevna_soba():
             o("PregledSobaDugme", position=[-2.28, -0.76, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Pregled"},
-                        sortingOrder=4), c("UkljuciRukuPregled", ruka=f"{p}/PregledSobaDugme/Ruka")],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Pregled", 4), c("UkljuciRukuPregled", ruka=f"{p}/PregledSobaDugme/Ruka")],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
                             c("TextMesh", text="", characterSize=0.13, anchor=4, alignment=1,
                                 color=[0.31, 0.19, 0.17, 1], sortingOrder=6, maxWidth=0.9, maxHeight=0.27)]),
                     o("Ruka", active=False, position=[0.72, 0.08, -0.1], rotation=[0, 0, 90],
-                        components=[c("MeshFilter", mesh={"shape": "quad", "size": [0.62, 0.62]}),
-                            c("MeshRenderer",
-                                material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Pregled/Ruka"},
-                                sortingOrder=9)])]),
+                        components=[*kvad([0.62, 0.62], "Sprites/Pregled/Ruka", 9)])]),
             o("CrossPromo", position=[2.28, -0.76, 0],
                 components=[c("BoxCollider", size=[0.92, 0.92, 0.2]), c("InGameCrossPromoImages", cam=HUD)],
                 children=[
@@ -184,20 +161,14 @@ def hud_kupatilo_soba():
             o("DecorDugme", position=[-2.28, 1.56, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Dekor"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Dekor", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
                             c("TextMesh", text="", characterSize=0.13, anchor=4, alignment=1,
                                 color=[0.31, 0.19, 0.17, 1], sortingOrder=6, maxWidth=0.9, maxHeight=0.27)]),
                     o("Notifikacija", active=False, position=[0.36, 0.5, -0.08],
-                        components=[c("MeshFilter", mesh={"shape": "quad", "size": [0.36, 0.36]}),
-                            c("MeshRenderer",
-                                material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Znacka"},
-                                sortingOrder=7)],
+                        components=[*kvad([0.36, 0.36], "Sprites/Dnevna/Znacka", 7)],
                         children=[
                             o("Broj", position=[0, 0, -0.02],
                                 components=[
@@ -226,20 +197,14 @@ def hud_spavaca_soba():
             o("DecorDugme", position=[-2.28, 2.72, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Dekor"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Dekor", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
                             c("TextMesh", text="", characterSize=0.13, anchor=4, alignment=1,
                                 color=[0.31, 0.19, 0.17, 1], sortingOrder=6, maxWidth=0.9, maxHeight=0.27)]),
                     o("Notifikacija", active=False, position=[0.36, 0.5, -0.08],
-                        components=[c("MeshFilter", mesh={"shape": "quad", "size": [0.36, 0.36]}),
-                            c("MeshRenderer",
-                                material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Znacka"},
-                                sortingOrder=7)],
+                        components=[*kvad([0.36, 0.36], "Sprites/Dnevna/Znacka", 7)],
                         children=[
                             o("Broj", position=[0, 0, -0.02],
                                 components=[
@@ -503,10 +468,7 @@ def zajednicko_za_sobe():
             o("LevelDugme", position=[-2.28, 3.88, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Level"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Level", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
@@ -515,10 +477,7 @@ def zajednicko_za_sobe():
             o("MiniGamesDugme", position=[2.28, 3.88, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Igre"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Igre", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
@@ -527,10 +486,7 @@ def zajednicko_za_sobe():
             o("PremiumShopDugme", position=[2.28, 2.72, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Kovcezi"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Kovcezi", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
@@ -539,10 +495,7 @@ def zajednicko_za_sobe():
             o("FreeShopDugme", position=[2.28, 1.56, 0],
                 components=[c("FreeShopDugme"), c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Besplatno"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Besplatno", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
@@ -551,20 +504,14 @@ def zajednicko_za_sobe():
             o("StikeriSobaDugme", position=[-2.28, 0.4, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Stikeri"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Dnevna/Stikeri", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[
                             c("TextMesh", text="", characterSize=0.13, anchor=4, alignment=1,
                                 color=[0.31, 0.19, 0.17, 1], sortingOrder=6, maxWidth=0.9, maxHeight=0.27)]),
                     o("NotifStikeri", active=False, position=[0.36, 0.5, -0.08],
-                        components=[c("MeshFilter", mesh={"shape": "quad", "size": [0.36, 0.36]}),
-                            c("MeshRenderer",
-                                material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Dnevna/Znacka"},
-                                sortingOrder=7)],
+                        components=[*kvad([0.36, 0.36], "Sprites/Dnevna/Znacka", 7)],
                         children=[
                             o("Broj", position=[0, 0, -0.02],
                                 components=[
@@ -573,10 +520,7 @@ def zajednicko_za_sobe():
             o("MisijeDugme", position=[-2.28, -1.92, 0],
                 components=[c("BoxCollider", size=[1.0, 1.12, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.0, 1.12]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Sprites/Misije/Dugme"},
-                        sortingOrder=4)],
+                    *kvad([1.0, 1.12], "Sprites/Misije/Dugme", 4)],
                 children=[
                     o("Tekst", position=[0, -0.4, -0.05],
                         components=[

@@ -7,14 +7,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
-from pisac import c, o, write_scene  # noqa: E402
+from pisac import c, kvad, o, write_scene  # noqa: E402
 
 
 def no_internet_dialog():
     return o("NoInternetDialog", active=False, position=[0, -0.35, -5],
-        components=[c("MeshFilter", mesh={"shape": "quad", "size": [4.8, 7.0]}),
-            c("MeshRenderer", material={"shader": "Unlit/Transparent", "mainTexture": "Saglasnost/Kartica"},
-                sortingOrder=11)],
+        components=[*kvad([4.8, 7.0], "Saglasnost/Kartica", 11)],
         children=[
             o("Zatamnjenje", position=[0, 0, 0.1],
                 components=[c("MeshFilter", mesh={"shape": "quad", "size": [8, 12]}),
@@ -22,10 +20,7 @@ def no_internet_dialog():
                         material={"shader": "Unlit/Transparent", "color": [0.12, 0.06, 0.02, 0.55]},
                         sortingOrder=10)]),
             o("Slika", position=[0, 1.9, -0.05],
-                components=[c("MeshFilter", mesh={"shape": "quad", "size": [2, 2]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Saglasnost/NemaInterneta"},
-                        sortingOrder=12)]),
+                components=[*kvad([2, 2], "Saglasnost/NemaInterneta", 12)]),
             o("Poruka", position=[0, 0.1, -0.1],
                 components=[
                     c("TextMesh", text="", characterSize=0.17, anchor=4, alignment=1,
@@ -33,10 +28,7 @@ def no_internet_dialog():
             o("GoOnlineDugme", position=[0, -1.25, -0.1],
                 components=[c("BoxCollider", size=[2.4, 0.8, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [2.4, 0.8]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Saglasnost/DugmeZeleno"},
-                        sortingOrder=12)],
+                    *kvad([2.4, 0.8], "Saglasnost/DugmeZeleno", 12)],
                 children=[
                     o("Tekst", position=[0, 0.03, -0.05],
                         components=[
@@ -45,10 +37,7 @@ def no_internet_dialog():
             o("ExitDugme", position=[0, -2.25, -0.1],
                 components=[c("BoxCollider", size=[2.4, 0.8, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [2.4, 0.8]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Saglasnost/DugmeNarandzasto"},
-                        sortingOrder=12)],
+                    *kvad([2.4, 0.8], "Saglasnost/DugmeNarandzasto", 12)],
                 children=[
                     o("Tekst", position=[0, 0.03, -0.05],
                         components=[
@@ -75,10 +64,7 @@ def neutral_age_screen():
                 TransformsArray=[f"{p}/Godine/Slot0", f"{p}/Godine/Slot1", f"{p}/Godine/Slot2",
                     f"{p}/Godine/Slot3", f"{p}/Godine/Slot4"], confirmBtn=f"{p}/ConfirmBtn", alphaFactor=0.45,
                 scaleFactor=0.8, kam="GDPRKamera", initialLerpTime=0.5),
-            c("MeshFilter", mesh={"shape": "quad", "size": [4.8, 7.0]}),
-            c("MeshRenderer",
-                material={"shader": "Unlit/Transparent", "mainTexture": "Saglasnost/KarticaGodine"},
-                sortingOrder=11)],
+            *kvad([4.8, 7.0], "Saglasnost/KarticaGodine", 11)],
         children=[
             o("Pitanje", position=[0, 2.6, -0.1],
                 components=[
@@ -129,24 +115,15 @@ def neutral_age_screen():
             o("UpArrowBtn", position=[0, 1.6, -0.15],
                 components=[c("BoxCollider", size=[1.2, 0.6, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.2, 0.6]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Saglasnost/StrelicaGore"},
-                        sortingOrder=15)]),
+                    *kvad([1.2, 0.6], "Saglasnost/StrelicaGore", 15)]),
             o("DownArrowBtn", position=[0, -2.1, -0.15],
                 components=[c("BoxCollider", size=[1.2, 0.6, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [1.2, 0.6]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Saglasnost/StrelicaDole"},
-                        sortingOrder=15)]),
+                    *kvad([1.2, 0.6], "Saglasnost/StrelicaDole", 15)]),
             o("ConfirmBtn", position=[0, -2.82, -0.1],
                 components=[c("BoxCollider", size=[2.4, 0.8, 0.2]),
                     c("Animator", controller="Animators/Button"),
-                    c("MeshFilter", mesh={"shape": "quad", "size": [2.4, 0.8]}),
-                    c("MeshRenderer",
-                        material={"shader": "Unlit/Transparent", "mainTexture": "Saglasnost/DugmeZeleno"},
-                        sortingOrder=12)],
+                    *kvad([2.4, 0.8], "Saglasnost/DugmeZeleno", 12)],
                 children=[
                     o("Tekst", position=[0, 0.03, -0.05],
                         components=[
