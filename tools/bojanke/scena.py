@@ -7,6 +7,9 @@ the pictures come from tools/pictures/bojanke_ekran.py and bojanke.py."""
 import colorsys
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "assets", "scenes", "3.Bojanke.json")
@@ -210,6 +213,6 @@ def scena():
         {"name": "Loader", "active": False, "components": [{"type": "LoaderKaSceni"}]}]}
 
 
-with open(OUT, "w") as f:
+with open(izlaz(OUT), "w") as f:
     json.dump(scena(), f, indent=1, ensure_ascii=False)
     f.write("\n")

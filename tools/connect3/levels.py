@@ -16,6 +16,9 @@ lowest cells, so every cell that holds a piece is refilled from above.
 Rerun after changing the table; the levels are committed."""
 import os
 import random
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Connect3", "Levels")
 SCORE, COLLECT, ITEMS, BLOCKS, CAGES = 0, 1, 2, 3, 4
@@ -108,7 +111,7 @@ def write(n, spec, rng):
     if extra.get("cages"):
         lines.append("CAGE %d" % extra["cagehp"])
     lines += board(rng, cols, rows, extra)
-    with open(os.path.join(OUT, "%d.txt" % n), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(OUT, "%d.txt" % n)), "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")
 
 

@@ -9,6 +9,9 @@ button's states). Rerun after changing the layout; the pictures come from
 tools/pictures/dekor.py."""
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -218,7 +221,7 @@ def screen(soba, r):
 
 
 def write(name, obj):
-    with open(os.path.join(SCENE, name + ".json"), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(SCENE, name + ".json")), "w", encoding="utf-8") as f:
         json.dump(obj, f, ensure_ascii=False, indent=1)
         f.write("\n")
 

@@ -21,6 +21,9 @@ Pictures come from tools/pictures/dnevne.py. Rerun after changing a layout;
 the files are committed."""
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 SP = "Sprites/DnevneNagrade/"
@@ -210,7 +213,7 @@ ANIMATORS = {
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8") as f:
+    with open(izlaz(full), "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
         f.write("\n")
 

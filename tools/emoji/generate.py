@@ -9,7 +9,10 @@ name of its code points in lower case, blanks as underscores, hyphens
 dropped, several code points joined by underscores; U+1F512 is "lockDeff".
 """
 import os
+import sys
 import unicodedata
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -63,13 +66,13 @@ def main():
     all_ = emojis()
     assert len(all_) == 824, len(all_)
     os.makedirs(os.path.join(ROOT, "assets", "Emoji"), exist_ok=True)
-    with open(os.path.join(ROOT, "assets", "Emoji", "Emoji.xml"), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(ROOT, "assets", "Emoji", "Emoji.xml")), "w", encoding="utf-8") as f:
         f.write("<emoji>\n")
         for cps in all_:
             raw = "".join(chr(c) for c in cps).encode("utf-8")
             f.write("<e>" + "".join("\\x%02X" % b for b in raw) + "</e>\n")
         f.write("</emoji>\n")
-    with open(os.path.join(ROOT, "mainscene", "EmojiType.inc"), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(ROOT, "mainscene", "EmojiType.inc")), "w", encoding="utf-8") as f:
         f.write("// Written by tools/emoji/generate.py: EMOJI(name, value).\n")
         for i, cps in enumerate(all_):
             f.write("EMOJI(%s, %d)\n" % (name(cps), i))

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Writes the kitchen's interface (assets/scenes/main/KuhinjaHUD.json: the
-plates, the foods that stand on them, the arrows, the fridge button and the
+plates, the foods that stand on them, the arrows, the fridge and video buttons and the
 mouth marker) and the fridge shop (assets/scenes/main/Frizider.json: one
 page of shelves per category with each food's picture, name and price)
 from the catalogue in katalog.py, and the foods' names into the item texts
@@ -11,6 +11,9 @@ import os
 import sys
 
 from katalog import KATEGORIJE, PRVI_TEKST
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
+from pisac import video_dugme  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "texts"))
 from blok import write_block  # noqa: E402
@@ -232,6 +235,7 @@ def kitchen():
             dict(sprite("EfekatHrana", "Sprites/Hrana/Efekat", (0, 0, -0.3), 0.7, 15), active=False,
                  components=[{"type": "SpriteRenderer", "sprite": "Sprites/Hrana/Efekat", "sortingOrder": 15},
                              {"type": "UgasiGameObjekatNaVreme", "vreme": 0.8}]),
+            video_dugme(HUD, [2.28, 0.4, 0]),
         ],
     }
 
@@ -252,7 +256,7 @@ def write_texts():
 
 
 def write(name, obj):
-    with open(os.path.join(SCENE, name + ".json"), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(SCENE, name + ".json")), "w", encoding="utf-8") as f:
         json.dump(obj, f, ensure_ascii=False, indent=1)
         f.write("\n")
 

@@ -14,12 +14,13 @@
   assets/scenes/main/Nagrade/RewardDoubledDijalog.json
                                                    dialog 32: the doubled
                                                    coins and diamonds
+  assets/scenes/main/ItemsContoller.json           the item-unlock logic that
+                                                   fills the three slots
   assets/Animators/ZvezdaLevelUp.json, Zrake.json and their clips under
   assets/Animations/Nagrade/
 
 Pictures come from tools/pictures/nagrade.py. Rerun after changing a layout;
 the files are committed."""
-import json
 import os
 import sys
 
@@ -186,9 +187,21 @@ ANIMATORS = {
 }
 
 
+def items_contoller():
+    """The item-unlock logic, which fills the level-up's three slots."""
+    slots = items_slots()
+    dressing = "Sobe3D/TrideSve/Macka/PozicijaModela/RotacijaModela/VelicinaModela/Avatar/DressUp"
+    return {"name": "ItemsContoller", "components": [
+        {"type": "ItemsControllScript", "stonesColoringControll": "ItemsContoller",
+         "frizideriControll": "FullScreenEkrani/FriziderEkran", "kontrolaNovcica": "Balances",
+         "kotrolaProtoka": "KontrolaProtoka", "noviLevelUp": slots.pop("noviLevelUp"), **slots,
+         "decorDnevna": "KontrolaProtoka", "decorKuhinja": "KontrolaProtoka", "decorKupatilo": "KontrolaProtoka",
+         "decorSpavaca": "KontrolaProtoka", "dressCharacter": dressing},
+        {"type": "StonesColoringLevelControler"}]}
+
+
 write("scenes/main/LevelUp.json", level_up())
+write("scenes/main/ItemsContoller.json", items_contoller())
 write("scenes/main/Nagrade/RewardDijalog.json", reward())
 write("scenes/main/Nagrade/RewardDoubledDijalog.json", doubled())
 write_animations(A, CLIPS, ANIMATORS)
-# What the item-unlock logic fills, for assets/scenes/main/ItemsContoller.json.
-print(json.dumps(items_slots(), indent=1))

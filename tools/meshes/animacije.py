@@ -13,6 +13,8 @@ import json
 import math
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 CONTROLLER = os.path.join(ASSETS, "Animators", "Macka.json")
@@ -448,7 +450,7 @@ def main():
         clip = {"name": state["name"], "length": length, "wrapMode": "Loop" if state.get("loop") else "Once",
                 "curves": curves}
         name = file_name(state["name"])
-        with open(os.path.join(OUT, name + ".json"), "w") as f:
+        with open(izlaz(os.path.join(OUT, name + ".json")), "w") as f:
             json.dump(clip, f, separators=(",", ":"))
         state["clip"] = "Animations/Macka/" + name
         if state["name"] in POSES:
@@ -457,10 +459,10 @@ def main():
                        "keys": keys(moves[ch(path, prop)], REST[ch(path, prop)], 1.0)}
                       for path, prop in CHANNELS if ch(path, prop) in moves]
             pose = {"name": state["name"] + " " + parameter, "length": 1.0, "wrapMode": "Once", "curves": curves}
-            with open(os.path.join(OUT, name + parameter + ".json"), "w") as f:
+            with open(izlaz(os.path.join(OUT, name + parameter + ".json")), "w") as f:
                 json.dump(pose, f, separators=(",", ":"))
             state["pose"] = {"clip": "Animations/Macka/" + name + parameter, "parameter": parameter}
-    with open(CONTROLLER, "w") as f:
+    with open(izlaz(CONTROLLER), "w") as f:
         json.dump(controller, f, indent=1, ensure_ascii=False)
         f.write("\n")
     return 0

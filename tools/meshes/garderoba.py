@@ -23,6 +23,9 @@ The cat faces +z; her left is -x. Standard library only."""
 import json
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Meshes", "Garderoba")
 
@@ -163,7 +166,7 @@ def delovi():
 def main():
     os.makedirs(ROOT, exist_ok=True)
     for name, mesh in delovi().items():
-        with open(os.path.join(ROOT, name + ".json"), "w") as f:
+        with open(izlaz(os.path.join(ROOT, name + ".json")), "w") as f:
             json.dump(mesh.json(), f, separators=(",", ":"))
 
 

@@ -5,6 +5,9 @@ the renderer shows the fronts of opaque meshes only."""
 import json
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 
 def add(a, b):
@@ -262,5 +265,5 @@ def collapse(part, towards):
 
 def write(folder, name, mesh):
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".json"), "w") as f:
+    with open(izlaz(os.path.join(folder, name + ".json")), "w") as f:
         json.dump(mesh, f, separators=(",", ":"))

@@ -18,6 +18,9 @@
 Rerun after changing a layout; the scene files are committed."""
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes")
 INK = [0.2, 0.22, 0.3, 1]
@@ -436,7 +439,7 @@ def menu():
 
 
 def write(path, data):
-    with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(ROOT, path)), "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
         f.write("\n")
 

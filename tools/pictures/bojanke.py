@@ -13,6 +13,8 @@ import os
 import sys
 
 from PIL import Image, ImageDraw
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 S = 512
 K = 2  # supersampling of the thick strokes
@@ -194,8 +196,8 @@ def main():
         r, g, b, _ = img.getpixel((256, 256))
         if (r + g + b) / 3 <= 0.85 * 255:
             sys.exit(f"picture {n}: its middle is on a line")
-        img.save(os.path.join(OUT, "SmallImages", f"{n}.png"))
-    Image.new("RGBA", (S, S), (0, 0, 0, 0)).save(os.path.join(OUT, "testPraznaSmall.png"))
+        img.save(izlaz(os.path.join(OUT, "SmallImages", f"{n}.png")))
+    Image.new("RGBA", (S, S), (0, 0, 0, 0)).save(izlaz(os.path.join(OUT, "testPraznaSmall.png")))
 
 
 if __name__ == "__main__":

@@ -4,8 +4,12 @@ with smooth edges, written as 8-bit RGBA PNG. Standard library only.
 
 Coordinates are pixels from the top-left corner, y down."""
 import math
+import os
 import struct
+import sys
 import zlib
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 
 def clamp(v, lo=0.0, hi=1.0):
@@ -197,5 +201,5 @@ class Canvas:
             return struct.pack(">I", len(data)) + c + struct.pack(">I", zlib.crc32(c) & 0xFFFFFFFF)
         png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
         png += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-        with open(path, "wb") as f:
+        with open(izlaz(path), "wb") as f:
             f.write(png)

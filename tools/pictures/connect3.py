@@ -23,8 +23,11 @@ pictures on every run. Rerun after changing a drawing; the pictures are
 committed. Needs Pillow (Debian: python3-pil)."""
 import math
 import os
+import sys
 
 from PIL import Image, ImageDraw
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites", "Connect3")
 SS = 4
@@ -37,7 +40,7 @@ def canvas(w, h):
 
 def save(img, name):
     w, h = img.size
-    img.resize((w // SS, h // SS), Image.LANCZOS).save(os.path.join(OUT, name + ".png"))
+    img.resize((w // SS, h // SS), Image.LANCZOS).save(izlaz(os.path.join(OUT, name + ".png")))
 
 
 def s(v):

@@ -7,8 +7,11 @@ same order (Classic, Candy, Ocean, Garden, Royal, Sunset, Forest Cabin), so a
 walls theme's floor, carpet and bedding match it. The pictures are committed;
 rerun after changing a drawing. Needs Pillow (Debian: python3-pil)."""
 import os
+import sys
 
 from PIL import Image, ImageDraw
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "MenjanjeSoba")
 N = 128
@@ -90,7 +93,7 @@ def main():
                 base, acc = (240, 248, 252), acc
             img = Image.new("RGB", (N, N), base)
             draw(ImageDraw.Draw(img), base, acc, i)
-            img.save(os.path.join(out, "%d.png" % i), optimize=True)
+            img.save(izlaz(os.path.join(out, "%d.png" % i)), optimize=True)
 
 
 if __name__ == "__main__":

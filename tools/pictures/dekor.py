@@ -22,8 +22,11 @@ Drawn four times larger and scaled down, so edges are smooth; the same
 pictures come out on every run. Needs Pillow (Debian: python3-pil)."""
 import math
 import os
+import sys
 
 from PIL import Image, ImageDraw
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites", "Dekor")
 SS = 4
@@ -56,7 +59,7 @@ class Pic:
             self.ellipse(x - width / 2, y - width / 2, x + width / 2, y + width / 2, fill)
 
     def save(self, name):
-        self.img.resize((self.w, self.h), Image.LANCZOS).save(os.path.join(OUT, name + ".png"), optimize=True)
+        self.img.resize((self.w, self.h), Image.LANCZOS).save(izlaz(os.path.join(OUT, name + ".png")), optimize=True)
 
 
 def plate(p, colour, size):

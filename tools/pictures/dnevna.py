@@ -25,8 +25,11 @@ The pictures are committed; rerun after changing a drawing. The same
 pictures come out on every run. Needs Pillow (Debian: python3-pil)."""
 import math
 import os
+import sys
 
 from PIL import Image, ImageDraw, ImageFilter
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites", "Dnevna")
 SS = 4
@@ -69,7 +72,7 @@ class Picture:
             d.rounded_rectangle(box(x0 + 3, y0 + 3, x1 - 3, y1 - 3), radius=S(17), fill=(255, 248, 236, 240))
         os.makedirs(ROOT, exist_ok=True)
         out = img.resize((img.size[0] // SS, img.size[1] // SS), Image.LANCZOS)
-        out.save(os.path.join(ROOT, name + ".png"), optimize=True)
+        out.save(izlaz(os.path.join(ROOT, name + ".png")), optimize=True)
 
 
 def box(x0, y0, x1, y1):

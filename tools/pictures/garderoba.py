@@ -18,8 +18,11 @@ import colorsys
 import json
 import math
 import os
+import sys
 
 from PIL import Image, ImageDraw
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 AVATAR = os.path.join(HERE, "..", "..", "assets", "Avatar")
@@ -42,7 +45,7 @@ def hexa(h):
 
 
 def ravna(path, c):
-    Image.new("RGBA", (8, 8), c).save(path, optimize=True)
+    Image.new("RGBA", (8, 8), c).save(izlaz(path), optimize=True)
 
 
 def zvezda(d, cx, cy, r, c):
@@ -120,7 +123,7 @@ def kosa(boja_kose):
 def sacuvaj(folder, ime, im):
     p = os.path.join(AVATAR, folder)
     os.makedirs(p, exist_ok=True)
-    im.save(os.path.join(p, f"{ime}.png"), optimize=True)
+    im.save(izlaz(os.path.join(p, f"{ime}.png")), optimize=True)
 
 
 def main():

@@ -22,8 +22,11 @@ frame is 203 units, its window 171, the room bar's scene sets those sizes),
 drawn at two pixels per unit."""
 import math
 import os
+import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites")
 SS = 4  # supersampling
@@ -52,7 +55,7 @@ class Canvas:
     def save(self, folder, name):
         os.makedirs(os.path.join(ROOT, folder), exist_ok=True)
         out = self.img.resize((self.w, self.h), Image.LANCZOS)
-        out.save(os.path.join(ROOT, folder, name + ".png"), optimize=True)
+        out.save(izlaz(os.path.join(ROOT, folder, name + ".png")), optimize=True)
 
 
 def S(v):

@@ -32,17 +32,22 @@ import os
 import sys
 
 from PIL import Image
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import pregled  # noqa: E402
+import slikar  # noqa: E402
 from pregled import SS, WHITE  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 INK = (48, 60, 52, 255)
 
 
-class Pic(pregled.Pic):
-    """The doctor's picture canvas, saved into any folder of assets/."""
+class Pic(slikar.Pic):
+    """The shared canvas, saved into any folder of assets/."""
+
+    def __init__(self, w, h):
+        super().__init__(ASSETS, w, h)
 
     def circle(self, cx, cy, r, fill, ink=INK, width=3):
         self.ell((cx - r, cy - r, cx + r, cy + r), fill, ink, width)
@@ -50,7 +55,7 @@ class Pic(pregled.Pic):
     def save(self, folder, name):
         out = os.path.join(ASSETS, folder)
         os.makedirs(out, exist_ok=True)
-        self.img.resize((self.w, self.h), Image.LANCZOS).save(os.path.join(out, name + ".png"), optimize=True)
+        self.img.resize((self.w, self.h), Image.LANCZOS).save(izlaz(os.path.join(out, name + ".png")), optimize=True)
 
 
 def gradient(p, top, bottom, y0=0, y1=None):

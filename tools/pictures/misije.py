@@ -22,6 +22,8 @@ import os
 import sys
 
 from PIL import Image, ImageDraw, ImageFilter
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Sprites", "Misije")
@@ -67,7 +69,7 @@ class Slika:
 
     def save(self, name):
         os.makedirs(ROOT, exist_ok=True)
-        self.img.resize((self.w, self.h), Image.LANCZOS).save(os.path.join(ROOT, name + ".png"), optimize=True)
+        self.img.resize((self.w, self.h), Image.LANCZOS).save(izlaz(os.path.join(ROOT, name + ".png")), optimize=True)
 
 
 def paw(s, x, y, k, colour):

@@ -15,8 +15,11 @@ Run: /usr/bin/python3 tools/pictures/pocetak.py"""
 import math
 import os
 import random
+import sys
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 FONTS = os.path.join(ROOT, "Fonts")
@@ -85,7 +88,7 @@ class Pic:
     def save(self, *path):
         out = os.path.join(ROOT, *path) + ".png"
         os.makedirs(os.path.dirname(out), exist_ok=True)
-        self.im.resize((self.w, self.h), Image.LANCZOS).save(out, optimize=True)
+        self.im.resize((self.w, self.h), Image.LANCZOS).save(izlaz(out), optimize=True)
 
 
 def star(p, cx, cy, r, fill, points=5, inner=0.45, turn=-90):

@@ -4,8 +4,11 @@ age screen's card, arrows and confirm button. Writes assets/Saglasnost/*.png
 at 100 pixels per scene unit (the card 4.8 x 7 units, the buttons
 2.4 x 0.8, the arrows 1.2 x 0.6). Needs PIL."""
 import os
+import sys
 
 from PIL import Image, ImageDraw, ImageFilter
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "Saglasnost")
 S = 4  # drawn larger, then scaled down for smooth edges
@@ -21,7 +24,7 @@ BROWN = (90, 58, 36, 255)
 
 
 def save(img, name, w, h):
-    img.resize((w, h), Image.LANCZOS).save(os.path.join(OUT, name + ".png"))
+    img.resize((w, h), Image.LANCZOS).save(izlaz(os.path.join(OUT, name + ".png")))
 
 
 def card(name, band, paws):

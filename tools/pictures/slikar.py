@@ -1,8 +1,11 @@
 """The painter the interface-picture generators share: a picture drawn four
 times larger with Pillow and scaled down on save, so edges are smooth."""
 import os
+import sys
 
 from PIL import Image, ImageDraw
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 SS = 4
 INK = (60, 52, 70, 255)
@@ -38,4 +41,4 @@ class Pic:
 
     def save(self, name):
         os.makedirs(self.root, exist_ok=True)
-        self.img.resize((self.w, self.h), Image.LANCZOS).save(os.path.join(self.root, name + ".png"), optimize=True)
+        self.img.resize((self.w, self.h), Image.LANCZOS).save(izlaz(os.path.join(self.root, name + ".png")), optimize=True)

@@ -22,8 +22,11 @@ import json
 import math
 import os
 import random
+import sys
 
 from generate import Canvas, INK, WHITE, ellipse, poly, rrect, shape, union, S, dot
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MESHES = os.path.join(HERE, "..", "..", "assets", "Meshes", "PranjeZuba")
@@ -196,7 +199,7 @@ def remnants():
     mesh = {"vertices": [[round(x, 5) for x in v] for v in verts], "normals": [[0, 0, -1]] * len(verts),
             "colors": cols, "triangles": tris, "blendShapes": shapes}
     os.makedirs(MESHES, exist_ok=True)
-    with open(os.path.join(MESHES, "Ostaci.json"), "w") as f:
+    with open(izlaz(os.path.join(MESHES, "Ostaci.json")), "w") as f:
         json.dump(mesh, f, separators=(",", ":"))
 
 

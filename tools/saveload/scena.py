@@ -15,6 +15,9 @@ height); pictures (tools/pictures/saveload.py) are 100 pixels per unit.
 Rerun after changing a layout."""
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "scenes", "main", "SaveLoad")
 SLOTS = 10
@@ -223,7 +226,7 @@ def write(root, templates):
     """Writes each template as root/NAME.json."""
     os.makedirs(root, exist_ok=True)
     for name, o in templates.items():
-        with open(os.path.join(root, name + ".json"), "w", encoding="utf-8") as f:
+        with open(izlaz(os.path.join(root, name + ".json")), "w", encoding="utf-8") as f:
             json.dump(o, f, indent=1, ensure_ascii=False)
             f.write("\n")
 

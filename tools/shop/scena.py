@@ -7,6 +7,9 @@ the cards of each chest as data). Rerun after changing a layout; the
 pictures come from tools/pictures/shop.py."""
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -266,7 +269,7 @@ def reveal():
 
 
 def write(name, o):
-    with open(os.path.join(SCENE, name + ".json"), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(SCENE, name + ".json")), "w", encoding="utf-8") as f:
         json.dump(o, f, ensure_ascii=False, indent=1)
         f.write("\n")
 

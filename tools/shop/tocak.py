@@ -15,6 +15,8 @@ import json
 import math
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scena  # noqa: E402
@@ -185,7 +187,7 @@ def animations():
             0.5, lambda i, t: 1.2 if (i % 2 == 1) == (t < 0.5) else 0.75)),
     }
     for name, c in clips.items():
-        with open(os.path.join(folder, name + ".json"), "w", encoding="utf-8") as f:
+        with open(izlaz(os.path.join(folder, name + ".json")), "w", encoding="utf-8") as f:
             json.dump(c, f, ensure_ascii=False)
             f.write("\n")
     animator = {
@@ -196,7 +198,7 @@ def animations():
         "transitions": [
             {"from": "Miruje", "to": "Okrece", "conditions": [{"parameter": "pokreniTocak", "mode": "True"}]},
             {"from": "Okrece", "to": "Miruje", "conditions": [{"parameter": "pokreniTocak", "mode": "False"}]}]}
-    with open(os.path.join(ROOT, "assets", "Animators", "TocakSrece.json"), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(ROOT, "assets", "Animators", "TocakSrece.json")), "w", encoding="utf-8") as f:
         json.dump(animator, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
@@ -241,7 +243,7 @@ def special():
 def write(rel, o):
     path = os.path.join(ROOT, "assets", "scenes", rel + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
+    with open(izlaz(path), "w", encoding="utf-8") as f:
         json.dump(o, f, ensure_ascii=False, indent=1)
         f.write("\n")
 

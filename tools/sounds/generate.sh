@@ -4,7 +4,7 @@
 # clips are committed, so the game never needs sox.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-OUT=assets/Sounds
+OUT=${PURRNOVA_GENERATED:-.}/assets/Sounds
 mkdir -p "$OUT"
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT

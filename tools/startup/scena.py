@@ -11,13 +11,16 @@ interface canvases are 720x1280. Run: /usr/bin/python3 tools/startup/scena.py"""
 import json
 import math
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 SCENES = os.path.join(ROOT, "scenes")
 
 
 def write(path, doc, indent=1):
-    with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
+    with open(izlaz(os.path.join(ROOT, path)), "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=indent)
         f.write("\n")
 

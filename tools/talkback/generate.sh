@@ -6,7 +6,7 @@
 # committed; rerun after changing a recipe.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-OUT=tests/mainscene/data/talkback
+OUT=${PURRNOVA_GENERATED:-.}/tests/mainscene/data/talkback
 mkdir -p "$OUT"
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT

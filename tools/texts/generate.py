@@ -19,6 +19,8 @@ import os
 import re
 import sys
 from xml.sax.saxutils import escape
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -178,13 +180,13 @@ def main():
             out = os.path.join(ROOT, "assets", GDPR_FOLDER)
             os.makedirs(out, exist_ok=True)
             for code in GDPR_CODES:
-                with open(os.path.join(out, code + ".xml"), "w", encoding="utf-8") as f:
+                with open(izlaz(os.path.join(out, code + ".xml")), "w", encoding="utf-8") as f:
                     f.write(document(texts, code))
             print(f"{folder}: wrote {len(GDPR_CODES)} documents, {len(texts)} texts")
             continue
         os.makedirs(os.path.join(OUT, folder), exist_ok=True)
         for code, name in LANGUAGES:
-            with open(os.path.join(OUT, folder, name + ".xml"), "w", encoding="utf-8") as f:
+            with open(izlaz(os.path.join(OUT, folder, name + ".xml")), "w", encoding="utf-8") as f:
                 f.write(document(texts, code))
         print(f"{folder}: wrote {len(LANGUAGES)} documents, {len(texts)} texts, highest index {max(texts)}")
     return 1 if failed else 0

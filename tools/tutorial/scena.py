@@ -18,6 +18,9 @@ behind the interface that neither camera sees the other's objects."""
 import copy
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -423,7 +426,7 @@ def scene():
 
 
 def main():
-    with open(OUT, "w", encoding="utf-8") as f:
+    with open(izlaz(OUT), "w", encoding="utf-8") as f:
         json.dump(scene(), f, ensure_ascii=False, indent=1)
         f.write("\n")
 

@@ -19,6 +19,8 @@ the words the costume hair table looks for."""
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "texts"))
@@ -178,7 +180,7 @@ def write_texts():
 
 if __name__ == "__main__":
     os.makedirs(os.path.dirname(OUT), exist_ok=True)
-    with open(OUT, "w", encoding="utf-8") as f:
+    with open(izlaz(OUT), "w", encoding="utf-8") as f:
         json.dump(katalog(), f, ensure_ascii=False, indent=1)
         f.write("\n")
     write_texts()

@@ -10,6 +10,9 @@ tools/pictures/dressup.py. Units are the interface camera's (10 units from
 the bottom of the screen to its top, 100 picture pixels a unit)."""
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scena"))
+from izlaz import izlaz  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
@@ -208,7 +211,7 @@ def main():
     pozadina = {"name": "PozadinaCol", "active": False, "position": [0, 0.3, 1],
                 "components": [{"type": "BoxCollider", "size": [3.7, 6.0, 0.2]}]}
     for name, obj in (("DressUpHUD", room()), ("PozadinaCol", pozadina), ("MenjacnicaDijalog", m), ("UnlockNowDijalog", u)):
-        with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as f:
+        with open(izlaz(os.path.join(OUT, name + ".json")), "w", encoding="utf-8") as f:
             json.dump(obj, f, ensure_ascii=False, indent=1)
             f.write("\n")
 
