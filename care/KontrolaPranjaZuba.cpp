@@ -235,12 +235,7 @@ void KontrolaPranjaZuba::Pritisnut() {
   StopCoroutine("Pomoc");
   if (efekatKadOpereZube) efekatKadOpereZube->SetActive(false);
   rez2dKamera_ = nullptr;
-  if (!K::blockAllClicks && HudCamera) {
-    Vector3 p = engine::Input::mousePosition();
-    p.z += 4.71f;
-    engine::RaycastHit hit;
-    if (Physics::Raycast(HudCamera->ScreenPointToRay(p), hit, 30)) rez2dKamera_ = hit.gameObject();
-  }
+  rez2dKamera_ = Physics::Tap(HudCamera.get(), engine::Input::mousePosition());
   if (!rez2dKamera_) return;
   const std::string& ime = rez2dKamera_->name();
   if (ime == "Cetkica" && CetkicaCelaTransform) {

@@ -78,17 +78,11 @@ Vector3 KontrolaPregled::Svet(Vector3 ekran) const {
 }
 
 engine::GameObject* KontrolaPregled::RaycastFunct3DCamera(Vector3 p) const {
-  if (K::blockAllClicks || !Main3DCamera) return nullptr;
-  p.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(Main3DCamera->ScreenPointToRay(p), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(Main3DCamera.get(), p);
 }
 
 engine::GameObject* KontrolaPregled::RaycastFunct2DCamera(Vector3 p) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  p.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(p), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), p);
 }
 
 // --- Entering and start -----------------------------------------------------------

@@ -103,17 +103,11 @@ void KuhinjaSoba::PaliGasiTutorijal(bool da) {
 }
 
 engine::GameObject* KuhinjaSoba::RaycastFunct2DCamera(engine::Vector3 tacka) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), tacka);
 }
 
 engine::GameObject* KuhinjaSoba::RaycastFunct3DCamera(engine::Vector3 tacka) const {
-  if (K::blockAllClicks || !MainCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(MainCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(MainCamera.get(), tacka);
 }
 
 void KuhinjaSoba::Update() {

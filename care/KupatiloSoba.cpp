@@ -74,10 +74,7 @@ const std::map<std::string, void (A::*)()>& Reakcije() {
 }
 
 engine::GameObject* Zrak(const engine::Ref<engine::Camera>& kamera, Vector3 tacka) {
-  if (K::blockAllClicks || !kamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(kamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(kamera.get(), tacka);
 }
 }  // namespace
 

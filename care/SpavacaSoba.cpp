@@ -293,17 +293,11 @@ void SpavacaSoba::OtvoriExternuIgru(const std::string& paket) { engine::Log::Deb
 // --- Taps ----------------------------------------------------------------------------
 
 engine::GameObject* SpavacaSoba::RaycastFunct2DCamera(Vector3 tacka) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), tacka);
 }
 
 engine::GameObject* SpavacaSoba::RaycastFunct3DCamera(Vector3 tacka) const {
-  if (K::blockAllClicks || !MainCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(MainCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(MainCamera.get(), tacka);
 }
 
 void SpavacaSoba::Update() {

@@ -101,17 +101,11 @@ KontrolaAnimacija* DnevnaSoba::Macka() const {
 // --- Ray casts ---------------------------------------------------------------
 
 engine::GameObject* DnevnaSoba::RaycastFunct2DCamera(Vector3 tach) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  tach.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(tach), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), tach);
 }
 
 engine::GameObject* DnevnaSoba::RaycastFunct3DCamera(Vector3 tach) const {
-  if (K::blockAllClicks || !MainCamera) return nullptr;
-  tach.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(MainCamera->ScreenPointToRay(tach), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(MainCamera.get(), tach);
 }
 
 // --- Each frame ----------------------------------------------------------------
