@@ -7,6 +7,7 @@
 #include "core/LevelElement.h"
 #include "core/Lokalizacija.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/PlayerPrefsX.h"
 #include "core/xmlParser.h"
 #include "core/xmlParserKojiVracaTekst.h"
@@ -108,7 +109,7 @@ void FrizideriSvi::SetujAktivnuHranu(const std::string& imeDugmeta) {
 
 void FrizideriSvi::UpaliTipHrane(int p, bool levo) {
   if (p < 0 || p >= static_cast<int>(tipHrane.size())) return;
-  std::string jezik = PlayerPrefs::GetString("jezik", Lokalizacija::kEngleski);
+  std::string jezik = Kljuc::jezik.Get();
   if (imeKategorije) {
     // The fonts of the scene's "xmlParser"; without it the title keeps its own.
     if (auto* o = engine::GameObject::Find("xmlParser")) {

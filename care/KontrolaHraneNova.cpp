@@ -5,13 +5,13 @@
 #include "care/FrizideriSvi.h"
 #include "care/ProveraHranaNaTanjiru.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/PlayerPrefsX.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/ZvukGlavneScene.h"
 #include "progression/AchievementsNew.h"
 
 namespace {
-constexpr const char* kPoklon = "DodaoHranuPrviPut";
 constexpr const char* kSenka = "senkaHrana";
 // Where a food taken off a plate waits, out of sight.
 const engine::Vector3 kVan{0, 100, 0};
@@ -35,8 +35,8 @@ void KontrolaHraneNova::OnEnable() {
   for (int c = 0; c < FrizideriSvi::kKategorija; ++c)
     zalihe.push_back(PlayerPrefsX::GetIntArray(FrizideriSvi::kljuceviZaliha()[c], 0,
                                                FrizideriSvi::velicineKategorija()[c]));
-  if (!PlayerPrefs::HasKey(kPoklon)) {
-    PlayerPrefs::SetString(kPoklon, "aaaa");
+  if (!Kljuc::DodaoHranuPrviPut.Has()) {
+    Kljuc::DodaoHranuPrviPut.Set("aaaa");
     for (int c = 0; c < 3; ++c) zalihe[c][0] = 1;
   }
   // Whatever the plates held last time waits again.

@@ -9,6 +9,7 @@
 #include "core/KontrolaZvuka.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -81,7 +82,7 @@ void KontrolaPranjaZuba::PostaviNijansu(float a) {
 void KontrolaPranjaZuba::PodesiPrljavostZubaNaPocetku() {
   prljaviSuMuZubi = false;
   K::prljaviZubi = false;
-  int v = PlayerPrefs::GetInt("trenutnaVrednostCistoceZuba", 35);
+  int v = Kljuc::trenutnaVrednostCistoceZuba.Get();
   if (strokaMaterijal) pomocnaBoja = strokaMaterijal->GetColor("_TintColor");
   if (v < 20) {
     K::prljaviZubi = true;

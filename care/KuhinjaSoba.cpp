@@ -10,6 +10,7 @@
 #include "core/Konstante.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -42,7 +43,7 @@ void Misija(int zadatak) {
 }  // namespace
 
 std::string KuhinjaSoba::KljucZdranjaDanas() {
-  return "zdranje_" + std::to_string(engine::DateTime::Today().ToBinary());
+  return Kljuc::zdranje_(std::to_string(engine::DateTime::Today().ToBinary())).Ime();
 }
 
 void KuhinjaSoba::Start() {
@@ -88,7 +89,7 @@ void KuhinjaSoba::PodesiModel() {
 }
 
 void KuhinjaSoba::PodesiPozicijuUsta() {
-  int velicina = PlayerPrefs::GetInt("velicinaModela", 1);
+  int velicina = Kljuc::velicinaModela.Get();
   if (!pozicijaUsta || velicina < 1 || velicina > static_cast<int>(vrednostiPozicijeUsta.size())) return;
   engine::Transform& usta = pozicijaUsta->transform();
   engine::Vector3 p = usta.localPosition();
@@ -307,9 +308,9 @@ void KuhinjaSoba::PojeoHranuSaImenom(const std::string& ime) {
 }
 
 void KuhinjaSoba::SmanjiModelNaBaby() {
-  int stara = PlayerPrefs::GetInt("velicinaModela", 1);
-  PlayerPrefs::SetInt("velicinaModela", 1);
-  PlayerPrefs::SetInt("prethodnoSmanjenaNaLevel", K::level);
+  int stara = Kljuc::velicinaModela.Get();
+  Kljuc::velicinaModela.Set(1);
+  Kljuc::prethodnoSmanjenaNaLevel.Set(K::level);
   if (energije) energije->PopioPotionBaby();
   ZvukGlavneScene::Interfejs(192);
   if (podModela) podModela->LerpujVelicinuModela(stara);
@@ -317,13 +318,13 @@ void KuhinjaSoba::SmanjiModelNaBaby() {
 }
 
 void KuhinjaSoba::PovecajModelnaAdult() {
-  int stara = PlayerPrefs::GetInt("velicinaModela", 1);
-  PlayerPrefs::SetInt("velicinaModela", 6);
-  PlayerPrefs::SetInt("prethodnoSmanjenaNaLevel", K::level);
+  int stara = Kljuc::velicinaModela.Get();
+  Kljuc::velicinaModela.Set(6);
+  Kljuc::prethodnoSmanjenaNaLevel.Set(K::level);
   if (energije) energije->PopioPotionAdult();
   ZvukGlavneScene::Interfejs(191);
   if (podModela) podModela->LerpujVelicinuModela(stara);
-  PlayerPrefs::SetString("PopioJednomAdult", "ssss");
+  Kljuc::PopioJednomAdult.Set("ssss");
   PodesiPozicijuUsta();
 }
 
@@ -341,16 +342,16 @@ bool KuhinjaSoba::OdobrenVideo() {
     Log::Debug("<color=white>NEODOBREN VIDEO - NEMA VIDEO REKLAME</color>");
     return false;
   }
-  if (PlayerPrefs::GetInt(KljucZdranjaDanas(), 0) >= 2) {
+  if (PlayerPrefs::GetInt(KljucZdranjaDanas()) >= 2) {
     Log::Debug("<color=white>NEODOBREN VIDEO - DNEVNI LIMIT</color>");
     return false;
   }
   // Every second meal that fills her up.
-  if (PlayerPrefs::GetInt("rb_ZdranjeDijalog_video", 0) == 0) {
-    PlayerPrefs::SetInt("rb_ZdranjeDijalog_video", 1);
+  if (Kljuc::rb_ZdranjeDijalog_video.Get() == 0) {
+    Kljuc::rb_ZdranjeDijalog_video.Set(1);
     return true;
   }
-  PlayerPrefs::SetInt("rb_ZdranjeDijalog_video", 0);
+  Kljuc::rb_ZdranjeDijalog_video.Set(0);
   Log::Debug("<color=white>NEODOBREN VIDEO - PARAN POKUSAJ</color>");
   return false;
 }

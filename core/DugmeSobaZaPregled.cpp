@@ -4,11 +4,12 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 
 void DugmeSobaZaPregled::OnEnable() {
   if (!pozadinaDugmeta) return;
-  bool pregledan = PlayerPrefs::HasKey("Ordinacija" + std::to_string(Konstante::level));
+  bool pregledan = Kljuc::Ordinacija(Konstante::level).Has();
   pozadinaDugmeta->color = pregledan ? aktivnoBoja : neaktivnoBoja;
 }
 

@@ -15,6 +15,7 @@
 
 #include "core/Konstante.h"
 #include "core/LevelElement.h"
+#include "core/PrefsKljuc.h"
 #include "decor/MaterialProps.h"
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
@@ -135,11 +136,11 @@ class DecorKatalog : public engine::Component {
   void SetBoughtElements();
   void SetUnlockingElements();
   void SetOnEnd();
-  static std::string BoughtKey(int c) { return Soba::kKupljeno + std::to_string(c); }
-  static std::string SeenKey(int c) { return Soba::kVidjeno + std::to_string(c); }
-  static std::string UnlockingKey(int c) { return Soba::kOtkljucava + std::to_string(c); }
+  static std::string BoughtKey(int c) { return Soba::kKupljeno(c).Ime(); }
+  static std::string SeenKey(int c) { return Soba::kVidjeno(c).Ime(); }
+  static std::string UnlockingKey(int c) { return Soba::kOtkljucava(c).Ime(); }
   static std::string UnlockEndKey(int c, int e) {
-    return Soba::kKrajOtkljucavanja + std::to_string(c) + "E" + std::to_string(e);
+    return Soba::kKrajOtkljucavanja(c, e).Ime();
   }
 
   // The element on view in a category; kNema when none is marked.
@@ -212,7 +213,7 @@ class DecorKatalog : public engine::Component {
   void SetActiveDataForCategory(int categoryIndex);
   // Restores the colour indices and shows the stored theme.
   void GetActiveData();
-  static std::string ColorKey(int c, int e) { return Soba::kBoja + std::to_string(c) + "E" + std::to_string(e); }
+  static std::string ColorKey(int c, int e) { return Soba::kBoja(c, e).Ime(); }
 
   // Browsing.
   int getActiveElementIndex(int categoryIndex) const;

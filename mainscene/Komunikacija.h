@@ -112,7 +112,7 @@ class Komunikacija : public engine::Component {
   // Less than a whole day since the last video was started.
   static bool VremenskaBlokadaVideoReklama();
   static void SaveVideoPlayDay();
-  // Today's bath ("kupanje_") or feeding ("zdranje_") video counter + 1.
+  // Today's bath (Kljuc::kupanje_) or feeding (Kljuc::zdranje_) video counter + 1.
   static void DodajFullWashed1VideoStartovan(bool kupanje);
   // The per-day counters' key suffix: today at midnight, stored form.
   static std::string DanasnjiDan();
@@ -162,7 +162,7 @@ class Komunikacija : public engine::Component {
   // --- Other apps, by package name.
   bool IsAppInstalled(const std::string& bundleID);
   void OpenExtern(const std::string& bundleID);
-  // The social-app marks ("ImaTwitter", ...) from the package manager.
+  // The social-app marks (Kljuc::ImaTwitter, ...) from the package manager.
   void CheckApps();
   void PodesiShopInstalirane() { CheckApps(); }
   // The host's report by app name ("viber", "Facebook", ...).

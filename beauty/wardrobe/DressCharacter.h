@@ -14,6 +14,7 @@
 
 #include "core/Konstante.h"
 #include "core/LevelElement.h"
+#include "core/PrefsKljuc.h"
 #include "core/TypeOfDressElement.h"
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
@@ -191,8 +192,8 @@ class DressCharacter : public engine::Component {
 
  private:
   void UcitajKatalog();
-  void UcitajZastavice(const char* prefiks, bool Element::*zastavica);
-  void SacuvajZastavice(const char* prefiks, bool Element::*zastavica);
+  void UcitajZastavice(const PrefsPorodica<std::string>& prefiks, bool Element::*zastavica);
+  void SacuvajZastavice(const PrefsPorodica<std::string>& prefiks, bool Element::*zastavica);
   // The first element with the flag, else the category's no-element index.
   int PrviSa(int c, bool Element::*zastavica) const;
   void Prikazi(int c, int e);  // shows the parts of one element
