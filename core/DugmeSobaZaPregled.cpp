@@ -7,7 +7,9 @@
 #include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 
-void DugmeSobaZaPregled::OnEnable() {
+void DugmeSobaZaPregled::OnEnable() { SetujBojuDugmetaZaPregled(); }
+
+void DugmeSobaZaPregled::SetujBojuDugmetaZaPregled() {
   if (!pozadinaDugmeta) return;
   bool pregledan = Kljuc::Ordinacija(Konstante::level).Has();
   pozadinaDugmeta->color = pregledan ? aktivnoBoja : neaktivnoBoja;
@@ -16,4 +18,5 @@ void DugmeSobaZaPregled::OnEnable() {
 ENGINE_CLASS(DugmeSobaZaPregled, engine::Component)
     .Field(ENGINE_FIELD(DugmeSobaZaPregled, aktivnoBoja))
     .Field(ENGINE_FIELD(DugmeSobaZaPregled, neaktivnoBoja))
-    .Field(ENGINE_FIELD(DugmeSobaZaPregled, pozadinaDugmeta));
+    .Field(ENGINE_FIELD(DugmeSobaZaPregled, pozadinaDugmeta))
+    .Method(ENGINE_METHOD(DugmeSobaZaPregled, SetujBojuDugmetaZaPregled));

@@ -94,6 +94,12 @@ class Komunikacija : public engine::Component {
   // Real time of the last interstitial asked for, and its place.
   double vremePoslednjeReklame = -1e9;
   std::string mestoPoslednjeReklame;
+  // A native ad shown in a room's thought bubble or on a mini-game's end
+  // screen, and a tap on it: the events "nt_all_imp" and "nt_" + place +
+  // "_imp" ("_cl" for the tap), the place named by the room or the game.
+  bool nativeBubbleAdShown = false;
+  void PrikazanNativeBubbleAd();
+  void LogNativeAdClicked();
 
   // --- Rewarded videos (KomunikacijaReklame.cpp). A screen starts one with
   // a placement; the reward pays the placement's owner. The video

@@ -264,3 +264,35 @@ void Komunikacija::OnUserPaid(const platform::AdValue& value, const std::string&
   if (EventLogManager* e = Analitika())
     e->LogPaidAdImpressionEvent(std::to_string(value.micros), value.currency, kPreciznost[i], adUnitId, response);
 }
+
+namespace {
+// Where a native ad shows: the main scene's room (the bedroom told apart by
+// her sleep), or the mini-game.
+std::string MestoNativeOglasa() {
+  constexpr int kGlavnaScena = 2;
+  const int scena = engine::SceneManager::activeBuildIndex();
+  if (MiniIgreScene::JeMiniIgra(scena)) return MiniIgreScene::ImeReklame(scena);
+  if (scena != kGlavnaScena) return "unknown";
+  switch (Konstante::kojaSoba) {
+    case 0: return "Bubble_Dnevna";
+    case 1: return "Bubble_Kuhinja";
+    case 2: return "Bubble_Kupatilo";
+    case 3: return Konstante::spavaAvatar ? "Bubble_Sleep" : "Bubble_Spavaca";
+    default: return "unknown";
+  }
+}
+
+void LogujNativeOglas(const std::string& kraj) {
+  if (auto* a = EventLogManager::instance.get()) {
+    a->LogujFirebase("nt_all" + kraj);
+    a->LogujFirebase("nt_" + MestoNativeOglasa() + kraj);
+  }
+}
+}  // namespace
+
+void Komunikacija::PrikazanNativeBubbleAd() {
+  nativeBubbleAdShown = true;
+  LogujNativeOglas("_imp");
+}
+
+void Komunikacija::LogNativeAdClicked() { LogujNativeOglas("_cl"); }
