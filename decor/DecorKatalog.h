@@ -15,6 +15,7 @@
 
 #include "core/Konstante.h"
 #include "core/LevelElement.h"
+#include "core/OtkljucivElement.h"
 #include "core/PrefsKljuc.h"
 #include "decor/MaterialProps.h"
 #include "engine/base/Math.h"
@@ -35,30 +36,14 @@ class DecorKatalog : public engine::Component {
   // The answer of the index queries when no element qualifies.
   static constexpr int kNema = 1000;
 
-  struct Element : Soba::PoljaElementa {
-    std::string elementName;
-    // Objects of the element (a fence, a sink, a bed...), switched on and off.
-    engine::Ref<engine::GameObject> Object1;
+  struct Element : OtkljucivElement, Soba::PoljaElementa {
+    // A second object of the element (Object1's partner: a sink's tap...).
     engine::Ref<engine::GameObject> Object2;
-    bool unlocked = false;
-    bool bought = false;
-    bool seen = false;
-    bool boolNew = false;
-    bool active = false;
-    bool current = false;
-    bool premium = false;
-    Konstante::DayType tipOtklj = Konstante::DayType::Default;
-    int unlockAtLvl = 0;
-    int price = 0;
     bool materialChange = false;
-    int materialID = 0;
     MaterialProps materialElements;
     bool simpleObjects = false;
     bool colorable = false;
     int defaultColorIndex = 0;
-    int currentColorIndex = 0;
-    int localizationIndex = 0;
-    float localizationSize = 1;
     bool unlockInProgress = false;
     int unlockNowPrice = 0;
     int hoursUntilUnlock = 0;
