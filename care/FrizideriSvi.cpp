@@ -39,14 +39,26 @@ float Alfa(engine::GameObject* o) {
 }  // namespace
 
 const std::vector<std::string>& FrizideriSvi::kljuceviZaliha() {
-  static const std::vector<std::string> k = {
-      "kolicinaNamirnicaDrinks", "kolicinaNamirnicaFastFood", "kolicinaNamirnicaFruits", "kolicinaNamirnicaMeals",
-      "kolicinaNamirnicaSweets", "kolicinaNamirnicaVeggies", "kolicinaNamirnicaPotions"};
+  static const std::vector<std::string> k = [] {
+    std::vector<std::string> v;
+    for (const auto& h : HranaKategorija::Sve()) v.push_back(Kljuc::kolicinaNamirnica(h.ime).Ime());
+    return v;
+  }();
   return k;
 }
 
 const std::vector<int>& FrizideriSvi::velicineKategorija() {
-  static const std::vector<int> v = {8, 8, 8, 8, 8, 8, 3};
+  static const std::vector<int> v = [] {
+    std::vector<int> n;
+    for (const auto& h : HranaKategorija::Sve()) n.push_back(h.brojHrana);
+    return n;
+  }();
+  return v;
+}
+
+std::vector<std::string> FrizideriSvi::ImenaEkrana() {
+  std::vector<std::string> v;
+  for (const auto& h : HranaKategorija::Sve()) v.push_back(h.Dugme());
   return v;
 }
 
@@ -178,7 +190,7 @@ void FrizideriSvi::KlikNa2DObjekat(const std::string& ime) {
     else trenutniEkran = levo ? (trenutniEkran <= 0 ? 5 : trenutniEkran - 1) : (trenutniEkran >= 5 ? 0 : trenutniEkran + 1);
     SetujAktivnuHranu(imenaEkrana[trenutniEkran]);
     UpaliTipHrane(trenutniEkran, levo);
-  } else if (ime == "PotionsDugme") {
+  } else if (ime == HranaKategorija::Sve()[kPotioni].Dugme()) {
     // The potions have a shelf of their own, outside the arrows' round.
     ZvukGlavneScene::Interfejs(3);
     trenutniEkran = kPotioni;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "care/FrizideriSvi.h"
+#include "care/HranaKategorija.h"
 #include "care/KontrolaHraneNova.h"
 #include "core/ButtonAnimationHelper.h"
 #include "core/Konstante.h"
@@ -191,7 +192,8 @@ void KuhinjaSoba::Glava() {
 }
 
 bool KuhinjaSoba::JeNapitak() const {
-  return hranaJedna && hranaJedna->name().find("HranaPotions") != std::string::npos;
+  const std::string napitak = HranaKategorija::Sve()[FrizideriSvi::kPotioni].PrefiksPredmeta();
+  return hranaJedna && hranaJedna->name().find(napitak) != std::string::npos;
 }
 
 bool KuhinjaSoba::ProveriDaLiHoceiMozeDaJede() const {
@@ -264,23 +266,20 @@ void KuhinjaSoba::ZavrshioJeHranu() {
 }
 
 void KuhinjaSoba::PojeoHranuSaImenom(const std::string& ime) {
-  if (ime.find("HranaPotions") == std::string::npos) {
-    struct Prefiks {
-      const char* tekst;
-      int kategorija;
-    };
-    static const Prefiks prefiksi[] = {{"HranaDrinks", 0}, {"HranaFast", 1},  {"HranaFruits", 2},
-                                       {"HranaMeals", 3},  {"HranaSweet", 4}, {"HranaVeggies", 5}};
-    for (const Prefiks& p : prefiksi) {
-      size_t gde = ime.find(p.tekst);
+  const auto& kategorije = HranaKategorija::Sve();
+  const std::string napitak = kategorije[FrizideriSvi::kPotioni].PrefiksPredmeta();
+  if (ime.find(napitak) == std::string::npos) {
+    for (int c = 0; c < FrizideriSvi::kPotioni; ++c) {
+      const std::string prefiks = kategorije[static_cast<size_t>(c)].PrefiksPredmeta();
+      size_t gde = ime.find(prefiks);
       if (gde == std::string::npos) continue;
       int item = 0;
       try {
-        item = std::stoi(ime.substr(gde + std::string(p.tekst).size()));
+        item = std::stoi(ime.substr(gde + prefiks.size()));
       } catch (const std::exception&) {
         return;
       }
-      int energija = frizideri ? frizideri->VratiEnergijuTrenutneHrane(p.kategorija, item) : 0;
+      int energija = frizideri ? frizideri->VratiEnergijuTrenutneHrane(c, item) : 0;
       if (energije) {
         energije->DodajEnergijuKuhinja(energija);
         if (energije->energijaKuhinjaSoba == 100) {
@@ -292,15 +291,15 @@ void KuhinjaSoba::PojeoHranuSaImenom(const std::string& ime) {
     }
     return;
   }
-  if (ime == "HranaPotions0") {
+  if (ime == napitak + "0") {
     Misija(0);
     ZvukGlavneScene::Interfejs(194);
     if (energije) energije->PopioPotionHungry();
-  } else if (ime == "HranaPotions1") {
+  } else if (ime == napitak + "1") {
     Misija(1);
     Log::Debug("Popio baby potion");
     SmanjiModelNaBaby();
-  } else if (ime == "HranaPotions2") {
+  } else if (ime == napitak + "2") {
     PovecajModelnaAdult();
     Misija(2);
     Log::Debug("Popio adult potion");
