@@ -17,6 +17,7 @@
 
 #include "bench/BenchAssets.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -37,7 +38,7 @@ namespace {
 constexpr double kDt = 1.0 / 60;
 
 LevelManager* OpenLevel(int level) {
-  PlayerPrefs::SetInt("OpenLevel", level);
+  Kljuc::OpenLevel.Set(level);
   std::string error;
   if (!engine::SceneManager::LoadNow(4, &error)) {
     std::fprintf(stderr, "match-3 did not load: %s\n", error.c_str());

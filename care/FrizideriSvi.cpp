@@ -7,6 +7,7 @@
 #include "core/LevelElement.h"
 #include "core/Lokalizacija.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/PlayerPrefsX.h"
 #include "core/xmlParser.h"
 #include "core/xmlParserKojiVracaTekst.h"
@@ -38,14 +39,26 @@ float Alfa(engine::GameObject* o) {
 }  // namespace
 
 const std::vector<std::string>& FrizideriSvi::kljuceviZaliha() {
-  static const std::vector<std::string> k = {
-      "kolicinaNamirnicaDrinks", "kolicinaNamirnicaFastFood", "kolicinaNamirnicaFruits", "kolicinaNamirnicaMeals",
-      "kolicinaNamirnicaSweets", "kolicinaNamirnicaVeggies", "kolicinaNamirnicaPotions"};
+  static const std::vector<std::string> k = [] {
+    std::vector<std::string> v;
+    for (const auto& h : HranaKategorija::Sve()) v.push_back(Kljuc::kolicinaNamirnica(h.ime).Ime());
+    return v;
+  }();
   return k;
 }
 
 const std::vector<int>& FrizideriSvi::velicineKategorija() {
-  static const std::vector<int> v = {8, 8, 8, 8, 8, 8, 3};
+  static const std::vector<int> v = [] {
+    std::vector<int> n;
+    for (const auto& h : HranaKategorija::Sve()) n.push_back(h.brojHrana);
+    return n;
+  }();
+  return v;
+}
+
+std::vector<std::string> FrizideriSvi::ImenaEkrana() {
+  std::vector<std::string> v;
+  for (const auto& h : HranaKategorija::Sve()) v.push_back(h.Dugme());
   return v;
 }
 
@@ -108,7 +121,7 @@ void FrizideriSvi::SetujAktivnuHranu(const std::string& imeDugmeta) {
 
 void FrizideriSvi::UpaliTipHrane(int p, bool levo) {
   if (p < 0 || p >= static_cast<int>(tipHrane.size())) return;
-  std::string jezik = PlayerPrefs::GetString("jezik", Lokalizacija::kEngleski);
+  std::string jezik = Kljuc::jezik.Get();
   if (imeKategorije) {
     // The fonts of the scene's "xmlParser"; without it the title keeps its own.
     if (auto* o = engine::GameObject::Find("xmlParser")) {
@@ -177,7 +190,7 @@ void FrizideriSvi::KlikNa2DObjekat(const std::string& ime) {
     else trenutniEkran = levo ? (trenutniEkran <= 0 ? 5 : trenutniEkran - 1) : (trenutniEkran >= 5 ? 0 : trenutniEkran + 1);
     SetujAktivnuHranu(imenaEkrana[trenutniEkran]);
     UpaliTipHrane(trenutniEkran, levo);
-  } else if (ime == "PotionsDugme") {
+  } else if (ime == HranaKategorija::Sve()[kPotioni].Dugme()) {
     // The potions have a shelf of their own, outside the arrows' round.
     ZvukGlavneScene::Interfejs(3);
     trenutniEkran = kPotioni;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "care/HranaKategorija.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/SceneRecord.h"
@@ -20,11 +21,12 @@ struct LevelElement;
 class FrizideriSvi : public DijalogSkelet {
  public:
   enum class TipKupovineHrane : int { Novcic = 0, Dijamanti = 1, Video = 2 };
-  static constexpr int kKategorija = 7;
+  static constexpr int kKategorija = HranaKategorija::kBroj;
   static constexpr int kPotioni = 6;
   // The categories' stock keys and sizes, shared with the kitchen.
   static const std::vector<std::string>& kljuceviZaliha();
   static const std::vector<int>& velicineKategorija();
+  static std::vector<std::string> ImenaEkrana();
 
   struct PodesavanjaHrane {
     std::string imeHrane;
@@ -65,8 +67,8 @@ class FrizideriSvi : public DijalogSkelet {
   int trenutniEkran = 0;
   int trenutnaHranaZaVideo = 0;
   int prethodnaStranica = 0;
-  std::vector<std::string> imenaEkrana{"DrinksDugme", "FastFoodDugme", "FruitsDugme", "MealsDugme",
-                                       "SweetsDugme", "VeggiesDugme", "PotionsDugme"};
+  // The categories' page buttons (each category's name + "Dugme").
+  std::vector<std::string> imenaEkrana = ImenaEkrana();
   // Which category purchases count to; -1 none.
   int aktivnaHrana = -1;
   bool pokrenut = false;

@@ -3,25 +3,28 @@
 #include <algorithm>
 
 #include "care/FrizideriSvi.h"
+#include "care/HranaKategorija.h"
 #include "care/ProveraHranaNaTanjiru.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/PlayerPrefsX.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/ZvukGlavneScene.h"
 #include "progression/AchievementsNew.h"
 
 namespace {
-constexpr const char* kPoklon = "DodaoHranuPrviPut";
 constexpr const char* kSenka = "senkaHrana";
 // Where a food taken off a plate waits, out of sight.
 const engine::Vector3 kVan{0, 100, 0};
 }  // namespace
 
 engine::Transform* KontrolaHraneNova::Hrana(int c, int i) const {
-  const std::vector<engine::Ref<engine::GameObject>>* liste[] = {&hranaDrinks, &hranaFastFood, &hranaFruits,
-                                                                &hranaMeals,  &hranaSweets,   &hranaVeggies,
-                                                                &hranaPotions};
-  if (c < 0 || c >= 7 || i < 0 || i >= static_cast<int>(liste[c]->size())) return nullptr;
+#define HRANA_KATEGORIJA(ime, rec, broj) &hrana##ime,
+  const std::vector<engine::Ref<engine::GameObject>>* liste[] = {
+#include "care/HranaKategorije.inc"
+  };
+#undef HRANA_KATEGORIJA
+  if (c < 0 || c >= HranaKategorija::kBroj || i < 0 || i >= static_cast<int>(liste[c]->size())) return nullptr;
   engine::GameObject* o = (*liste[c])[i].get();
   return o ? &o->transform() : nullptr;
 }
@@ -35,8 +38,8 @@ void KontrolaHraneNova::OnEnable() {
   for (int c = 0; c < FrizideriSvi::kKategorija; ++c)
     zalihe.push_back(PlayerPrefsX::GetIntArray(FrizideriSvi::kljuceviZaliha()[c], 0,
                                                FrizideriSvi::velicineKategorija()[c]));
-  if (!PlayerPrefs::HasKey(kPoklon)) {
-    PlayerPrefs::SetString(kPoklon, "aaaa");
+  if (!Kljuc::DodaoHranuPrviPut.Has()) {
+    Kljuc::DodaoHranuPrviPut.Set("aaaa");
     for (int c = 0; c < 3; ++c) zalihe[c][0] = 1;
   }
   // Whatever the plates held last time waits again.
@@ -198,27 +201,25 @@ void KontrolaHraneNova::StrelicaDesno() {
 }
 
 void KontrolaHraneNova::PojeoHranu(const std::string& ime) {
-  struct Rec {
-    const char* rec;
-    int kategorija;
-    size_t od;
-  };
-  static const Rec reci[] = {{"Drinks", 0, 11}, {"Fast", 1, 9},   {"Meals", 3, 10},   {"Fruits", 2, 11},
-                             {"Sweet", 4, 10},  {"Veggies", 5, 12}, {"Potions", 6, 12}};
-  for (const Rec& r : reci) {
-    if (ime.find(r.rec) == std::string::npos) continue;
-    if (r.kategorija == 2)
+  // The category by its foods' object names, the index after the prefix.
+  constexpr int kVoce = 2;
+  for (int c = 0; c < HranaKategorija::kBroj; ++c) {
+    const std::string prefiks = HranaKategorija::Sve()[static_cast<size_t>(c)].PrefiksPredmeta();
+    const size_t gde = ime.find(prefiks);
+    if (gde == std::string::npos) continue;
+    if (c == kVoce)
       if (auto* a = AchievementsNew::instance.get()) a->FruitMeal();
+    const size_t od = gde + prefiks.size();
     int i = -1;
     try {
-      i = ime.size() > r.od ? std::stoi(ime.substr(r.od)) : -1;
+      i = ime.size() > od ? std::stoi(ime.substr(od)) : -1;
     } catch (const std::exception&) {
     }
-    if (r.kategorija < static_cast<int>(zalihe.size()) && i >= 0 && i < static_cast<int>(zalihe[r.kategorija].size())) {
-      zalihe[r.kategorija][i] = std::max(0, zalihe[r.kategorija][i] - 1);
+    if (c < static_cast<int>(zalihe.size()) && i >= 0 && i < static_cast<int>(zalihe[c].size())) {
+      zalihe[c][i] = std::max(0, zalihe[c][i] - 1);
       // Stored at once: a game ended in the kitchen must not give the meal back.
-      PlayerPrefsX::SetIntArray(FrizideriSvi::kljuceviZaliha()[r.kategorija], zalihe[r.kategorija]);
-      PojeoSaIndeksom(100 * r.kategorija + i);
+      PlayerPrefsX::SetIntArray(FrizideriSvi::kljuceviZaliha()[c], zalihe[c]);
+      PojeoSaIndeksom(100 * c + i);
     }
     break;
   }
@@ -283,13 +284,9 @@ ENGINE_CLASS(KontrolaHraneNova, engine::Component)
     .Field(ENGINE_FIELD(KontrolaHraneNova, brojHraneNaTanjiru))
     .Field(ENGINE_FIELD(KontrolaHraneNova, TanjiriHolderiHrane))
     .Field(ENGINE_FIELD(KontrolaHraneNova, strelice))
-    .Field(ENGINE_FIELD(KontrolaHraneNova, hranaDrinks))
-    .Field(ENGINE_FIELD(KontrolaHraneNova, hranaFastFood))
-    .Field(ENGINE_FIELD(KontrolaHraneNova, hranaFruits))
-    .Field(ENGINE_FIELD(KontrolaHraneNova, hranaMeals))
-    .Field(ENGINE_FIELD(KontrolaHraneNova, hranaSweets))
-    .Field(ENGINE_FIELD(KontrolaHraneNova, hranaVeggies))
-    .Field(ENGINE_FIELD(KontrolaHraneNova, hranaPotions))
+#define HRANA_KATEGORIJA(ime, rec, broj) .Field(ENGINE_FIELD(KontrolaHraneNova, hrana##ime))
+#include "care/HranaKategorije.inc"
+#undef HRANA_KATEGORIJA
     .Field(ENGINE_FIELD(KontrolaHraneNova, tanjiriSvi))
     .Field(ENGINE_FIELD(KontrolaHraneNova, holderHrane))
     .Field(ENGINE_FIELD(KontrolaHraneNova, poljaTanjira))

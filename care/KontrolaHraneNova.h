@@ -33,8 +33,10 @@ class KontrolaHraneNova : public engine::Component {
   std::vector<engine::Ref<engine::GameObject>> TanjiriHolderiHrane;  // by plate
   engine::Ref<engine::GameObject> strelice;
   std::vector<std::vector<int>> zalihe;  // the kitchen's copy of the stock, by category
-  std::vector<engine::Ref<engine::GameObject>> hranaDrinks, hranaFastFood, hranaFruits, hranaMeals, hranaSweets,
-      hranaVeggies, hranaPotions;
+  // The kitchen's foods of each category (hranaDrinks, ...), by index.
+#define HRANA_KATEGORIJA(ime, rec, broj) std::vector<engine::Ref<engine::GameObject>> hrana##ime;
+#include "care/HranaKategorije.inc"
+#undef HRANA_KATEGORIJA
   std::vector<int> brojDostupnih;  // distinct foods in stock, by category
   JednaHrana* leviItem = nullptr;
   JednaHrana* srednjiItem = nullptr;

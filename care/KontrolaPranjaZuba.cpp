@@ -9,6 +9,7 @@
 #include "core/KontrolaZvuka.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -81,7 +82,7 @@ void KontrolaPranjaZuba::PostaviNijansu(float a) {
 void KontrolaPranjaZuba::PodesiPrljavostZubaNaPocetku() {
   prljaviSuMuZubi = false;
   K::prljaviZubi = false;
-  int v = PlayerPrefs::GetInt("trenutnaVrednostCistoceZuba", 35);
+  int v = Kljuc::trenutnaVrednostCistoceZuba.Get();
   if (strokaMaterijal) pomocnaBoja = strokaMaterijal->GetColor("_TintColor");
   if (v < 20) {
     K::prljaviZubi = true;
@@ -235,12 +236,7 @@ void KontrolaPranjaZuba::Pritisnut() {
   StopCoroutine("Pomoc");
   if (efekatKadOpereZube) efekatKadOpereZube->SetActive(false);
   rez2dKamera_ = nullptr;
-  if (!K::blockAllClicks && HudCamera) {
-    Vector3 p = engine::Input::mousePosition();
-    p.z += 4.71f;
-    engine::RaycastHit hit;
-    if (Physics::Raycast(HudCamera->ScreenPointToRay(p), hit, 30)) rez2dKamera_ = hit.gameObject();
-  }
+  rez2dKamera_ = Physics::Tap(HudCamera.get(), engine::Input::mousePosition());
   if (!rez2dKamera_) return;
   const std::string& ime = rez2dKamera_->name();
   if (ime == "Cetkica" && CetkicaCelaTransform) {

@@ -11,6 +11,7 @@
 #include "core/KontrolaZvuka.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -78,37 +79,31 @@ Vector3 KontrolaPregled::Svet(Vector3 ekran) const {
 }
 
 engine::GameObject* KontrolaPregled::RaycastFunct3DCamera(Vector3 p) const {
-  if (K::blockAllClicks || !Main3DCamera) return nullptr;
-  p.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(Main3DCamera->ScreenPointToRay(p), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(Main3DCamera.get(), p);
 }
 
 engine::GameObject* KontrolaPregled::RaycastFunct2DCamera(Vector3 p) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  p.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(p), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), p);
 }
 
 // --- Entering and start -----------------------------------------------------------
 
 void KontrolaPregled::OnEnable() {
-  PlayerPrefs::SetString("TrudnicaBilaUPregleduNaLvl" + Nivo(), "bila");
+  Kljuc::TrudnicaBilaUPregleduNaLvl(Nivo()).Set("bila");
   Prikazi(katanacNaStetoskopOtkljucavaSeNaLvl6, K::level < 6);
   Prikazi(katanacNaUltrazvukOtkljucavaSeNaLvl10, K::level < 10);
-  if (!PlayerPrefs::HasKey("TutorialPregledTrudnica1")) {
+  if (!Kljuc::TutorialPregledTrudnica1.Has()) {
     tutorialDo6Nivoa = true;
     Zvuk(15);
     Prikazi(tutDialog1, true);
-  } else if (!PlayerPrefs::HasKey("TutorialPregledTrudnica2") && K::level >= 6) {
+  } else if (!Kljuc::TutorialPregledTrudnica2.Has() && K::level >= 6) {
     tutorialOd6Do10Nivoa = true;
-  } else if (!PlayerPrefs::HasKey("TutorialPregledTrudnica3") && PlayerPrefs::HasKey("TutorialPregledTrudnica2") &&
+  } else if (!Kljuc::TutorialPregledTrudnica3.Has() && Kljuc::TutorialPregledTrudnica2.Has() &&
              K::level >= 10) {
     tutorialOd10Nivoa = true;
   }
-  if (K::level >= K::maksimalniLevel && !PlayerPrefs::HasKey("odgledaoOutro"))
-    PlayerPrefs::SetString("trebaDaGledaOutro", "treba");
+  if (K::level >= K::maksimalniLevel && !Kljuc::odgledaoOutro.Has())
+    Kljuc::trebaDaGledaOutro.Set("treba");
 }
 
 void KontrolaPregled::Start() {
@@ -294,9 +289,9 @@ void KontrolaPregled::KlikNa2DObjekat(const std::string& imeObjekta) {
   } else if (je("DialogPosleVitamina")) {
     sakrij(DialogPosleVitamina);
     ruka(Ruka::Kraj);
-    if (tutorialDo6Nivoa) PlayerPrefs::SetString("TutorialPregledTrudnica1", "aaa");
-    else if (tutorialOd6Do10Nivoa) PlayerPrefs::SetString("TutorialPregledTrudnica2", "aaa");
-    else if (tutorialOd10Nivoa) PlayerPrefs::SetString("TutorialPregledTrudnica3", "aaa");
+    if (tutorialDo6Nivoa) Kljuc::TutorialPregledTrudnica1.Set("aaa");
+    else if (tutorialOd6Do10Nivoa) Kljuc::TutorialPregledTrudnica2.Set("aaa");
+    else if (tutorialOd10Nivoa) Kljuc::TutorialPregledTrudnica3.Set("aaa");
   } else if (je("DialogKrajTutoriala")) {
     Log::Debug("Dodaj Dijamant za kraj");
     sakrij(DialogKrajTutoriala);
@@ -736,7 +731,7 @@ Routine KontrolaPregled::CekajPaOmoguciklikVitamini(float vreme) {
   Prikazi(VitaminiPozicija, false);
   blokirajKlik = false;
   if (AchievementsNew::instance) AchievementsNew::instance->VitaminsTaken();
-  PlayerPrefs::SetString("Ordinacija" + Nivo(), "bila");
+  Kljuc::Ordinacija(Nivo()).Set("bila");
   Dogadjaj("examroom_vitamini");
 }
 

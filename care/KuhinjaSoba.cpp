@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "care/FrizideriSvi.h"
+#include "care/HranaKategorija.h"
 #include "care/KontrolaHraneNova.h"
 #include "core/ButtonAnimationHelper.h"
 #include "core/Konstante.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -42,7 +44,7 @@ void Misija(int zadatak) {
 }  // namespace
 
 std::string KuhinjaSoba::KljucZdranjaDanas() {
-  return "zdranje_" + std::to_string(engine::DateTime::Today().ToBinary());
+  return Kljuc::zdranje_(std::to_string(engine::DateTime::Today().ToBinary())).Ime();
 }
 
 void KuhinjaSoba::Start() {
@@ -88,7 +90,7 @@ void KuhinjaSoba::PodesiModel() {
 }
 
 void KuhinjaSoba::PodesiPozicijuUsta() {
-  int velicina = PlayerPrefs::GetInt("velicinaModela", 1);
+  int velicina = Kljuc::velicinaModela.Get();
   if (!pozicijaUsta || velicina < 1 || velicina > static_cast<int>(vrednostiPozicijeUsta.size())) return;
   engine::Transform& usta = pozicijaUsta->transform();
   engine::Vector3 p = usta.localPosition();
@@ -103,17 +105,11 @@ void KuhinjaSoba::PaliGasiTutorijal(bool da) {
 }
 
 engine::GameObject* KuhinjaSoba::RaycastFunct2DCamera(engine::Vector3 tacka) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), tacka);
 }
 
 engine::GameObject* KuhinjaSoba::RaycastFunct3DCamera(engine::Vector3 tacka) const {
-  if (K::blockAllClicks || !MainCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(MainCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(MainCamera.get(), tacka);
 }
 
 void KuhinjaSoba::Update() {
@@ -196,7 +192,8 @@ void KuhinjaSoba::Glava() {
 }
 
 bool KuhinjaSoba::JeNapitak() const {
-  return hranaJedna && hranaJedna->name().find("HranaPotions") != std::string::npos;
+  const std::string napitak = HranaKategorija::Sve()[FrizideriSvi::kPotioni].PrefiksPredmeta();
+  return hranaJedna && hranaJedna->name().find(napitak) != std::string::npos;
 }
 
 bool KuhinjaSoba::ProveriDaLiHoceiMozeDaJede() const {
@@ -269,23 +266,20 @@ void KuhinjaSoba::ZavrshioJeHranu() {
 }
 
 void KuhinjaSoba::PojeoHranuSaImenom(const std::string& ime) {
-  if (ime.find("HranaPotions") == std::string::npos) {
-    struct Prefiks {
-      const char* tekst;
-      int kategorija;
-    };
-    static const Prefiks prefiksi[] = {{"HranaDrinks", 0}, {"HranaFast", 1},  {"HranaFruits", 2},
-                                       {"HranaMeals", 3},  {"HranaSweet", 4}, {"HranaVeggies", 5}};
-    for (const Prefiks& p : prefiksi) {
-      size_t gde = ime.find(p.tekst);
+  const auto& kategorije = HranaKategorija::Sve();
+  const std::string napitak = kategorije[FrizideriSvi::kPotioni].PrefiksPredmeta();
+  if (ime.find(napitak) == std::string::npos) {
+    for (int c = 0; c < FrizideriSvi::kPotioni; ++c) {
+      const std::string prefiks = kategorije[static_cast<size_t>(c)].PrefiksPredmeta();
+      size_t gde = ime.find(prefiks);
       if (gde == std::string::npos) continue;
       int item = 0;
       try {
-        item = std::stoi(ime.substr(gde + std::string(p.tekst).size()));
+        item = std::stoi(ime.substr(gde + prefiks.size()));
       } catch (const std::exception&) {
         return;
       }
-      int energija = frizideri ? frizideri->VratiEnergijuTrenutneHrane(p.kategorija, item) : 0;
+      int energija = frizideri ? frizideri->VratiEnergijuTrenutneHrane(c, item) : 0;
       if (energije) {
         energije->DodajEnergijuKuhinja(energija);
         if (energije->energijaKuhinjaSoba == 100) {
@@ -297,15 +291,15 @@ void KuhinjaSoba::PojeoHranuSaImenom(const std::string& ime) {
     }
     return;
   }
-  if (ime == "HranaPotions0") {
+  if (ime == napitak + "0") {
     Misija(0);
     ZvukGlavneScene::Interfejs(194);
     if (energije) energije->PopioPotionHungry();
-  } else if (ime == "HranaPotions1") {
+  } else if (ime == napitak + "1") {
     Misija(1);
     Log::Debug("Popio baby potion");
     SmanjiModelNaBaby();
-  } else if (ime == "HranaPotions2") {
+  } else if (ime == napitak + "2") {
     PovecajModelnaAdult();
     Misija(2);
     Log::Debug("Popio adult potion");
@@ -313,9 +307,9 @@ void KuhinjaSoba::PojeoHranuSaImenom(const std::string& ime) {
 }
 
 void KuhinjaSoba::SmanjiModelNaBaby() {
-  int stara = PlayerPrefs::GetInt("velicinaModela", 1);
-  PlayerPrefs::SetInt("velicinaModela", 1);
-  PlayerPrefs::SetInt("prethodnoSmanjenaNaLevel", K::level);
+  int stara = Kljuc::velicinaModela.Get();
+  Kljuc::velicinaModela.Set(1);
+  Kljuc::prethodnoSmanjenaNaLevel.Set(K::level);
   if (energije) energije->PopioPotionBaby();
   ZvukGlavneScene::Interfejs(192);
   if (podModela) podModela->LerpujVelicinuModela(stara);
@@ -323,13 +317,13 @@ void KuhinjaSoba::SmanjiModelNaBaby() {
 }
 
 void KuhinjaSoba::PovecajModelnaAdult() {
-  int stara = PlayerPrefs::GetInt("velicinaModela", 1);
-  PlayerPrefs::SetInt("velicinaModela", 6);
-  PlayerPrefs::SetInt("prethodnoSmanjenaNaLevel", K::level);
+  int stara = Kljuc::velicinaModela.Get();
+  Kljuc::velicinaModela.Set(6);
+  Kljuc::prethodnoSmanjenaNaLevel.Set(K::level);
   if (energije) energije->PopioPotionAdult();
   ZvukGlavneScene::Interfejs(191);
   if (podModela) podModela->LerpujVelicinuModela(stara);
-  PlayerPrefs::SetString("PopioJednomAdult", "ssss");
+  Kljuc::PopioJednomAdult.Set("ssss");
   PodesiPozicijuUsta();
 }
 
@@ -347,16 +341,16 @@ bool KuhinjaSoba::OdobrenVideo() {
     Log::Debug("<color=white>NEODOBREN VIDEO - NEMA VIDEO REKLAME</color>");
     return false;
   }
-  if (PlayerPrefs::GetInt(KljucZdranjaDanas(), 0) >= 2) {
+  if (PlayerPrefs::GetInt(KljucZdranjaDanas()) >= 2) {
     Log::Debug("<color=white>NEODOBREN VIDEO - DNEVNI LIMIT</color>");
     return false;
   }
   // Every second meal that fills her up.
-  if (PlayerPrefs::GetInt("rb_ZdranjeDijalog_video", 0) == 0) {
-    PlayerPrefs::SetInt("rb_ZdranjeDijalog_video", 1);
+  if (Kljuc::rb_ZdranjeDijalog_video.Get() == 0) {
+    Kljuc::rb_ZdranjeDijalog_video.Set(1);
     return true;
   }
-  PlayerPrefs::SetInt("rb_ZdranjeDijalog_video", 0);
+  Kljuc::rb_ZdranjeDijalog_video.Set(0);
   Log::Debug("<color=white>NEODOBREN VIDEO - PARAN POKUSAJ</color>");
   return false;
 }

@@ -6,6 +6,7 @@
 #include "core/Konstante.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "decor/DecorKupatilo.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -74,10 +75,7 @@ const std::map<std::string, void (A::*)()>& Reakcije() {
 }
 
 engine::GameObject* Zrak(const engine::Ref<engine::Camera>& kamera, Vector3 tacka) {
-  if (K::blockAllClicks || !kamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(kamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(kamera.get(), tacka);
 }
 }  // namespace
 
@@ -146,7 +144,7 @@ void KupatiloSoba::PodesiModel() {
 }
 
 void KupatiloSoba::PodesiPozicijuUsta() {
-  int vel = PlayerPrefs::GetInt("velicinaModela", 1);
+  int vel = Kljuc::velicinaModela.Get();
   if (!pozicijaUsta || vel < 1 || vel > static_cast<int>(vrednostiPozicijeUsta.size())) return;
   engine::Transform& t = pozicijaUsta->transform();
   Vector3 p = t.localPosition();
@@ -177,15 +175,15 @@ bool KupatiloSoba::OdobrenVideo() {
     Log::Debug("<color=white>NEODOBREN VIDEO - NEMA VIDEO REKLAME</color>");
     return false;
   }
-  if (PlayerPrefs::GetInt("kupanje_" + engine::DateTime::Today().ToStoredText(), 0) >= 2) {
+  if (Kljuc::kupanje_(engine::DateTime::Today().ToStoredText()).Get() >= 2) {
     Log::Debug("<color=white>NEODOBREN VIDEO - DNEVNI LIMIT</color>");
     return false;
   }
-  if (PlayerPrefs::GetInt("rb_KupanjeDijalog_video", 0) == 0) {
-    PlayerPrefs::SetInt("rb_KupanjeDijalog_video", 1);
+  if (Kljuc::rb_KupanjeDijalog_video.Get() == 0) {
+    Kljuc::rb_KupanjeDijalog_video.Set(1);
     return true;
   }
-  PlayerPrefs::SetInt("rb_KupanjeDijalog_video", 0);
+  Kljuc::rb_KupanjeDijalog_video.Set(0);
   Log::Debug("<color=white>NEODOBREN VIDEO - PARAN POKUSAJ</color>");
   return false;
 }

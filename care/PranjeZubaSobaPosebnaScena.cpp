@@ -18,11 +18,7 @@ void PranjeZubaSobaPosebnaScena::OnEnable() {
 }
 
 engine::GameObject* PranjeZubaSobaPosebnaScena::Zrak() const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  engine::Vector3 p = engine::Input::mousePosition();
-  p.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(p), hit, 50) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), engine::Input::mousePosition(), 50);
 }
 
 void PranjeZubaSobaPosebnaScena::Update() {

@@ -6,6 +6,7 @@
 #include "core/CoinsKontroler.h"
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/TextMesh.h"
@@ -123,7 +124,7 @@ void SleepTajmerNormal::Premotaj() {
 }
 
 engine::Routine SleepTajmerNormal::SkipovaoSpavanje() {
-  PlayerPrefs::SetString("OstavljenDaSpava", "ne");
+  Kljuc::OstavljenDaSpava.Set("ne");
   vremePunjenjaSec = kontrolaTajmera ? kontrolaTajmera->VratiVremeSpavanje() : 0;
   korak = vremePunjenjaSec / kTrajanjePremotavanja;
   Prikazi(ceoEkran, false);

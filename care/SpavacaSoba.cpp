@@ -7,6 +7,7 @@
 #include "core/PermissionsController.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "decor/DecorSpavaca.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -30,7 +31,6 @@ using K = Konstante;
 using Nav = KontrolaProtokaKrozEkrane;
 
 namespace {
-constexpr const char* kSpava = "OstavljenDaSpava";
 
 void Prikazi(const engine::Ref<engine::GameObject>& o, bool on) {
   if (o) o->SetActive(on);
@@ -126,7 +126,7 @@ void SpavacaSoba::OnDisable() {
   AktivirajDugmeKutijuVideoReklame(false);
   if (stanjeDugmeta) stanjeDugmeta->PodesiStanjeDugmeta(false);
   Svetlo(kSvetlo);
-  if (!K::spavaAvatar) PlayerPrefs::SetString(kSpava, "ne");
+  if (!K::spavaAvatar) Kljuc::OstavljenDaSpava.Set("ne");
   Zvezdice(false);
   if (KontrolaAnimacija* m = Macka()) m->StopirajKoritinuKodPrekidaSpavanja();
   StopCoroutine("Zaspi");
@@ -142,7 +142,7 @@ void SpavacaSoba::UgasiBubble() {
 }
 
 void SpavacaSoba::ProveriSpavanje() {
-  K::spavaAvatar = PlayerPrefs::GetString(kSpava, "ne") == "da";
+  K::spavaAvatar = Kljuc::OstavljenDaSpava.Get() == "da";
   UgasiBubble();
   OnemoguciKlik = false;
   KontrolaAnimacija* m = Macka();
@@ -155,7 +155,7 @@ void SpavacaSoba::ProveriSpavanje() {
     Svetlo(kTamno);
     K::spavaAvatar = false;
     UgasenoSvetlo = true;
-    PlayerPrefs::SetString(kSpava, "ne");
+    Kljuc::OstavljenDaSpava.Set("ne");
     if (m) m->NaspavaoSe();
   } else if (K::spavaAvatar) {
     OnemoguciKlik = true;
@@ -202,7 +202,7 @@ void SpavacaSoba::KlikNaLampu() {
         if (Spavanje() < 10) m->NijeSeNaspavao();
         else m->NaspavaoSe();
       }
-      PlayerPrefs::SetString(kSpava, "ne");
+      Kljuc::OstavljenDaSpava.Set("ne");
     }
     return;
   }
@@ -218,7 +218,7 @@ void SpavacaSoba::KlikNaLampu() {
 
 Routine SpavacaSoba::Zaspi() {
   Svetlo(kTamno);
-  PlayerPrefs::SetString(kSpava, "da");
+  Kljuc::OstavljenDaSpava.Set("da");
   UgasenoSvetlo = true;
   K::spavaAvatar = true;
   OnemoguciKlik = true;
@@ -239,7 +239,7 @@ void SpavacaSoba::ProbudiAvataraKadPopijePotion() {
   StopCoroutine("Zaspi");
   Svetlo(kSvetlo);
   UgasenoSvetlo = false;
-  PlayerPrefs::SetString(kSpava, "ne");
+  Kljuc::OstavljenDaSpava.Set("ne");
   if (K::spavaAvatar && !K::levelUpAktivan)
     if (KontrolaAnimacija* m = Macka()) m->NaspavaoSe();
   K::spavaAvatar = false;
@@ -293,17 +293,11 @@ void SpavacaSoba::OtvoriExternuIgru(const std::string& paket) { engine::Log::Deb
 // --- Taps ----------------------------------------------------------------------------
 
 engine::GameObject* SpavacaSoba::RaycastFunct2DCamera(Vector3 tacka) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), tacka);
 }
 
 engine::GameObject* SpavacaSoba::RaycastFunct3DCamera(Vector3 tacka) const {
-  if (K::blockAllClicks || !MainCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(MainCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(MainCamera.get(), tacka);
 }
 
 void SpavacaSoba::Update() {

@@ -2,7 +2,7 @@
 // The bedroom (room 3), active while the room is shown. The lamp ("LampaCol")
 // puts her to sleep and wakes her: the room goes dark, she lies down, the
 // sleep meter rises a point every 9 s and the countdown dialog shows how long
-// until she is rested. Her sleep is kept in "OstavljenDaSpava" ("da" while
+// until she is rested. Her sleep is kept in Kljuc::OstavljenDaSpava ("da" while
 // she sleeps), so she stays asleep while the player is in other rooms or has
 // quit, and each opening of the room finds her as the meter left her:
 //

@@ -54,17 +54,11 @@ KontrolaEnergija* TusiranjeSoba::Energije() const {
 int TusiranjeSoba::BrojPena() const { return drzacPene ? drzacPene->transform().childCount() : 0; }
 
 engine::GameObject* TusiranjeSoba::RaycastFunct2DCamera(Vector3 tacka) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), tacka);
 }
 
 engine::GameObject* TusiranjeSoba::RaycastFunct3DCamera(Vector3 tacka) const {
-  if (K::blockAllClicks || !MainCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(MainCamera->ScreenPointToRay(tacka), hit, 1e9f) ? hit.gameObject() : nullptr;
+  return Physics::Tap(MainCamera.get(), tacka, 1e9f);
 }
 
 void TusiranjeSoba::OnEnable() {

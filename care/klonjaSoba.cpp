@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "beauty/wardrobe/DressCharacter.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ClassRegistry.h"
@@ -15,7 +16,7 @@ using K = Konstante;
 
 void klonjaSoba::OnEnable() {
   engine::RenderSettings::ambientLight = engine::Color{1, 1, 1, 1};
-  PlayerPrefs::SetInt("ZadnjaNuzda", 0);
+  Kljuc::ZadnjaNuzda.Set(0);
   StartCoroutine("Pisanje", Pisanje());
 }
 

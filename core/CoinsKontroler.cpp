@@ -8,6 +8,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
@@ -15,28 +16,26 @@
 using engine::Log;
 
 namespace {
-constexpr const char* kKoini = "brojKoina";
-constexpr const char* kDijamanti = "brojDijamanata";
 
 // Balances are 32-bit; sums are taken wide so that no argument overflows them.
 int UOpsegu(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
-void Dodaj(int& stanje, int koliko, const char* kljuc) {
+void Dodaj(int& stanje, int koliko, const PrefsKljuc<int>& kljuc) {
   int64_t zbir = int64_t{stanje} + koliko;
   stanje = UOpsegu(std::min<int64_t>(zbir, CoinsKontroler::kNajvise));
-  PlayerPrefs::SetInt(kljuc, stanje);
+  kljuc.Set(stanje);
   PlayerPrefs::Save();
 }
 
-void Oduzmi(int& stanje, int koliko, const char* kljuc) {
+void Oduzmi(int& stanje, int koliko, const PrefsKljuc<int>& kljuc) {
   stanje = UOpsegu(int64_t{stanje} - koliko);
-  PlayerPrefs::SetInt(kljuc, stanje);
+  kljuc.Set(stanje);
 }
 
-bool Kupi(int& stanje, int cena, const char* kljuc) {
+bool Kupi(int& stanje, int cena, const PrefsKljuc<int>& kljuc) {
   // A negative price would pay the buyer.
   if (cena < 0) {
-    Log::Warning("Negativna cena " + std::to_string(cena) + " za " + kljuc);
+    Log::Warning("Negativna cena " + std::to_string(cena) + " za " + kljuc.Ime());
     return false;
   }
   if (stanje < cena) return false;
@@ -66,8 +65,8 @@ int CoinsKontroler::SledeciKorak(int prikazan, int stanje) {
 
 void CoinsKontroler::Awake() {
   instance = this;
-  Konstante::brojKoina = PlayerPrefs::GetInt(kKoini, 10000);
-  Konstante::brojDijamanata = PlayerPrefs::GetInt(kDijamanti, 100);
+  Konstante::brojKoina = Kljuc::brojKoina.Get();
+  Konstante::brojDijamanata = Kljuc::brojDijamanata.Get();
   Log::Debug("Koini: " + std::to_string(Konstante::brojKoina) + " dijamanti: " +
              std::to_string(Konstante::brojDijamanata));
 }
@@ -101,17 +100,18 @@ void CoinsKontroler::Prikazi(bool koini, const char* kadFali3D, const char* kadF
 }
 
 void CoinsKontroler::OnDisable() {
-  PlayerPrefs::SetInt(kKoini, Konstante::brojKoina);
-  PlayerPrefs::SetInt(kDijamanti, Konstante::brojDijamanata);
+  Kljuc::brojKoina.Set(Konstante::brojKoina);
+  Kljuc::brojDijamanata.Set(Konstante::brojDijamanata);
 }
 
 void CoinsKontroler::OnDestroy() { instance.Clear(this); }
 
 void CoinsKontroler::OnApplicationPause(bool paused) {
   if (paused || !pauza) return;
-  // Other scenes write the balances straight to the store, so it may be newer.
-  Konstante::brojKoina = PlayerPrefs::GetInt(kKoini, 1);
-  Konstante::brojDijamanata = PlayerPrefs::GetInt(kDijamanti, 1);
+  // The store may be newer: a scene without counters adds to it (DodajKoine).
+  // A balance missing here reads as 1, not as on creation.
+  Konstante::brojKoina = Kljuc::brojKoina.GetIli(1);
+  Konstante::brojDijamanata = Kljuc::brojDijamanata.GetIli(1);
   trenutnoPrikazanBrojKoina = Konstante::brojKoina;
   trenutnoPrikazanBrojDijamanta = Konstante::brojDijamanata;
   Upisi(coinsTexts, std::to_string(trenutnoPrikazanBrojKoina), "Nije prevucen neki tekst koini");
@@ -120,15 +120,15 @@ void CoinsKontroler::OnApplicationPause(bool paused) {
   Upisi(diamantsUITexts, std::to_string(trenutnoPrikazanBrojDijamanta), "Nije prevucen neki tekst dijamnti");
 }
 
-void CoinsKontroler::PovecajBrojKoina(int noCoins) { Dodaj(Konstante::brojKoina, noCoins, kKoini); }
+void CoinsKontroler::PovecajBrojKoina(int noCoins) { Dodaj(Konstante::brojKoina, noCoins, Kljuc::brojKoina); }
 void CoinsKontroler::PovecajBrojDijamanata(int noDiamants) {
-  Dodaj(Konstante::brojDijamanata, noDiamants, kDijamanti);
+  Dodaj(Konstante::brojDijamanata, noDiamants, Kljuc::brojDijamanata);
 }
-void CoinsKontroler::SmanjiBrojKoina(int broj) { Oduzmi(Konstante::brojKoina, broj, kKoini); }
-void CoinsKontroler::SmanjiBrojDijamanata(int broj) { Oduzmi(Konstante::brojDijamanata, broj, kDijamanti); }
-bool CoinsKontroler::ProveriDaLiImaDovoljnoKoinaIKupi(int broj) { return Kupi(Konstante::brojKoina, broj, kKoini); }
+void CoinsKontroler::SmanjiBrojKoina(int broj) { Oduzmi(Konstante::brojKoina, broj, Kljuc::brojKoina); }
+void CoinsKontroler::SmanjiBrojDijamanata(int broj) { Oduzmi(Konstante::brojDijamanata, broj, Kljuc::brojDijamanata); }
+bool CoinsKontroler::ProveriDaLiImaDovoljnoKoinaIKupi(int broj) { return Kupi(Konstante::brojKoina, broj, Kljuc::brojKoina); }
 bool CoinsKontroler::ProveriDaLiImaDovoljnoDijamanataIKupi(int broj) {
-  return Kupi(Konstante::brojDijamanata, broj, kDijamanti);
+  return Kupi(Konstante::brojDijamanata, broj, Kljuc::brojDijamanata);
 }
 
 ENGINE_CLASS(CoinsKontroler, engine::Component)
@@ -142,3 +142,19 @@ ENGINE_CLASS(CoinsKontroler, engine::Component)
     .Method(ENGINE_METHOD(CoinsKontroler, PovecajBrojDijamanata))
     .Method(ENGINE_METHOD(CoinsKontroler, SmanjiBrojKoina))
     .Method(ENGINE_METHOD(CoinsKontroler, SmanjiBrojDijamanata));
+
+void CoinsKontroler::DodajKoine(int koliko) {
+  if (CoinsKontroler* k = instance.get()) {
+    k->PovecajBrojKoina(koliko);
+    return;
+  }
+  // No counters to move: the stored balance takes it as it stands, unflushed
+  // (the frame's end commits it).
+  Konstante::brojKoina = UOpsegu(std::min<int64_t>(int64_t{Kljuc::brojKoina.GetIli(0)} + koliko, kNajvise));
+  Kljuc::brojKoina.Set(Konstante::brojKoina);
+}
+
+void CoinsKontroler::PocetnaStanja(int koini, int dijamanti) {
+  Kljuc::brojKoina.Set(koini);
+  Kljuc::brojDijamanata.Set(dijamanti);
+}

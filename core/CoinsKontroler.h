@@ -51,6 +51,13 @@ class CoinsKontroler : public engine::Component {
   // steps of 400/10/5/1, down in 50/10/5/1, never past the balance.
   static int SledeciKorak(int prikazan, int stanje);
 
+  // Coins won where the scene may have no controller (the mini-games): the
+  // scene's controller adds them when there is one, else the stored balance
+  // does (a missing one counting as 0), capped like any addition.
+  static void DodajKoine(int koliko);
+  // A new player's opening balances, written once by the hub.
+  static void PocetnaStanja(int koini, int dijamanti);
+
  private:
   void Korak(int stanje, int& prikazan, float& poslednji, bool koini);
   void Prikazi(bool koini, const char* kadFali3D, const char* kadFaliUI);

@@ -1,7 +1,8 @@
 #pragma once
 // The doctor's-check button of the room bar: its background takes the
 // active colour once the check was done at the current level, the
-// inactive one before.
+// inactive one before. It recolours when enabled and when a level-up
+// sends it SetujBojuDugmetaZaPregled.
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -14,4 +15,5 @@ class DugmeSobaZaPregled : public engine::Component {
   engine::Ref<engine::Image> pozadinaDugmeta;
 
   void OnEnable() override;
+  void SetujBojuDugmetaZaPregled();
 };

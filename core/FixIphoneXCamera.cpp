@@ -1,6 +1,7 @@
 #include "core/FixIphoneXCamera.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
@@ -26,7 +27,7 @@ engine::CanvasScaler* Skaler(engine::GameObject& objekat) {
 }  // namespace
 
 void FixIphoneXCamera::Awake() {
-  PlayerPrefs::DeleteKey("pomerioKameru");
+  Kljuc::pomerioKameru.Delete();
   if (!enableFix) return;
   float aspect;
   if (pomerioKameru) {
@@ -41,7 +42,7 @@ void FixIphoneXCamera::Awake() {
   if (aspect > 0.55f) return;
   float s = aspect / 0.5625f;
   pomerioKameru = true;
-  PlayerPrefs::SetString("pomerioKameru", "asdasd");
+  Kljuc::pomerioKameru.Set("asdasd");
   engine::Log::Debug("letterbox");
   if (auto* kamera = gameObject().GetComponent<engine::Camera>()) kamera->rect = {0, (1 - s) / 2, 1, s};
 }

@@ -10,6 +10,7 @@
 #include "core/Konstante.h"
 #include "core/Lokalizacija.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/StonesColoringLevelControler.h"
 #include "core/xmlParser.h"
 #include "decor/DecorDnevna.h"
@@ -77,9 +78,9 @@ ItemsControllScript::ItemsControllScript() : brojKoinaPolevelu(KoiniPoNivou()), 
 
 void ItemsControllScript::Start() {
   // Chests bought earlier are granted again: the catalogues keep no flags of their own for them.
-  if (PlayerPrefs::HasKey("kovceg1kupljen")) UnlockBoughtItems(7);
-  if (PlayerPrefs::HasKey("kovceg2kupljen")) UnlockBoughtItems(8);
-  if (PlayerPrefs::HasKey("kovceg3kupljen")) UnlockBoughtItems(9);
+  if (Kljuc::kovceg(1).Has()) UnlockBoughtItems(7);
+  if (Kljuc::kovceg(2).Has()) UnlockBoughtItems(8);
+  if (Kljuc::kovceg(3).Has()) UnlockBoughtItems(9);
 }
 
 std::vector<LevelElement> ItemsControllScript::CheckAllElementsOnLevel(int level) {

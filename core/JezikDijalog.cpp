@@ -4,6 +4,7 @@
 #include "core/KontrolaZvuka.h"
 #include "core/LokalizovanaScena.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/PregnancyProgressionChargeControll.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -37,7 +38,7 @@ void JezikDijalog::Nazad() {
 }
 
 void JezikDijalog::ProveriJezik() {
-  std::string jezik = PlayerPrefs::GetString("jezik", "Engleski");
+  std::string jezik = Kljuc::jezik.Get();
   int izabran = -1;
   for (int i = 0; i < static_cast<int>(zastaveDrzava.size()) && i < static_cast<int>(ImenaLok.size()); ++i)
     if (ImenaLok[i] == jezik) {
@@ -79,7 +80,7 @@ void JezikDijalog::KlikNa2DObjekat(const std::string& ime) {
 void JezikDijalog::PromeniJezik(int jezikBroj) {
   if (jezikBroj < 0 || jezikBroj >= static_cast<int>(ImenaLok.size())) return;
   Obelezi(jezikBroj);
-  PlayerPrefs::SetString("jezik", ImenaLok[jezikBroj]);
+  Kljuc::jezik.Set(ImenaLok[jezikBroj]);
   Log::Debug("Menja jezik na: " + ImenaLok[jezikBroj]);
   OsveziTekstove();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The language picker (dialog 0): a flag per language of the game; tapping
-// one stores it under "jezik" and every text on screen speaks it at once.
+// one stores it under Kljuc::jezik and every text on screen speaks it at once.
 // The chosen flag is opaque with the marker on it, the others faded.
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "core/ChargeControll.h"
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneManager.h"
@@ -21,8 +22,6 @@ using K = Konstante;
 using engine::Log;
 
 namespace {
-constexpr const char* kLevel = "TrenutniLevel";
-constexpr const char* kPoeni = "TrenutniPoeni";
 constexpr int kGlavnaScena = 2;
 
 // A stored level is outside input (a save slot, an old build): the tables
@@ -57,18 +56,18 @@ LevelKontroler::Prepreka LevelKontroler::ProveriUslove() const {
   if (!dozvoljenoPovecanjeLevela) return Prepreka::Zabranjeno;
   if (K::spavaAvatar) return Prepreka::Spava;
   int l = K::level;
-  if ((l == 5 && !PlayerPrefs::HasKey("TutorialPregledTrudnica1")) ||
-      (l == 9 && !PlayerPrefs::HasKey("TutorialPregledTrudnica2")))
+  if ((l == 5 && !Kljuc::TutorialPregledTrudnica1.Has()) ||
+      (l == 9 && !Kljuc::TutorialPregledTrudnica2.Has()))
     return Prepreka::Tutorijal;
-  if (!PlayerPrefs::HasKey("odgledaoOutro") && PlayerPrefs::HasKey("trebaDaGledaOutro") && l >= K::maksimalniLevel)
+  if (!Kljuc::odgledaoOutro.Has() && Kljuc::trebaDaGledaOutro.Has() && l >= K::maksimalniLevel)
     return Prepreka::Outro;
-  if (l != 1 && !PlayerPrefs::HasKey("TrudnicaBilaUPregleduNaLvl" + std::to_string(l))) return Prepreka::Pregled;
+  if (l != 1 && !Kljuc::TrudnicaBilaUPregleduNaLvl(l).Has()) return Prepreka::Pregled;
   return Prepreka::Nista;
 }
 
 void LevelKontroler::UcitajNaAwakeIzEnergijaKontrolera() {
-  Poeni = PlayerPrefs::GetInt(kPoeni, 1);
-  int sacuvan = PlayerPrefs::GetInt(kLevel, 1);
+  Poeni = Kljuc::TrenutniPoeni.Get();
+  int sacuvan = Kljuc::TrenutniLevel.Get();
   K::level = std::clamp(sacuvan, 1, kNajveciLevel);
   if (K::level != sacuvan)
     Log::Warning("Sacuvan level " + std::to_string(sacuvan) + " nije moguc, uzimam " + std::to_string(K::level));
@@ -78,7 +77,7 @@ void LevelKontroler::UcitajNaAwakeIzEnergijaKontrolera() {
 void LevelKontroler::PovecajPoene(int broj) {
   Poeni = static_cast<int>(std::clamp<int64_t>(int64_t{Poeni} + broj, INT_MIN, INT_MAX));
   if (ProveriUslove() == Prepreka::Nista && static_cast<float>(Poeni) / Prag(K::level) > 1) K::levelUpAktivan = true;
-  PlayerPrefs::SetInt(kPoeni, Poeni);
+  Kljuc::TrenutniPoeni.Set(Poeni);
   if (chargeFill) chargeFill->PointsAdded(broj);
 }
 
@@ -184,8 +183,8 @@ void LevelKontroler::PovecajLevel() {
   if (K::level < INT_MAX) K::level += 1;
   OsveziTekstove();
   LogujLevel(K::level);
-  PlayerPrefs::SetInt(kLevel, K::level);
-  PlayerPrefs::SetInt(kPoeni, 0);
+  Kljuc::TrenutniLevel.Set(K::level);
+  Kljuc::TrenutniPoeni.Set(0);
   OdnosTemp = 0;
   PrikaziBar(0);
   if (auto* n = KontrolaProtokaKrozEkrane::instance.get()) {
@@ -201,8 +200,8 @@ void LevelKontroler::LogujLevel(int level) {
   if (auto ime = DogadjajZavrsenogLevela(level)) a->LogujFirebase(*ime);
   a->LogujFlurryDogadjaj("Level_Up");
   if (level <= 10)
-    a->LogujFirebaseLevel(std::to_string(level), std::to_string(PlayerPrefs::GetInt("brojKoina", K::brojKoina)),
-                          std::to_string(PlayerPrefs::GetInt("brojDijamanata", K::brojDijamanata)));
+    a->LogujFirebaseLevel(std::to_string(level), std::to_string(Kljuc::brojKoina.GetIli(K::brojKoina)),
+                          std::to_string(Kljuc::brojDijamanata.GetIli(K::brojDijamanata)));
 }
 
 void LevelKontroler::AktivirajRukuSobaZaPregled() {

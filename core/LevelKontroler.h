@@ -3,7 +3,7 @@
 // within the level; when the HUD bar (which follows the points smoothly)
 // runs full and the gates allow it, the level-up sequence plays, the level
 // goes up, the level-up screen opens and, at a few levels, her belly grows.
-// Level and points are stored ("TrenutniLevel", "TrenutniPoeni").
+// Level and points are stored (Kljuc::TrenutniLevel, Kljuc::TrenutniPoeni).
 //
 // Gates, in order: level-ups allowed; she is awake; the doctor's-check
 // tutorial done at levels 5 and 9; the outro not due at the last level;

@@ -8,6 +8,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Commands.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -28,7 +29,7 @@ bool Lokalizacija::PoznatJezik(const std::string& ime) {
 }
 
 std::string Lokalizacija::TrenutniJezik(const std::string& kadNema) {
-  std::string jezik = PlayerPrefs::GetString("jezik", kadNema);
+  std::string jezik = Kljuc::jezik.GetIli(kadNema);
   if (PoznatJezik(jezik)) return jezik;
   Log::Warning("Lokalizacija: unknown language \"" + jezik + "\", using " + Konstante::defaultJezik);
   return Konstante::defaultJezik;

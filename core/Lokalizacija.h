@@ -33,7 +33,7 @@ class Lokalizacija {
   // The language list in the game's order (the picker's buttons index it).
   static const std::vector<std::string>& ImenaLok();
   static bool PoznatJezik(const std::string& ime);
-  // "jezik" from the preferences, read anew on every call: `kadNema` when
+  // Kljuc::jezik from the preferences, read anew on every call: `kadNema` when
   // the key is missing, Konstante::defaultJezik when it holds an unknown name.
   static std::string TrenutniJezik(const std::string& kadNema);
   static std::string TrenutniJezik();

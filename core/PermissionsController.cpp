@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
@@ -45,7 +46,7 @@ void PermissionsController::RequestUserPermission(const std::string& permission)
   };
   callbacks.deniedForGood = [](const std::string& name) {
     Log::Debug("PermissionLogTag, PermissionCallback : DontAskAgain : " + name);
-    PlayerPrefs::SetString(SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX + name, "sss");
+    Kljuc::SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX(name).Set("sss");
     TellHub("NemaPermisiju", name);
   };
   platform::Permissions().Request(permission, std::move(callbacks));

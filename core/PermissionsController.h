@@ -9,14 +9,16 @@
 // Lives on a persistent object of the first scene; reached through _instance.
 #include <string>
 
+#include "core/PrefsKljuc.h"
 #include "engine/core/Component.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/InstanceSlot.h"
 
 class PermissionsController : public engine::Component {
  public:
   static inline engine::InstanceSlot<PermissionsController> _instance;
   static inline const std::string SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX =
-      "SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX";
+      Kljuc::SP_KEY_USER_REFUSED_PERMISSION_ONCE_PREFIX.Stem();
 
   void Awake() override;
   void OnDestroy() override;

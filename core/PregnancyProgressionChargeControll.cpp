@@ -6,6 +6,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 
 float PregnancyProgressionChargeControll::Napredak(int level) {
@@ -38,7 +39,7 @@ void PregnancyProgressionChargeControll::SetProgress(float p) {
 void PregnancyProgressionChargeControll::SrediNedeljuTrudnoce() {
   if (!weekText) return;
   // The Arabic caption carries its placeholder without brackets.
-  std::string oznaka = PlayerPrefs::GetString("jezik") == "Arapski" ? "X" : "[X]";
+  std::string oznaka = Kljuc::jezik.Get() == "Arapski" ? "X" : "[X]";
   std::string mesec = std::to_string(Mesec(Konstante::level)) + "/9";
   std::string& tekst = weekText->text;
   for (size_t gde = tekst.find(oznaka); gde != std::string::npos; gde = tekst.find(oznaka, gde + mesec.size()))

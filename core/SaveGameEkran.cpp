@@ -1,6 +1,7 @@
 #include "core/SaveGameEkran.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/SaveLoadControll.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -24,7 +25,7 @@ void SaveGameEkran::PodesiSlotove(int n) {
 }
 
 void SaveGameEkran::OsveziEkran() {
-  int broj = PlayerPrefs::GetInt("brojSacuvanihProgresa", 0);
+  int broj = Kljuc::brojSacuvanihProgresa.Get();
   for (int n = 0; n <= broj; ++n) PodesiSlotove(n);
 }
 
@@ -45,7 +46,7 @@ void SaveGameEkran::Klik(const std::string& ime) {
   } else if (int m = BrojSlota(ime, "EmptyDugme")) {
     ZvukGlavneScene::Interfejs(0);
     kojiSlot = m;
-    PlayerPrefs::SetInt("brojSacuvanihProgresa", m);
+    Kljuc::brojSacuvanihProgresa.Set(m);
     if (auto* c = SaveLoadControll::control.get()) c->SaveGame(m);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
@@ -28,10 +29,18 @@ const bool kReset = engine::ProcessState::Register([] {
 
 // Keys that belong to this device (its last exit time, the colouring
 // pictures' files and progress) and stay out of every record.
-constexpr const char* kTacno[] = {"StaroVremeIzlaz", "NumOfGames", "versionMiniGames"};
-constexpr const char* kSadrzi[] = {"GameNames", "GamesKey",       "GamesLink",           "unlocked",
-                                   "progres",   "CheckFinish",    "SavedOriginal",       "PutanjaSlikeZaKonzolu",
-                                   "GameNamesExt", "GamesType"};
+const std::string kTacno[] = {Kljuc::StaroVremeIzlaz.Ime(), Kljuc::NumOfGames.Ime(), Kljuc::versionMiniGames.Ime()};
+// Parts of keys: the cross-promotion's lists and the colouring pages' stems.
+const std::string kSadrzi[] = {"GameNames",
+                               "GamesKey",
+                               "GamesLink",
+                               "unlocked",
+                               Kljuc::progres.Stem(),
+                               Kljuc::CheckFinish.Stem(),
+                               Kljuc::SavedOriginal.Stem(),
+                               Kljuc::PutanjaSlikeZaKonzolu.Ime(),
+                               "GameNamesExt",
+                               "GamesType"};
 
 const char* Nastavak(int dan) {
   switch (dan) {
@@ -74,9 +83,9 @@ void SaveLoadControll::OnApplicationQuit() {
 bool SaveLoadControll::UcitavanjeTraje() { return gUcitavanje; }
 
 bool SaveLoadControll::Preskoci(const std::string& key) {
-  for (const char* k : kTacno)
+  for (const std::string& k : kTacno)
     if (key == k) return true;
-  for (const char* k : kSadrzi)
+  for (const std::string& k : kSadrzi)
     if (key.find(k) != std::string::npos) return true;
   return PlayerPrefsData::KljucRegistra(key);
 }
@@ -132,8 +141,8 @@ bool SaveLoadControll::SaveGame(int brojka) {
   d.DeviceID = platform::Device().Model();
   d.vremeFajla = VremeCuvanja(engine::DateTime::Now());
   d.lvl_igraca = K::level;
-  d.brojKoina = PlayerPrefs::GetInt("brojKoina", K::brojKoina);
-  d.brojDijamanata = PlayerPrefs::GetInt("brojDijamanata", K::brojDijamanata);
+  d.brojKoina = Kljuc::brojKoina.GetIli(K::brojKoina);
+  d.brojDijamanata = Kljuc::brojDijamanata.GetIli(K::brojDijamanata);
   std::vector<std::uint8_t> bytes = d.Encode();
   if (!engine::Files::WriteAllBytes(PutanjaSlota(brojka), bytes)) {
     Log::Error("SaveGame: slot " + std::to_string(brojka) + " could not be written");
@@ -166,18 +175,18 @@ void SaveLoadControll::PodesiLoadSaveEkranNaPocetku(int arg) {
   int broj = 0;
   while (broj < kSlotova && engine::Files::Exists(PutanjaSlota(broj + 1))) ++broj;
   Log::Debug("Save Load Control Broj nadjenih fajlova je " + std::to_string(broj));
-  PlayerPrefs::SetInt("brojSacuvanihProgresa", broj);
+  Kljuc::brojSacuvanihProgresa.Set(broj);
   for (int n = 1; n <= std::min(arg, kSlotova); ++n) {
     if (!engine::Files::Exists(PutanjaSlota(n))) continue;
     brojZaUcitavanjeVremenaFajla = n;
     auto d = ProcitajSlot(n);
     if (!d) continue;  // an unreadable slot keeps its last summary
     std::string s = std::to_string(n);
-    PlayerPrefs::SetString("TrenutniLevelZaLoadSave" + s, std::to_string(d->lvl_igraca));
-    PlayerPrefs::SetString("brojKoinaZaLoadSave" + s, std::to_string(d->brojKoina));
-    PlayerPrefs::SetString("brojDijamanataZaLoadSave" + s, std::to_string(d->brojDijamanata));
-    PlayerPrefs::SetString("VremeCuvanja" + s, d->vremeFajla);
-    PlayerPrefs::SetString("imeUredjaja" + s, d->DeviceID);
+    Kljuc::TrenutniLevelZaLoadSave(s).Set(std::to_string(d->lvl_igraca));
+    Kljuc::brojKoinaZaLoadSave(s).Set(std::to_string(d->brojKoina));
+    Kljuc::brojDijamanataZaLoadSave(s).Set(std::to_string(d->brojDijamanata));
+    Kljuc::VremeCuvanja(s).Set(d->vremeFajla);
+    Kljuc::imeUredjaja(s).Set(d->DeviceID);
     if (auto* ekran = engine::GameObject::Find("28.SaveGameEkran")) ekran->SendMessage("OsveziEkran");
   }
 }

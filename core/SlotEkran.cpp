@@ -1,6 +1,7 @@
 #include "core/SlotEkran.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/SaveLoadControll.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -21,7 +22,7 @@ void SlotEkran::OnEnable() {
     ++brojNadjenih;
   }
   Log::Debug("Broj nadjenih fajlova je " + std::to_string(brojNadjenih));
-  PlayerPrefs::SetInt("brojSacuvanihProgresa", brojNadjenih);
+  Kljuc::brojSacuvanihProgresa.Set(brojNadjenih);
   for (int n = 0; n <= brojNadjenih; ++n) PodesiSlotove(n);
 }
 
@@ -54,11 +55,11 @@ void SlotEkran::PodesiImenaUredjaja(const std::string& staPodesavam, int redBroj
 
 void SlotEkran::PopuniRed(int n) {
   std::string s = std::to_string(n);
-  PodesiImenaUredjaja("ime", n, PlayerPrefs::GetString("imeUredjaja" + s, ""));
-  PodesiImenaUredjaja("vreme", n, PlayerPrefs::GetString("VremeCuvanja" + s, ""));
-  PodesiImenaUredjaja("leveli", n, PlayerPrefs::GetString("TrenutniLevelZaLoadSave" + s, ""));
-  PodesiImenaUredjaja("koini", n, PlayerPrefs::GetString("brojKoinaZaLoadSave" + s, ""));
-  PodesiImenaUredjaja("dijamanti", n, PlayerPrefs::GetString("brojDijamanataZaLoadSave" + s, ""));
+  PodesiImenaUredjaja("ime", n, Kljuc::imeUredjaja(s).Get());
+  PodesiImenaUredjaja("vreme", n, Kljuc::VremeCuvanja(s).Get());
+  PodesiImenaUredjaja("leveli", n, Kljuc::TrenutniLevelZaLoadSave(s).Get());
+  PodesiImenaUredjaja("koini", n, Kljuc::brojKoinaZaLoadSave(s).Get());
+  PodesiImenaUredjaja("dijamanti", n, Kljuc::brojDijamanataZaLoadSave(s).Get());
 }
 
 int SlotEkran::BrojSlota(const std::string& ime, const std::string& prefiks) {

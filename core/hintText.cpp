@@ -1,6 +1,7 @@
 #include "core/hintText.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Random.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/input/Input.h"
@@ -14,7 +15,7 @@ void hintText::Update() {
   bool nazad = engine::Input::GetKeyUp("x");
   if (!napred && !nazad) return;
   brojPom = ((brojPom + (napred ? 1 : -1)) % broj + broj) % broj;
-  PlayerPrefs::SetString("jezik", ImenaLok[static_cast<size_t>(brojPom)]);
+  Kljuc::jezik.Set(ImenaLok[static_cast<size_t>(brojPom)]);
   IzaberiTekst();
 }
 

@@ -15,6 +15,8 @@
 
 #include "core/Konstante.h"
 #include "core/LevelElement.h"
+#include "core/OtkljucivElement.h"
+#include "core/PrefsKljuc.h"
 #include "decor/MaterialProps.h"
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
@@ -34,30 +36,14 @@ class DecorKatalog : public engine::Component {
   // The answer of the index queries when no element qualifies.
   static constexpr int kNema = 1000;
 
-  struct Element : Soba::PoljaElementa {
-    std::string elementName;
-    // Objects of the element (a fence, a sink, a bed...), switched on and off.
-    engine::Ref<engine::GameObject> Object1;
+  struct Element : OtkljucivElement, Soba::PoljaElementa {
+    // A second object of the element (Object1's partner: a sink's tap...).
     engine::Ref<engine::GameObject> Object2;
-    bool unlocked = false;
-    bool bought = false;
-    bool seen = false;
-    bool boolNew = false;
-    bool active = false;
-    bool current = false;
-    bool premium = false;
-    Konstante::DayType tipOtklj = Konstante::DayType::Default;
-    int unlockAtLvl = 0;
-    int price = 0;
     bool materialChange = false;
-    int materialID = 0;
     MaterialProps materialElements;
     bool simpleObjects = false;
     bool colorable = false;
     int defaultColorIndex = 0;
-    int currentColorIndex = 0;
-    int localizationIndex = 0;
-    float localizationSize = 1;
     bool unlockInProgress = false;
     int unlockNowPrice = 0;
     int hoursUntilUnlock = 0;
@@ -135,11 +121,11 @@ class DecorKatalog : public engine::Component {
   void SetBoughtElements();
   void SetUnlockingElements();
   void SetOnEnd();
-  static std::string BoughtKey(int c) { return Soba::kKupljeno + std::to_string(c); }
-  static std::string SeenKey(int c) { return Soba::kVidjeno + std::to_string(c); }
-  static std::string UnlockingKey(int c) { return Soba::kOtkljucava + std::to_string(c); }
+  static std::string BoughtKey(int c) { return Soba::kKupljeno(c).Ime(); }
+  static std::string SeenKey(int c) { return Soba::kVidjeno(c).Ime(); }
+  static std::string UnlockingKey(int c) { return Soba::kOtkljucava(c).Ime(); }
   static std::string UnlockEndKey(int c, int e) {
-    return Soba::kKrajOtkljucavanja + std::to_string(c) + "E" + std::to_string(e);
+    return Soba::kKrajOtkljucavanja(c, e).Ime();
   }
 
   // The element on view in a category; kNema when none is marked.
@@ -212,7 +198,7 @@ class DecorKatalog : public engine::Component {
   void SetActiveDataForCategory(int categoryIndex);
   // Restores the colour indices and shows the stored theme.
   void GetActiveData();
-  static std::string ColorKey(int c, int e) { return Soba::kBoja + std::to_string(c) + "E" + std::to_string(e); }
+  static std::string ColorKey(int c, int e) { return Soba::kBoja(c, e).Ime(); }
 
   // Browsing.
   int getActiveElementIndex(int categoryIndex) const;

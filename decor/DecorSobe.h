@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "core/PrefsKljuc.h"
 #include "core/TypeOfDressElement.h"
 #include "decor/MaterialProps.h"
 #include "engine/core/GameObject.h"
@@ -25,15 +26,15 @@ struct DecorSobaDnevna {
   static constexpr auto kPoljaElementa =
       std::make_tuple(ENGINE_FIELD(PoljaElementa, Tepih_Mat_ID), ENGINE_FIELD(PoljaElementa, Tepih_Tiling),
                       ENGINE_FIELD(PoljaElementa, Pod_Mat_ID), ENGINE_FIELD(PoljaElementa, Pod_Tiling));
-  static constexpr const char* kKupljeno = "boughtDnevna";
-  static constexpr const char* kVidjeno = "DnevnaSeen";
-  static constexpr const char* kOtkljucava = "unlockingDnevnaBoolArrayByCat";
-  static constexpr const char* kKrajOtkljucavanja = "unlockingDnevnaTimeC";
-  static constexpr const char* kAktivanZid = "dnevnaActive2";
+  static constexpr const auto& kKupljeno = Kljuc::boughtDnevna;
+  static constexpr const auto& kVidjeno = Kljuc::DnevnaSeen;
+  static constexpr const auto& kOtkljucava = Kljuc::unlockingDnevnaBoolArrayByCat;
+  static constexpr const auto& kKrajOtkljucavanja = Kljuc::unlockingDnevnaTimeC;
+  static constexpr const auto& kAktivanZid = Kljuc::dnevnaActive2;
   // The categories whose colour indices are restored, and the room for the achievements.
   static constexpr std::array<int, 3> kBojeKategorije = {1, 2, 3};
   static constexpr int kSoba = 0;
-  static constexpr const char* kBoja = "colorActiveDnevnaC";
+  static constexpr const auto& kBoja = Kljuc::colorActiveDnevnaC;
   static constexpr int kZidovi = 2;
   // Item types of categories 0..3, then of any other index.
   static constexpr std::array<TD, 5> kTipovi = {TD::KonzoleDnevna, TD::PodoviDnevna, TD::ZidoviDnevna,
@@ -55,15 +56,15 @@ struct DecorSobaKuhinja {
   static constexpr auto kPoljaElementa =
       std::make_tuple(ENGINE_FIELD(PoljaElementa, Stolnjak_Mat_ID), ENGINE_FIELD(PoljaElementa, Stolnjak_Tiling),
                       ENGINE_FIELD(PoljaElementa, KuhElement), ENGINE_FIELD(PoljaElementa, KuhProzor));
-  static constexpr const char* kKupljeno = "boughtKuhinja";
-  static constexpr const char* kVidjeno = "KuhinjaSeen";
-  static constexpr const char* kOtkljucava = "unlockingKuhinjaBoolArrayByCat";
-  static constexpr const char* kKrajOtkljucavanja = "unlockingKuhinjaTimeC";
-  static constexpr const char* kAktivanZid = "kuhinjaActive3";
+  static constexpr const auto& kKupljeno = Kljuc::boughtKuhinja;
+  static constexpr const auto& kVidjeno = Kljuc::KuhinjaSeen;
+  static constexpr const auto& kOtkljucava = Kljuc::unlockingKuhinjaBoolArrayByCat;
+  static constexpr const auto& kKrajOtkljucavanja = Kljuc::unlockingKuhinjaTimeC;
+  static constexpr const auto& kAktivanZid = Kljuc::kuhinjaActive3;
   // The categories whose colour indices are restored, and the room for the achievements.
   static constexpr std::array<int, 4> kBojeKategorije = {0, 2, 3, 4};
   static constexpr int kSoba = 1;
-  static constexpr const char* kBoja = "colorActiveKuhinjaC";
+  static constexpr const auto& kBoja = Kljuc::colorActiveKuhinjaC;
   static constexpr int kZidovi = 3;
   static constexpr std::array<TD, 5> kTipovi = {TD::KuhinjskiElementi, TD::Frizideri, TD::ProzoriKuhinja,
                                                  TD::ZidoviKuhinja, TD::Stoljnjaci};
@@ -91,15 +92,15 @@ struct DecorSobaKupatilo {
                       ENGINE_FIELD(PoljaElementa, Tepih_Mat_ID), ENGINE_FIELD(PoljaElementa, Tepih_Tiling),
                       ENGINE_FIELD(PoljaElementa, Lavabo), ENGINE_FIELD(PoljaElementa, Kada),
                       ENGINE_FIELD(PoljaElementa, KadaTusiranje));
-  static constexpr const char* kKupljeno = "boughtBathroom";
-  static constexpr const char* kVidjeno = "BathroomSeen";
-  static constexpr const char* kOtkljucava = "unlockingKupatiloBoolArrayByCat";
-  static constexpr const char* kKrajOtkljucavanja = "unlockingKupatiloTimeC";
-  static constexpr const char* kAktivanZid = "bathActive4";
+  static constexpr const auto& kKupljeno = Kljuc::boughtBathroom;
+  static constexpr const auto& kVidjeno = Kljuc::BathroomSeen;
+  static constexpr const auto& kOtkljucava = Kljuc::unlockingKupatiloBoolArrayByCat;
+  static constexpr const auto& kKrajOtkljucavanja = Kljuc::unlockingKupatiloTimeC;
+  static constexpr const auto& kAktivanZid = Kljuc::bathActive4;
   // The categories whose colour indices are restored, and the room for the achievements.
   static constexpr std::array<int, 1> kBojeKategorije = {4};
   static constexpr int kSoba = 2;
-  static constexpr const char* kBoja = "colorActiveBathC";
+  static constexpr const auto& kBoja = Kljuc::colorActiveBathC;
   static constexpr int kZidovi = 4;
   static constexpr std::array<TD, 5> kTipovi = {TD::Lavaboi, TD::Kade, TD::PodoviKupatilo, TD::TepisiKupatilo,
                                                  TD::ZidoviKupatilo};
@@ -125,15 +126,15 @@ struct DecorSobaSpavaca {
       ENGINE_FIELD(PoljaElementa, Posteljina_Mat_ID), ENGINE_FIELD(PoljaElementa, Posteljina_Jastuk_Tiling),
       ENGINE_FIELD(PoljaElementa, Posteljina_Jorgan_Tiling), ENGINE_FIELD(PoljaElementa, Posteljina_Dusek_Tiling),
       ENGINE_FIELD(PoljaElementa, Lampa), ENGINE_FIELD(PoljaElementa, Slike), ENGINE_FIELD(PoljaElementa, Kreveti));
-  static constexpr const char* kKupljeno = "boughtSpavaca";
-  static constexpr const char* kVidjeno = "SpavacaSeen";
-  static constexpr const char* kOtkljucava = "unlockingSpavacaBoolArrayByCat";
-  static constexpr const char* kKrajOtkljucavanja = "unlockingSpavacaTimeC";
-  static constexpr const char* kAktivanZid = "spavacaActive2";
+  static constexpr const auto& kKupljeno = Kljuc::boughtSpavaca;
+  static constexpr const auto& kVidjeno = Kljuc::SpavacaSeen;
+  static constexpr const auto& kOtkljucava = Kljuc::unlockingSpavacaBoolArrayByCat;
+  static constexpr const auto& kKrajOtkljucavanja = Kljuc::unlockingSpavacaTimeC;
+  static constexpr const auto& kAktivanZid = Kljuc::spavacaActive2;
   // The categories whose colour indices are restored, and the room for the achievements.
   static constexpr std::array<int, 1> kBojeKategorije = {2};
   static constexpr int kSoba = 3;
-  static constexpr const char* kBoja = "colorActiveSpavacaC";
+  static constexpr const auto& kBoja = Kljuc::colorActiveSpavacaC;
   static constexpr int kZidovi = 2;
   static constexpr std::array<TD, 5> kTipovi = {TD::Lampe, TD::Kreveti, TD::ZidoviSpavaca, TD::Posteljine,
                                                  TD::SlikeSpavaca};

@@ -21,10 +21,7 @@ void DijalogSkelet::OnDisable() {
 }
 
 engine::GameObject* DijalogSkelet::RaycastFunct2DCamera(engine::Vector3 tacka) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  tacka.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), tacka);
 }
 
 void DijalogSkelet::Update() {

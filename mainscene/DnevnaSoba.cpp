@@ -9,6 +9,7 @@
 #include "core/Konstante.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "creative/ScreenShotKontroler.h"
 #include "decor/DecorDnevna.h"
 #include "engine/base/Log.h"
@@ -101,17 +102,11 @@ KontrolaAnimacija* DnevnaSoba::Macka() const {
 // --- Ray casts ---------------------------------------------------------------
 
 engine::GameObject* DnevnaSoba::RaycastFunct2DCamera(Vector3 tach) const {
-  if (K::blockAllClicks || !HudCamera) return nullptr;
-  tach.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(tach), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), tach);
 }
 
 engine::GameObject* DnevnaSoba::RaycastFunct3DCamera(Vector3 tach) const {
-  if (K::blockAllClicks || !MainCamera) return nullptr;
-  tach.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(MainCamera->ScreenPointToRay(tach), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(MainCamera.get(), tach);
 }
 
 // --- Each frame ----------------------------------------------------------------
@@ -393,13 +388,13 @@ void DnevnaSoba::OnEnable() {
   Prikazi(nativeAdButton2, false);
   K::standardnativeAdLoaded.Add(this, [this] { onNativeAdLoaded(); });
   Prikazi(kutijaVideoReklame, true);
-  if (PlayerPrefs::HasKey("kovceg1kupljen") && PlayerPrefs::HasKey("kovceg2kupljen") &&
-      PlayerPrefs::HasKey("kovceg3kupljen"))
+  if (Kljuc::kovceg(1).Has() && Kljuc::kovceg(2).Has() &&
+      Kljuc::kovceg(3).Has())
     Prikazi(kovceziShopDugme, false);
 
   if (podModela) podModela->PodesiModel();
   engine::RenderSettings::ambientLight = {1, 1, 1, 1};
-  int velicina = PlayerPrefs::GetInt("velicinaModela", 1);
+  int velicina = Kljuc::velicinaModela.Get();
   if (pozicijaUsta && velicina >= 1 && velicina <= static_cast<int>(vrednostiPozicijeUsta.size())) {
     engine::Transform& t = pozicijaUsta->transform();
     Vector3 p = t.localPosition();

@@ -16,6 +16,7 @@
 #include "core/MiscellaneousHelper.h"
 #include "core/PermissionsController.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/SaveLoadControll.h"
 #include "core/StoredTime.h"
 #include "engine/audio/Audio.h"
@@ -74,20 +75,20 @@ void LogEvent(const std::string& name) {
 // host reports, with the key that marks each installed.
 struct DrustvenaAplikacija {
   const char* ime;
-  const char* kljuc;
+  const PrefsKljuc<std::string>* kljuc;
 };
 constexpr DrustvenaAplikacija kProveraPaketa[] = {
-    {"com.twitter.android", "ImaTwitter"},     {"com.instagram.android", "ImaInstagram"},
-    {"com.vkontakte.android", "ImaVK"},        {"com.google.android.youtube", "ImaYoutube"},
-    {"com.viber.voip", "ImaViber"},
+    {"com.twitter.android", &Kljuc::ImaTwitter},     {"com.instagram.android", &Kljuc::ImaInstagram},
+    {"com.vkontakte.android", &Kljuc::ImaVK},        {"com.google.android.youtube", &Kljuc::ImaYoutube},
+    {"com.viber.voip", &Kljuc::ImaViber},
 };
 constexpr DrustvenaAplikacija kImenaAplikacija[] = {
-    {"viber", "ImaViber"},       {"line", "ImaLine"},         {"tumblr", "ImaTumblr"},
-    {"Facebook", "ImaFacebook"}, {"youtube", "ImaYoutube"},   {"Twitter", "ImaTwitter"},
-    {"telegram", "ImaTelegram"}, {"instagram", "ImaInstagram"}, {"vkontakte", "ImaVK"},
+    {"viber", &Kljuc::ImaViber},       {"line", &Kljuc::ImaLine},         {"tumblr", &Kljuc::ImaTumblr},
+    {"Facebook", &Kljuc::ImaFacebook}, {"youtube", &Kljuc::ImaYoutube},   {"Twitter", &Kljuc::ImaTwitter},
+    {"telegram", &Kljuc::ImaTelegram}, {"instagram", &Kljuc::ImaInstagram}, {"vkontakte", &Kljuc::ImaVK},
 };
 
-const char* KljucAplikacije(const std::string& ime) {
+const PrefsKljuc<std::string>* KljucAplikacije(const std::string& ime) {
   for (const auto& a : kImenaAplikacija)
     if (ime == a.ime) return a.kljuc;
   return nullptr;
@@ -201,7 +202,7 @@ void Komunikacija::OnDestroy() {
 void Komunikacija::PodesiJezik(const std::string& jezik) {
   poceoUcitavanjeScene = true;
   Log::Debug("***************** PODESSAVAM JEZIK IZ ECLIPSA *************** " + jezik);
-  if (!PlayerPrefs::HasKey("jezik")) PlayerPrefs::SetString("jezik", jezik);
+  if (!Kljuc::jezik.Has()) Kljuc::jezik.Set(jezik);
   if (xmlObjekat) xmlObjekat->SetActive(true);
 }
 
@@ -210,29 +211,29 @@ void Komunikacija::PokrenutUnityPreloader() { PodesiJezik(JezikUredjaja()); }
 void Komunikacija::OtkaziNotifikacije() { platform::Notifications().CancelAll(); }
 
 void Komunikacija::LoadStartSettings() {
-  int sesija = PlayerPrefs::GetInt("Sesija", 0);
+  int sesija = Kljuc::Sesija.Get();
   // Held at 4 until the main scene's rate dialog writes 5.
-  PlayerPrefs::SetInt("Sesija", sesija == 4 ? sesija : sesija + 1);
+  Kljuc::Sesija.Set(sesija == 4 ? sesija : sesija + 1);
 
-  if (PlayerPrefs::HasKey("PrviPut")) {
-    int days = StoredTime::WholeDaysSince(PlayerPrefs::GetString("VremePrvogPaljenjaRetention", StoredTime::Now()));
+  if (Kljuc::PrviPut.Has()) {
+    int days = StoredTime::WholeDaysSince(Kljuc::VremePrvogPaljenjaRetention.GetIli(StoredTime::Now()));
     if (days > 6) LogEvent("7_days_retention");
     return;
   }
-  PlayerPrefs::SetString("VremePrvogPaljenjaRetention", StoredTime::Now());
-  PlayerPrefs::SetString("PrviPut", "sad");
-  PlayerPrefs::SetInt("TrenutniLevel", 1);
-  PlayerPrefs::SetInt("MuzikaOn", 1);
-  PlayerPrefs::SetInt("NotificationOn", 1);
-  PlayerPrefs::SetString("datumRodjenja", engine::DateTime::Now().ToShortDateString());
-  PlayerPrefs::SetString("OstavljenDaSpava", "ne");
+  Kljuc::VremePrvogPaljenjaRetention.Set(StoredTime::Now());
+  Kljuc::PrviPut.Set("sad");
+  Kljuc::TrenutniLevel.Set(1);
+  Kljuc::MuzikaOn.Set(1);
+  Kljuc::NotificationOn.Set(1);
+  Kljuc::datumRodjenja.Set(engine::DateTime::Now().ToShortDateString());
+  Kljuc::OstavljenDaSpava.Set("ne");
 }
 
 void Komunikacija::ProveriNet() { Konstante::ImaNet = platform::Device().IsNetworkAvailable(); }
 
 void Komunikacija::ProveraDozvola() {
-  Konstante::notifDozvojene = PlayerPrefs::GetInt("NotificationOn", 1) == 1;
-  Konstante::muzika = PlayerPrefs::GetInt("MuzikaOn", 1) == 1;
+  Konstante::notifDozvojene = Kljuc::NotificationOn.Get() == 1;
+  Konstante::muzika = Kljuc::MuzikaOn.Get() == 1;
   engine::Audio::SetVolume(Konstante::muzika ? 1.0f : 0.0f);
 }
 
@@ -264,7 +265,7 @@ void Komunikacija::UpaliIgru(const std::string& pom) {
   poceoUcitavanjeScene = true;
   Konstante::moguNotifikacije = true;
   // A quiet device is offered the volume dialog, except on the first launch.
-  Konstante::upaliVolumeEkran = pom == "pali" && PlayerPrefs::GetInt("Sesija", 0) != 1;
+  Konstante::upaliVolumeEkran = pom == "pali" && Kljuc::Sesija.Get() != 1;
   Log::Debug("***************** PALIM LOADER IZ ECLIPSA***************");
   if (!UpaliLoader())
     Log::Error("Komunikacija: no loader object to switch on in scene " + engine::SceneManager::activeName());
@@ -286,13 +287,6 @@ void Komunikacija::UcitajGlavnuScenuIzIgre() {
   if (poceoUcitavanjeScene) return;
   Log::Debug("*************** UcitajGlavnuScenuIzIgre ***************");
   UpaliIgru("sadsa");
-}
-
-void Komunikacija::PodesiBalans() {
-  if (PlayerPrefs::HasKey("podesenaVerzijaAB")) return;
-  PlayerPrefs::SetString("podesenaVerzijaAB", "aaa");
-  PlayerPrefs::SetInt("brojKoina", 1800);
-  PlayerPrefs::SetInt("brojDijamanata", 80);
 }
 
 void Komunikacija::BlockAllUnityClicks(bool block) { Konstante::blockAllClicks = block; }
@@ -326,8 +320,8 @@ void Komunikacija::ucitanaScena(int index) {
       AdsManager::Instance->LoadAd(&GameAds::RewardedVideo());
       AdsManager::Instance->LoadAd(&GameAds::AppOpen());
     }
-    if (!PlayerPrefs::HasKey("PozoviAutoSave")) {
-      PlayerPrefs::SetString("PozoviAutoSave", "sss");
+    if (!Kljuc::PozoviAutoSave.Has()) {
+      Kljuc::PozoviAutoSave.Set("sss");
       if (auto* save = GetComponent<SaveLoadControll>()) save->AutoSave();
     }
     return;
@@ -515,17 +509,17 @@ void Komunikacija::OpenExtern(const std::string& bundleID) {
 
 void Komunikacija::CheckApps() {
   for (const auto& a : kProveraPaketa) {
-    if (IsAppInstalled(a.ime)) PlayerPrefs::SetString(a.kljuc, "aaa");
-    else PlayerPrefs::DeleteKey(a.kljuc);
+    if (IsAppInstalled(a.ime)) a.kljuc->Set("aaa");
+    else a.kljuc->Delete();
   }
 }
 
 void Komunikacija::PodesavamAkoImaInstalirane(const std::string& app) {
-  if (const char* kljuc = KljucAplikacije(app)) PlayerPrefs::SetString(kljuc, "sadsad");
+  if (const auto* kljuc = KljucAplikacije(app)) kljuc->Set("sadsad");
 }
 
 void Komunikacija::PodesavamAkoNemaInstalirane(const std::string& app) {
-  if (const char* kljuc = KljucAplikacije(app)) PlayerPrefs::DeleteKey(kljuc);
+  if (const auto* kljuc = KljucAplikacije(app)) kljuc->Delete();
 }
 
 void Komunikacija::VracaNakonProvere(const std::string& arg) {
@@ -538,7 +532,7 @@ void Komunikacija::VracaNakonProvere(const std::string& arg) {
 void Komunikacija::RazneFunkcije(const std::string& arg) {
   if (arg != "UcitajNativeADObican" && arg != "NemaNetToast") Konstante::moguNotifikacije = false;
   if (arg == "NemaNetToast") ProveriNet();
-  std::string jezik = PlayerPrefs::GetString("jezik", Konstante::defaultJezik);
+  std::string jezik = Kljuc::jezik.Get();
   Preko("RazneFunkcije", [&] { platform::Host().Call("RazneFunkcije", {arg, jezik}); });
 }
 
@@ -646,7 +640,7 @@ void Komunikacija::ProveriBrojSnimljenihFajlova() {
     ++brojNadjenih;
   }
   Log::Debug("Komunikacija Broj nadjenih fajlova je " + std::to_string(brojNadjenih));
-  PlayerPrefs::SetInt("brojSacuvanihProgresa", brojNadjenih);
+  Kljuc::brojSacuvanihProgresa.Set(brojNadjenih);
   if (auto* save = GetComponent<SaveLoadControll>()) save->PodesiLoadSaveEkranNaPocetku(brojNadjenih);
 }
 
@@ -659,6 +653,8 @@ ENGINE_CLASS(Komunikacija, engine::Component)
     .Field(ENGINE_FIELD(Komunikacija, gplaySkripta))
     .Field(ENGINE_FIELD(Komunikacija, defaultShadeTexture))
     .Method(ENGINE_METHOD(Komunikacija, PostStart))
+    .Method(ENGINE_METHOD(Komunikacija, PrikazanNativeBubbleAd))
+    .Method(ENGINE_METHOD(Komunikacija, LogNativeAdClicked))
     .Method(ENGINE_METHOD(Komunikacija, UpaliIgru))
     .Method(ENGINE_METHOD(Komunikacija, UcitajGlavnuScenuIzIgre))
     .Method(ENGINE_METHOD(Komunikacija, PodesiJezik))

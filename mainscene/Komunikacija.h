@@ -94,6 +94,12 @@ class Komunikacija : public engine::Component {
   // Real time of the last interstitial asked for, and its place.
   double vremePoslednjeReklame = -1e9;
   std::string mestoPoslednjeReklame;
+  // A native ad shown in a room's thought bubble or on a mini-game's end
+  // screen, and a tap on it: the events "nt_all_imp" and "nt_" + place +
+  // "_imp" ("_cl" for the tap), the place named by the room or the game.
+  bool nativeBubbleAdShown = false;
+  void PrikazanNativeBubbleAd();
+  void LogNativeAdClicked();
 
   // --- Rewarded videos (KomunikacijaReklame.cpp). A screen starts one with
   // a placement; the reward pays the placement's owner. The video
@@ -112,7 +118,7 @@ class Komunikacija : public engine::Component {
   // Less than a whole day since the last video was started.
   static bool VremenskaBlokadaVideoReklama();
   static void SaveVideoPlayDay();
-  // Today's bath ("kupanje_") or feeding ("zdranje_") video counter + 1.
+  // Today's bath (Kljuc::kupanje_) or feeding (Kljuc::zdranje_) video counter + 1.
   static void DodajFullWashed1VideoStartovan(bool kupanje);
   // The per-day counters' key suffix: today at midnight, stored form.
   static std::string DanasnjiDan();
@@ -162,7 +168,7 @@ class Komunikacija : public engine::Component {
   // --- Other apps, by package name.
   bool IsAppInstalled(const std::string& bundleID);
   void OpenExtern(const std::string& bundleID);
-  // The social-app marks ("ImaTwitter", ...) from the package manager.
+  // The social-app marks (Kljuc::ImaTwitter, ...) from the package manager.
   void CheckApps();
   void PodesiShopInstalirane() { CheckApps(); }
   // The host's report by app name ("viber", "Facebook", ...).

@@ -5,9 +5,11 @@
 // They do nothing where the main scene is not loaded. They live apart from
 // Komunikacija.cpp, whose text helpers and picture types clash with the
 // interface text and animation types these headers bring in.
+#include "core/CoinsKontroler.h"
 #include "core/Konstante.h"
 #include "core/PermissionsController.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "mainscene/KontrolaAnimacija.h"
@@ -59,7 +61,7 @@ engine::Routine Komunikacija::PaliDrugiEkranMicPermisija() {
 
 engine::Routine Komunikacija::AskMicPermissionCoroutine() {
   Konstante::micPermissionRequested = true;
-  PlayerPrefs::SetString("micPemissionRequested", "asdf");
+  Kljuc::micPemissionRequested.Set("asdf");
   co_await engine::WaitForEndOfFrame{};
   if (CheckMicPermision()) {
     MicPermissionStateIOS("dozvoljena");
@@ -84,3 +86,11 @@ void Komunikacija::ZavrsenoSnimanjeVidea(const std::string& tekst) {
 void Komunikacija::UspesnoSnimljenoNaClaud(const std::string&) { Navigatoru(&Navigator::UspesnoSnimljenoNaClaud); }
 void Komunikacija::GreskaUSnimanju(const std::string&) { Navigatoru(&Navigator::GreskaUSnimanjuNaClaud); }
 void Komunikacija::NijeDostupanClaud(const std::string&) { Navigatoru(&Navigator::ProveriNetIliClaud); }
+
+// A new player's opening balances, once (here, beside the main scene's
+// hub operations: the balances' header and the text helpers cannot meet).
+void Komunikacija::PodesiBalans() {
+  if (Kljuc::podesenaVerzijaAB.Has()) return;
+  Kljuc::podesenaVerzijaAB.Set("aaa");
+  CoinsKontroler::PocetnaStanja(1800, 80);
+}

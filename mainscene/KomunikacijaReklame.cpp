@@ -14,6 +14,7 @@
 #include "core/CoinsKontroler.h"
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/StoredTime.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -29,8 +30,6 @@ using engine::Log;
 using K = Konstante;
 
 namespace {
-constexpr const char* kBrojVidea = "BrojOdgledanihVidea";
-constexpr const char* kDanVidea = "VideoPlayDay";
 
 enum class Dnevni { Ne, Kupanje, Zdranje };
 
@@ -213,29 +212,29 @@ void Komunikacija::UpaliZvukZaVideoReklame(const std::string&) {
 }
 
 bool Komunikacija::VremenskaBlokadaVideoReklama() {
-  if (!PlayerPrefs::HasKey(kDanVidea)) return false;  // as if two days ago
-  return StoredTime::WholeDaysSince(PlayerPrefs::GetString(kDanVidea)) < 1;
+  if (!Kljuc::VideoPlayDay.Has()) return false;  // as if two days ago
+  return StoredTime::WholeDaysSince(Kljuc::VideoPlayDay.Get()) < 1;
 }
 
-void Komunikacija::SaveVideoPlayDay() { PlayerPrefs::SetString(kDanVidea, StoredTime::Now()); }
+void Komunikacija::SaveVideoPlayDay() { Kljuc::VideoPlayDay.Set(StoredTime::Now()); }
 
 std::string Komunikacija::DanasnjiDan() { return engine::DateTime::Today().ToStoredText(); }
 
 void Komunikacija::DodajFullWashed1VideoStartovan(bool kupanje) {
-  std::string kljuc = (kupanje ? "kupanje_" : "zdranje_") + DanasnjiDan();
-  PlayerPrefs::SetInt(kljuc, PlayerPrefs::GetInt(kljuc, 0) + 1);
+  const auto kljuc = (kupanje ? Kljuc::kupanje_ : Kljuc::zdranje_)(DanasnjiDan());
+  kljuc.Set(kljuc.Get() + 1);
 }
 
 void Komunikacija::DodajNaBrojOdgledanihVidea() {
-  int dana = StoredTime::WholeDaysSince(PlayerPrefs::GetString("VremePrvogPaljenjaRetention", StoredTime::Now()));
+  int dana = StoredTime::WholeDaysSince(Kljuc::VremePrvogPaljenjaRetention.GetIli(StoredTime::Now()));
   std::string dogadjaj;
-  if (!PlayerPrefs::HasKey(kBrojVidea)) {
-    PlayerPrefs::SetInt(kBrojVidea, 1);
+  if (!Kljuc::BrojOdgledanihVidea.Has()) {
+    Kljuc::BrojOdgledanihVidea.Set(1);
     LogujZaSegmentacijuJedanVideo();
     dogadjaj = "rw_watched_1_under_3_days";
   } else {
-    int a = PlayerPrefs::GetInt(kBrojVidea, 1);
-    PlayerPrefs::SetInt(kBrojVidea, a + 1);
+    int a = Kljuc::BrojOdgledanihVidea.Get();
+    Kljuc::BrojOdgledanihVidea.Set(a + 1);
     if (a == 1) dogadjaj = "rw_watched_2_under_3_days";
     else if (a == 5) dogadjaj = "rw_watched_6_under_3_days";
     else if (a == 9) dogadjaj = "rw_watched_10_under_3_days";
@@ -265,3 +264,35 @@ void Komunikacija::OnUserPaid(const platform::AdValue& value, const std::string&
   if (EventLogManager* e = Analitika())
     e->LogPaidAdImpressionEvent(std::to_string(value.micros), value.currency, kPreciznost[i], adUnitId, response);
 }
+
+namespace {
+// Where a native ad shows: the main scene's room (the bedroom told apart by
+// her sleep), or the mini-game.
+std::string MestoNativeOglasa() {
+  constexpr int kGlavnaScena = 2;
+  const int scena = engine::SceneManager::activeBuildIndex();
+  if (MiniIgreScene::JeMiniIgra(scena)) return MiniIgreScene::ImeReklame(scena);
+  if (scena != kGlavnaScena) return "unknown";
+  switch (Konstante::kojaSoba) {
+    case 0: return "Bubble_Dnevna";
+    case 1: return "Bubble_Kuhinja";
+    case 2: return "Bubble_Kupatilo";
+    case 3: return Konstante::spavaAvatar ? "Bubble_Sleep" : "Bubble_Spavaca";
+    default: return "unknown";
+  }
+}
+
+void LogujNativeOglas(const std::string& kraj) {
+  if (auto* a = EventLogManager::instance.get()) {
+    a->LogujFirebase("nt_all" + kraj);
+    a->LogujFirebase("nt_" + MestoNativeOglasa() + kraj);
+  }
+}
+}  // namespace
+
+void Komunikacija::PrikazanNativeBubbleAd() {
+  nativeBubbleAdShown = true;
+  LogujNativeOglas("_imp");
+}
+
+void Komunikacija::LogNativeAdClicked() { LogujNativeOglas("_cl"); }

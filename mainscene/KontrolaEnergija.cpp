@@ -8,6 +8,7 @@
 #include "core/KontrolaZvuka.h"
 #include "core/LevelKontroler.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/StoredTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
@@ -22,16 +23,6 @@ using K = Konstante;
 using engine::Log;
 
 namespace {
-constexpr const char* kDnevna = "EnergijaSobaIgra";
-constexpr const char* kKuhinja = "EnergijaKuhinja";
-constexpr const char* kKupatilo = "EnergijaKupatilo";
-constexpr const char* kSpavaca = "EnergijaSpavacaSoba";
-constexpr const char* kCistoca = "trenutnaVrednostCistoce";
-constexpr const char* kZubi = "trenutnaVrednostCistoceZuba";
-constexpr const char* kIzlaz = "StaroVremeIzlaz";
-constexpr const char* kUlaz = "VremeUlazaNotifikacije";
-constexpr const char* kSpava = "OstavljenDaSpava";
-constexpr const char* kUkupnoVreme = "ukupnoVremeUApplikaciji";
 constexpr const char* kTint = "_TintColor";
 // Sleep falls one point per this many seconds away, whatever the awake period.
 constexpr int kSekundiPoBoduSnaDokJeOdsutna = 300;
@@ -66,12 +57,12 @@ void KontrolaEnergija::Awake() {
   if (kontrolaZvuka) kontrolaZvuka->InicijalizujZvuke();
   sekundeZaPovecanjeSpavaca = K::vremePovecanjaSpavanja1;
   K::konacnoVremePovecanjaSpavanja = K::vremePovecanjaSpavanja1;
-  energijaDnevnaSoba = PlayerPrefs::GetInt(kDnevna, 50);
-  energijaKuhinjaSoba = PlayerPrefs::GetInt(kKuhinja, 85);
-  energijaKupatiloSoba = PlayerPrefs::GetInt(kKupatilo, 30);
-  energijaSpavacaSoba = PlayerPrefs::GetFloat(kSpavaca, 50);
-  trenutnaVrednostCistoce = PlayerPrefs::GetInt(kCistoca, 35);
-  trenutnaVrednostCistoceZuba = PlayerPrefs::GetInt(kZubi, 35);
+  energijaDnevnaSoba = Kljuc::EnergijaSobaIgra.Get();
+  energijaKuhinjaSoba = Kljuc::EnergijaKuhinja.Get();
+  energijaKupatiloSoba = Kljuc::EnergijaKupatilo.Get();
+  energijaSpavacaSoba = Kljuc::EnergijaSpavacaSoba.Get();
+  trenutnaVrednostCistoce = Kljuc::trenutnaVrednostCistoce.Get();
+  trenutnaVrednostCistoceZuba = Kljuc::trenutnaVrednostCistoceZuba.Get();
   if (!UScenaPranjaZuba()) {
     Poruka(dnevnaDugme, "PodesiProgress", static_cast<float>(energijaDnevnaSoba));
     Poruka(kuhinjaDugme, "PodesiProgress", static_cast<float>(energijaKuhinjaSoba));
@@ -112,21 +103,21 @@ void KontrolaEnergija::OnApplicationPause(bool paused) {
 }
 
 void KontrolaEnergija::SacuvajEnergijeIvremeIzlaz() {
-  PlayerPrefs::SetString(kIzlaz, StoredTime::Now());
-  PlayerPrefs::SetInt(kDnevna, energijaDnevnaSoba);
-  PlayerPrefs::SetInt(kKuhinja, energijaKuhinjaSoba);
-  PlayerPrefs::SetInt(kKupatilo, energijaKupatiloSoba);
-  PlayerPrefs::SetFloat(kSpavaca, energijaSpavacaSoba);
-  PlayerPrefs::SetInt(kCistoca, trenutnaVrednostCistoce);
-  PlayerPrefs::SetInt(kZubi, trenutnaVrednostCistoceZuba);
+  Kljuc::StaroVremeIzlaz.Set(StoredTime::Now());
+  Kljuc::EnergijaSobaIgra.Set(energijaDnevnaSoba);
+  Kljuc::EnergijaKuhinja.Set(energijaKuhinjaSoba);
+  Kljuc::EnergijaKupatilo.Set(energijaKupatiloSoba);
+  Kljuc::EnergijaSpavacaSoba.Set(energijaSpavacaSoba);
+  Kljuc::trenutnaVrednostCistoce.Set(trenutnaVrednostCistoce);
+  Kljuc::trenutnaVrednostCistoceZuba.Set(trenutnaVrednostCistoceZuba);
 }
 
-void KontrolaEnergija::SacuvajOstavljenDaSpava() { PlayerPrefs::SetString(kSpava, K::spavaAvatar ? "da" : "ne"); }
+void KontrolaEnergija::SacuvajOstavljenDaSpava() { Kljuc::OstavljenDaSpava.Set(K::spavaAvatar ? "da" : "ne"); }
 
 void KontrolaEnergija::IzlaziIzIgreSigurno() {
   SacuvajEnergijeIvremeIzlaz();
   SacuvajOstavljenDaSpava();
-  PlayerPrefs::SetFloat(kUkupnoVreme, PlayerPrefs::GetFloat(kUkupnoVreme) +
+  Kljuc::ukupnoVremeUApplikaciji.Set(Kljuc::ukupnoVremeUApplikaciji.Get() +
                                           static_cast<float>(engine::Time::realtimeSinceStartup()));
   Poruka(kontrolaNotif, "ZakaziSveNotifikacije");
   ubioIgru = true;
@@ -247,10 +238,10 @@ void KontrolaEnergija::PodesiDugmad() {
 // --- The catch-up ---------------------------------------------------------------
 
 void KontrolaEnergija::ProveriPosleVremenskePauze() {
-  PlayerPrefs::SetString(kUlaz, StoredTime::Now());
+  Kljuc::VremeUlazaNotifikacije.Set(StoredTime::Now());
   // A clock set back since the last exit counts as no time away, so that
   // no meter rises for time that never passed.
-  engine::TimeSpan odsutna = StoredTime::Since(PlayerPrefs::GetString(kIzlaz));
+  engine::TimeSpan odsutna = StoredTime::Since(Kljuc::StaroVremeIzlaz.Get());
   int64_t sekunde = odsutna.Ticks() / engine::TimeSpan::TicksPerSecond;
   ProveriDnevnuSobu(sekunde);
   ProveriKuhinju(sekunde);
@@ -301,7 +292,7 @@ void KontrolaEnergija::ProveriKupatilo(int64_t sekunde) {
 
 void KontrolaEnergija::ProveriSpavacu(int64_t sekunde, double sveSekunde) {
   // Asleep only on "da", as the navigator reads it when it picks the bedroom.
-  if (PlayerPrefs::GetString(kSpava, "ne") != "da") {
+  if (Kljuc::OstavljenDaSpava.Get() != "da") {
     K::spavaAvatar = false;
     int64_t bodova = sekunde / kSekundiPoBoduSnaDokJeOdsutna;  // whole points only
     energijaSpavacaSoba = std::max(energijaSpavacaSoba - static_cast<float>(bodova), 0.0f);
@@ -343,7 +334,7 @@ void KontrolaEnergija::ProveriEnergijuKupatilo() { K::pishkiMuSe = energijaKupat
 void KontrolaEnergija::ProveriEnergijuSpavanje() {
   K::umoranJe = energijaSpavacaSoba < 10.0f;
   if (energijaSpavacaSoba >= 100 && K::spavaAvatar && spavacaSoba && spavacaSoba->activeInHierarchy()) {
-    PlayerPrefs::SetString(kSpava, "ne");
+    Kljuc::OstavljenDaSpava.Set("ne");
     Poruka(spavacaSoba, "ProbudiAvataraKadJeEnergijaPuna");
     Poeni(20);
   }
@@ -369,7 +360,7 @@ void KontrolaEnergija::ProveriEnergijuCistoceZuba() {
     c.a = std::clamp(1 - static_cast<float>(trenutnaVrednostCistoceZuba) / 35, 0.0f, 1.0f);
     strokaZubi->SetColor(kTint, c);
   }
-  PlayerPrefs::SetInt(kZubi, trenutnaVrednostCistoceZuba);
+  Kljuc::trenutnaVrednostCistoceZuba.Set(trenutnaVrednostCistoceZuba);
 }
 
 // --- What the rooms report --------------------------------------------------------
@@ -501,7 +492,7 @@ void KontrolaEnergija::PopioPotionEnergijaSpavanje() {
 
 void KontrolaEnergija::TajmerJeNegativan() {
   energijaSpavacaSoba = 100;
-  PlayerPrefs::SetString(kSpava, "ne");
+  Kljuc::OstavljenDaSpava.Set("ne");
   Poruka(spavacaSoba, "ProbudiAvataraKadJeEnergijaPuna");
 }
 

@@ -9,6 +9,7 @@
 #include "core/Lokalizacija.h"
 #include "core/MiscellaneousHelper.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/core/ClassRegistry.h"
@@ -26,13 +27,13 @@ constexpr int64_t kNajduze = 1'000'000'000;  // a need further off than this is 
 constexpr int kNajkrace = 60;
 
 // A stored local time; a missing or unreadable one counts as now.
-DateTime Procitaj(const char* key, const DateTime& sada) {
-  if (!PlayerPrefs::HasKey(key)) return sada;
-  auto t = DateTime::ParseStored(PlayerPrefs::GetString(key));
+DateTime Procitaj(const PrefsKljuc<std::string>& key, const DateTime& sada) {
+  if (!key.Has()) return sada;
+  auto t = DateTime::ParseStored(key.Get());
   return t ? t->ToLocalTime() : sada;
 }
 
-void Upisi(const char* key, const DateTime& t) { PlayerPrefs::SetString(key, t.ToStoredText()); }
+void Upisi(const PrefsKljuc<std::string>& key, const DateTime& t) { key.Set(t.ToStoredText()); }
 
 // One of the two texts, with equal chance.
 int JedanOd(int a, int b) { return engine::Random::Range(0, 2) == 0 ? a : b; }
@@ -222,7 +223,7 @@ DateTime KontrolaNotifikacija::VratiVremeNotifikacije(int zaKojeVreme) {
     Upisi(kVreme, zeljeno);
     return zeljeno;
   };
-  if (!PlayerPrefs::HasKey(kZabrana)) return slobodno();
+  if (!Kljuc::ZabranaNotifikacije.Has()) return slobodno();
   const DateTime zabrana = Procitaj(kZabrana, sada);
   const DateTime ulaz = Procitaj(kUlaz, sada);
   const DateTime poslednje = Procitaj(kVreme, sada);

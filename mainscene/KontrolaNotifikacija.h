@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/PrefsKljuc.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/values/DateTime.h"
@@ -18,9 +19,9 @@ class KontrolaEnergija;
 class KontrolaNotifikacija : public engine::Component {
  public:
   static constexpr const char* kFolder = "Lokalizacija/Notifikacije/";
-  static constexpr const char* kZabrana = "ZabranaNotifikacije";
-  static constexpr const char* kVreme = "VremeNotifikacije";
-  static constexpr const char* kUlaz = "VremeUlazaNotifikacije";
+  static constexpr const auto& kZabrana = Kljuc::ZabranaNotifikacije;
+  static constexpr const auto& kVreme = Kljuc::VremeNotifikacije;
+  static constexpr const auto& kUlaz = Kljuc::VremeUlazaNotifikacije;
 
   engine::Ref<Emojis> emojisInstance;
   engine::Ref<KontrolaEnergija> kontrolEnergija;

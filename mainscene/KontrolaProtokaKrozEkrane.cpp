@@ -5,6 +5,7 @@
 #include "core/LevelKontroler.h"
 #include "core/Lokalizacija.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/StoredTime.h"
 #include "core/xmlParserKojiVracaTekst.h"
 #include "engine/anim/Animator.h"
@@ -50,12 +51,12 @@ void UpisiRecenicu(engine::Text& t, std::string tekst) {
 }  // namespace
 
 void KontrolaProtokaKrozEkrane::Awake() {
-  if (PlayerPrefs::HasKey("PrviPutSetujVreme")) return;
-  PlayerPrefs::SetString("PrviPutSetujVreme", "sss");
+  if (Kljuc::PrviPutSetujVreme.Has()) return;
+  Kljuc::PrviPutSetujVreme.Set("sss");
   engine::DateTime sada = engine::DateTime::Now();
-  PlayerPrefs::SetString("StaroVremeIzlaz", sada.ToStoredText());
+  Kljuc::StaroVremeIzlaz.Set(sada.ToStoredText());
   // The daily rewards count 24 whole hours from this time: the first is due 4 s from now.
-  PlayerPrefs::SetString("StaroVremeDnevniZadatak", (sada - engine::TimeSpan::FromSeconds(86400 - 4)).ToStoredText());
+  Kljuc::StaroVremeDnevniZadatak.Set((sada - engine::TimeSpan::FromSeconds(86400 - 4)).ToStoredText());
   Log::Debug("PrvuiPutPodesiVreme");
 }
 
@@ -70,7 +71,7 @@ void KontrolaProtokaKrozEkrane::Start() {
   K::RasteSad = false;
   K::toTiredIzMiniGames = false;
   K::prethodnaSoba = 0;
-  double daniOdsustva = StoredTime::Since(PlayerPrefs::GetString("StaroVremeIzlaz", StoredTime::Now())).TotalDays();
+  double daniOdsustva = StoredTime::Since(Kljuc::StaroVremeIzlaz.GetIli(StoredTime::Now())).TotalDays();
   if (auto* dnevne = KontrolaDnevnihNagrada::instance.get()) dnevne->PodesiDnevneNagrade();
 
   if (K::izMiniIgrica) {
@@ -79,7 +80,7 @@ void KontrolaProtokaKrozEkrane::Start() {
     K::izMiniIgrica = false;
     UpaliMiniGames();
   } else {
-    if (PlayerPrefs::GetString("OstavljenDaSpava", "") == "da") {
+    if (Kljuc::OstavljenDaSpava.Get() == "da") {
       K::spavaAvatar = true;
       UpaliSobuSpavacu();
     } else if (K::uPranjeZubaJe) {
@@ -123,14 +124,14 @@ void KontrolaProtokaKrozEkrane::OtvoriPocetniDijalog(double daniOdsustva) {
   } else if (daniOdsustva >= 7) {
     if (coinsKontroler) coinsKontroler->PovecajBrojKoina(200);
     PodesiRewardDijalog(200);
-  } else if (PlayerPrefs::GetInt("Sesija", 0) == 4) {
+  } else if (Kljuc::Sesija.Get() == 4) {
     // The hub counts launches no further than 4 until the rating was asked.
     UpaliRate1Dijalog();
-    PlayerPrefs::SetInt("Sesija", 5);
+    Kljuc::Sesija.Set(5);
   } else if (K::upaliVolumeEkran && !posleTutorijala) {
     K::upaliVolumeEkran = false;
-    if (!PlayerPrefs::HasKey("PrikazaoVolumeDijalog")) {
-      PlayerPrefs::SetString("PrikazaoVolumeDijalog", "ssss");
+    if (!Kljuc::PrikazaoVolumeDijalog.Has()) {
+      Kljuc::PrikazaoVolumeDijalog.Set("ssss");
       UpaliVolumeDijalog();
     }
   }
@@ -241,8 +242,8 @@ void KontrolaProtokaKrozEkrane::UpaliKupanjeSobu() { OtvoriSobu(9, false, true, 
 void KontrolaProtokaKrozEkrane::UpaliMusicPlayerSobu() { OtvoriSobu(12, false, false, true); }
 
 void KontrolaProtokaKrozEkrane::UpaliDressUpSobu() {
-  if (!PlayerPrefs::HasKey("firsttimedressup")) {
-    PlayerPrefs::SetString("firsttimedressup", "aaa");
+  if (!Kljuc::firsttimedressup.Has()) {
+    Kljuc::firsttimedressup.Set("aaa");
     if (EventLogManager::instance) EventLogManager::instance->LogujFirebase("first_time_dress_up_room_imp");
   }
   OtvoriSobu(10, false, false, true);
@@ -355,7 +356,7 @@ void KontrolaProtokaKrozEkrane::UspesnoSnimljenoNaClaud() { OtvoriDijalog(26, 1)
 
 void KontrolaProtokaKrozEkrane::UpaliPermisujuNotifikacijeDijalog() {
   PodesiPrePaljenjaDialoga(true);
-  if (!PlayerPrefs::HasKey("NotifDijalogPrikazan")) {
+  if (!Kljuc::NotifDijalogPrikazan.Has()) {
     StopCoroutine("UpaliDijalog");
     StartCoroutine("UpaliDijalog", UpaliDijalog());
   }
@@ -414,12 +415,12 @@ void KontrolaProtokaKrozEkrane::DodajKesicuStikera() { DodajKesicuStikera(1); }
 
 void KontrolaProtokaKrozEkrane::DodajKesicuStikera(int count) {
   Log::Debug("DodajKesicuStikera: " + std::to_string(count));
-  PlayerPrefs::SetInt("NeotvoreniStikeri", PlayerPrefs::GetInt("NeotvoreniStikeri", 0) + count);
+  Kljuc::NeotvoreniStikeri.Set(Kljuc::NeotvoreniStikeri.Get() + count);
   OsveziBrojStikera();
 }
 
 void KontrolaProtokaKrozEkrane::OsveziBrojStikera() {
-  int broj = PlayerPrefs::GetInt("NeotvoreniStikeri", 0);
+  int broj = Kljuc::NeotvoreniStikeri.Get();
   Prikazi(notifStikeri, broj != 0);
   if (broj != 0 && notifStikeriText) notifStikeriText->text = std::to_string(broj);
 }
@@ -483,7 +484,7 @@ void KontrolaProtokaKrozEkrane::UpaliManikir() { Prikazi(loaderManikir, true); }
 void KontrolaProtokaKrozEkrane::UpaliSminkanje() { Prikazi(loaderSminkanje, true); }
 
 void KontrolaProtokaKrozEkrane::UpaliPregled() {
-  if (K::level >= K::maksimalniLevel || !PlayerPrefs::HasKey("Ordinacija" + std::to_string(K::level)))
+  if (K::level >= K::maksimalniLevel || !Kljuc::Ordinacija(K::level).Has())
     Prikazi(loaderPregled, true);
 }
 

@@ -101,7 +101,7 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
   void UpaliDecorSobuSpavacu();
   void UpaliSobuGdePisa();
   void UpaliKupanjeSobu();
-  void UpaliDressUpSobu();  // marks the first visit ("firsttimedressup")
+  void UpaliDressUpSobu();  // marks the first visit (Kljuc::firsttimedressup)
   void UpaliSobuDnevnuZaLevelUp();
   void UpaliMusicPlayerSobu();
   void UpaliSlikanjeKameromSobu();
@@ -181,7 +181,7 @@ class KontrolaProtokaKrozEkrane : public engine::Component {
   void UpaliLevelUpMaxNivoi();
   void UhvatiSlikuZaFortuneCookie();
   void ProveriFacebookLogIn();
-  // The badge of unopened sticker bags ("NeotvoreniStikeri").
+  // The badge of unopened sticker bags (Kljuc::NeotvoreniStikeri).
   void DodajKesicuStikera();
   void DodajKesicuStikera(int count);
   void OsveziBrojStikera();

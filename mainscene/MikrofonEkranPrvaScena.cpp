@@ -4,6 +4,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/Komunikacija.h"
@@ -16,7 +17,7 @@ void MikrofonEkranPrvaScena::Akcija(const std::string&) { StartCoroutine(UcitajS
 engine::Routine MikrofonEkranPrvaScena::UcitajScenu() {
   co_await engine::WaitForSeconds{0.1f};
   Konstante::micPermissionRequested = true;
-  PlayerPrefs::SetString("micPemissionRequested", "asdf");
+  Kljuc::micPemissionRequested.Set("asdf");
   // The answer may come after this screen is gone; it only fills the flags.
   auto odgovor = std::make_shared<int>(0);  // 0 waiting, 1 granted, 2 refused
   platform::PermissionCallbacks callbacks;

@@ -5,6 +5,7 @@
 #include "beauty/wardrobe/DressCharacter.h"
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
@@ -47,7 +48,7 @@ std::optional<PodesavanjeModela::Poza> PodesavanjeModela::Red(Porodica porodica,
   return Poza{*k.poz[vel - 1], *k.vel[vel - 1], *k.rot[vel - 1]};
 }
 
-int PodesavanjeModela::StoredSize() { return PlayerPrefs::GetInt("velicinaModela", 1); }
+int PodesavanjeModela::StoredSize() { return Kljuc::velicinaModela.Get(); }
 
 void PodesavanjeModela::Awake() { PodesiVelicinu(); }
 
@@ -200,7 +201,7 @@ void PodesavanjeModela::PodesiNivoTrudnoce() {
     if (auto* dress = DressUp->GetComponent<DressCharacter>()) dress->PodesiBlendShapeove();
 }
 
-void PodesavanjeModela::PodesiVelicinu() { PlayerPrefs::SetInt("velicinaModela", 6); }
+void PodesavanjeModela::PodesiVelicinu() { Kljuc::velicinaModela.Set(6); }
 
 void PodesavanjeModela::SliderPromenjen() {
   if (slider) velModela = static_cast<int>(slider->value());

@@ -1,7 +1,7 @@
 #pragma once
 // Poses the cat's model for the room or activity: a local position, a local
 // scale and a world rotation from the pose tables in Konstante, by the
-// family and the stored belly size "velicinaModela" (1 to 6; any other
+// family and the stored belly size Kljuc::velicinaModela (1 to 6; any other
 // size changes nothing). Also grows her scale smoothly after a kitchen
 // potion, and puts the pregnancy belly on her body and worn costume parts.
 #include <optional>
@@ -67,7 +67,7 @@ class PodesavanjeModela : public engine::Component {
   // The kitchen's size change after a potion; `pocetna` is the size before.
   void LerpujVelicinuModela(int pocetna);
   void PodesiNivoTrudnoce();
-  // Stores "velicinaModela" = 6.
+  // Stores Kljuc::velicinaModela = 6.
   void PodesiVelicinu();
   void SliderPromenjen();
   void PodesiVelicinuStomaka() {}

@@ -1,6 +1,7 @@
 #include "mainscene/PodesiKapeKoseDrugeScene.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/PodesiOdecuDrugeScene.h"
 
@@ -18,7 +19,7 @@ constexpr Kosa kRegularne[] = {{6, false, "0"}, {7, false, "2"}, {8, false, "4"}
 }  // namespace
 
 void PodesiKapeKoseDrugeScene::Start() {
-  if (int c = PlayerPrefs::GetInt("characterActive2", 0); c != 0) {
+  if (int c = Kljuc::characterActive(2).Get(); c != 0) {
     if (engine::GameObject* kapa = OdecaDrugeScene::Objekat(kapeKoseKostimi, c, "costume hat or hair"))
       kapa->SetActive(true);
     for (const Kosa& k : kKostimi) {
@@ -29,7 +30,7 @@ void PodesiKapeKoseDrugeScene::Start() {
     }
     return;
   }
-  int h = PlayerPrefs::GetInt("characterActive5", 0);
+  int h = Kljuc::characterActive(5).Get();
   if (engine::GameObject* kosa = OdecaDrugeScene::Objekat(kapeKoseRegular, h, "hat or hair")) kosa->SetActive(true);
   for (const Kosa& k : kRegularne)
     if (k.index == h)

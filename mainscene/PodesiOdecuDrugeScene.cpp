@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/gfx/Material.h"
@@ -47,14 +48,14 @@ void PodesiOdecuDrugeScene::Start() {
   for (auto& o : costumesObjekti)
     if (o) o->SetActive(false);
 
-  if (int c = PlayerPrefs::GetInt("characterActive2", 0); c != 0) {
+  if (int c = Kljuc::characterActive(2).Get(); c != 0) {
     engine::GameObject* kostim = OdecaDrugeScene::Objekat(costumesObjekti, c, "costume");
     if (kostim) kostim->SetActive(true);
     if (auto broj = Tekstura(materialIDCostumes, c, "costume"); broj && *broj != -1)
       OdecaDrugeScene::PostaviTeksturu(kostim, pathToResourcesCostumes + std::to_string(*broj));
     return;
   }
-  int o = PlayerPrefs::GetInt("characterActive3", 0);
+  int o = Kljuc::characterActive(3).Get();
   engine::GameObject* outfit = OdecaDrugeScene::Objekat(outfitObjekti, o, "outfit");
   if (outfit) outfit->SetActive(true);
   if (auto broj = Tekstura(materialIDOutfits, o, "outfit"))

@@ -1,11 +1,12 @@
 #include "progression/AchievementsNew.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/values/DateTime.h"
 
 namespace {
-void Dodaj(const char* key, int koliko = 1) { PlayerPrefs::SetInt(key, PlayerPrefs::GetInt(key, 0) + koliko); }
+void Dodaj(const PrefsKljuc<int>& brojac, int koliko = 1) { brojac.Set(brojac.Get() + koliko); }
 }  // namespace
 
 AchievementsNew::AchievementsNew() {
@@ -19,33 +20,33 @@ void AchievementsNew::OnDestroy() { instance.Clear(this); }
 // The counter holds the events of the current calendar day: the first one
 // of another day (a later one, or an earlier one after the clock went
 // back) starts it at 1 again.
-void AchievementsNew::Dnevno(const char* brojac, const char* datum) {
+void AchievementsNew::Dnevno(const PrefsKljuc<int>& brojac, const PrefsKljuc<std::string>& datum) {
   engine::DateTime sada = engine::DateTime::Now();
-  engine::DateTime poslednji = engine::DateTime::ParseStored(PlayerPrefs::GetString(datum, "")).value_or(sada);
-  PlayerPrefs::SetString(datum, sada.ToStoredText());
-  PlayerPrefs::SetInt(brojac, poslednji.Date() == sada.Date() ? PlayerPrefs::GetInt(brojac, 0) + 1 : 1);
+  engine::DateTime poslednji = engine::DateTime::ParseStored(datum.Get()).value_or(sada);
+  datum.Set(sada.ToStoredText());
+  brojac.Set(poslednji.Date() == sada.Date() ? brojac.Get() + 1 : 1);
 }
 
-void AchievementsNew::VisitToMakeUpSalon() { Dodaj("visitsToMakeup"); }
-void AchievementsNew::VisitToManicure() { Dodaj("visitsToManicure"); }
-void AchievementsNew::FruitMeal() { Dodaj("healthymeal"); }
-void AchievementsNew::TeethBrushed() { Dnevno("teethbrushedcount", "saveddateteeth"); }
-void AchievementsNew::Cuddled() { Dnevno("cuddlecount", "saveddatecuddle"); }
-void AchievementsNew::GoneToSleep() { Dodaj("sleepcount"); }
-void AchievementsNew::DressBought() { Dodaj("dressesboughtcount"); }
-void AchievementsNew::DressViewed() { Dodaj("dressesviewedcount"); }
-void AchievementsNew::VitaminsTaken() { Dodaj("vitaminstakencount"); }
-void AchievementsNew::PlayTheMusic() { Dnevno("musicplayedcount", "saveddatemusic"); }
-void AchievementsNew::WonCoinsInTicTacToe(int amount) { Dodaj("woncoinstictactoecount", amount); }
-void AchievementsNew::DuruzEdAdedPlayed() { Dodaj("duruzedadedgamescount"); }
-void AchievementsNew::CakesCaughtInARow() { Dodaj("cakescaughtcount"); }
-void AchievementsNew::RoradAvivorPlayed() { Dnevno("roradavivorcount", "saveddateroradavivor"); }
+void AchievementsNew::VisitToMakeUpSalon() { Dodaj(Kljuc::visitsToMakeup); }
+void AchievementsNew::VisitToManicure() { Dodaj(Kljuc::visitsToManicure); }
+void AchievementsNew::FruitMeal() { Dodaj(Kljuc::healthymeal); }
+void AchievementsNew::TeethBrushed() { Dnevno(Kljuc::teethbrushedcount, Kljuc::saveddateteeth); }
+void AchievementsNew::Cuddled() { Dnevno(Kljuc::cuddlecount, Kljuc::saveddatecuddle); }
+void AchievementsNew::GoneToSleep() { Dodaj(Kljuc::sleepcount); }
+void AchievementsNew::DressBought() { Dodaj(Kljuc::dressesboughtcount); }
+void AchievementsNew::DressViewed() { Dodaj(Kljuc::dressesviewedcount); }
+void AchievementsNew::VitaminsTaken() { Dodaj(Kljuc::vitaminstakencount); }
+void AchievementsNew::PlayTheMusic() { Dnevno(Kljuc::musicplayedcount, Kljuc::saveddatemusic); }
+void AchievementsNew::WonCoinsInTicTacToe(int amount) { Dodaj(Kljuc::woncoinstictactoecount, amount); }
+void AchievementsNew::DuruzEdAdedPlayed() { Dodaj(Kljuc::duruzedadedgamescount); }
+void AchievementsNew::CakesCaughtInARow() { Dodaj(Kljuc::cakescaughtcount); }
+void AchievementsNew::RoradAvivorPlayed() { Dnevno(Kljuc::roradavivorcount, Kljuc::saveddateroradavivor); }
 
 void AchievementsNew::RoomDecorChanged(roomType room) {
-  static constexpr const char* kKljucevi[] = {"promenjenaDnevna", "promenjenaKuhinja", "promenjenoKupatilo",
-                                              "promenjenaSpavaca"};
+  static constexpr const PrefsKljuc<std::string>* kKljucevi[] = {&Kljuc::promenjenaDnevna, &Kljuc::promenjenaKuhinja,
+                                                                &Kljuc::promenjenoKupatilo, &Kljuc::promenjenaSpavaca};
   int i = static_cast<int>(room);
-  if (i >= 0 && i < 4) PlayerPrefs::SetString(kKljucevi[i], "asd");
+  if (i >= 0 && i < 4) kKljucevi[i]->Set("asd");
 }
 
 ENGINE_CLASS(AchievementsNew, engine::Component)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrefsKljuc.h"
 #include "engine/core/Component.h"
 #include "engine/core/InstanceSlot.h"
 
@@ -23,26 +24,26 @@ class AchievementsNew : public engine::Component {
   void Awake() override;
   void OnDestroy() override;
 
-  void VisitToMakeUpSalon();  // "visitsToMakeup" + 1
-  void VisitToManicure();     // "visitsToManicure" + 1
-  void FruitMeal();           // "healthymeal" + 1, for every fruit she eats
-  // The day's count in "teethbrushedcount" (date "saveddateteeth").
+  void VisitToMakeUpSalon();  // Kljuc::visitsToMakeup + 1
+  void VisitToManicure();     // Kljuc::visitsToManicure + 1
+  void FruitMeal();           // Kljuc::healthymeal + 1, for every fruit she eats
+  // The day's count in Kljuc::teethbrushedcount (date Kljuc::saveddateteeth).
   void TeethBrushed();
-  // Petting started: the day's count in "cuddlecount" (date "saveddatecuddle").
+  // Petting started: the day's count in Kljuc::cuddlecount (date Kljuc::saveddatecuddle).
   void Cuddled();
-  void GoneToSleep();    // "sleepcount" + 1
-  void DressBought();    // "dressesboughtcount" + 1
-  void DressViewed();    // "dressesviewedcount" + 1
-  void VitaminsTaken();  // "vitaminstakencount" + 1
-  // The day's count in "musicplayedcount" (date "saveddatemusic").
+  void GoneToSleep();    // Kljuc::sleepcount + 1
+  void DressBought();    // Kljuc::dressesboughtcount + 1
+  void DressViewed();    // Kljuc::dressesviewedcount + 1
+  void VitaminsTaken();  // Kljuc::vitaminstakencount + 1
+  // The day's count in Kljuc::musicplayedcount (date Kljuc::saveddatemusic).
   void PlayTheMusic();
-  // A room's theme changed: "promenjenaDnevna" and its siblings hold
+  // A room's theme changed: Kljuc::promenjenaDnevna and its siblings hold
   // "asd"; a value outside the four rooms marks nothing.
   void RoomDecorChanged(roomType room);
-  void WonCoinsInTicTacToe(int amount);  // "woncoinstictactoecount" + amount
-  void DuruzEdAdedPlayed();              // "duruzedadedgamescount" + 1
-  void CakesCaughtInARow();              // "cakescaughtcount" + 1
-  // The day's count in "roradavivorcount" (date "saveddateroradavivor").
+  void WonCoinsInTicTacToe(int amount);  // Kljuc::woncoinstictactoecount + amount
+  void DuruzEdAdedPlayed();              // Kljuc::duruzedadedgamescount + 1
+  void CakesCaughtInARow();              // Kljuc::cakescaughtcount + 1
+  // The day's count in Kljuc::roradavivorcount (date Kljuc::saveddateroradavivor).
   void RoradAvivorPlayed();
 
   // Events that count nothing (yet): their callers stay wired.
@@ -57,5 +58,5 @@ class AchievementsNew : public engine::Component {
   void TutorialFinished() {}
 
  private:
-  static void Dnevno(const char* brojac, const char* datum);
+  static void Dnevno(const PrefsKljuc<int>& brojac, const PrefsKljuc<std::string>& datum);
 };

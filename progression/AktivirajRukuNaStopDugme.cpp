@@ -1,6 +1,7 @@
 #include "progression/AktivirajRukuNaStopDugme.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 
 void AktivirajRukuNaStopDugme::OnEnable() {
@@ -12,8 +13,8 @@ void AktivirajRukuNaStopDugme::OnEnable() {
 void AktivirajRukuNaStopDugme::OnDisable() { StopCoroutine("PokaziRuku"); }
 
 engine::Routine AktivirajRukuNaStopDugme::PokaziRuku() {
-  if (!PlayerPrefs::HasKey(kKljuc)) {
-    PlayerPrefs::SetString(kKljuc, "aaa");
+  if (!Kljuc::PrikazivaoRukuNaTocakSrece.Has()) {
+    Kljuc::PrikazivaoRukuNaTocakSrece.Set("aaa");
     co_await engine::WaitForSeconds{0.5f};
   } else {
     co_await engine::WaitForSeconds{2.0f};

@@ -8,7 +8,6 @@
 
 class AktivirajRukuNaStopDugme : public engine::Component {
  public:
-  static constexpr const char* kKljuc = "PrikazivaoRukuNaTocakSrece";
   engine::Ref<engine::GameObject> ruka;
 
   void OnEnable() override;

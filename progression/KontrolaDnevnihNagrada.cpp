@@ -6,6 +6,7 @@
 #include "core/CoinsKontroler.h"
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/StoredTime.h"
 #include "decor/DecorDnevna.h"
 #include "decor/DecorKuhinja.h"
@@ -20,11 +21,6 @@
 #include "progression/DugmeZadatak.h"
 
 namespace {
-const char* const kVreme = "StaroVremeDnevniZadatak";
-const char* const kDan = "kojiDanUsao";
-const char* const kPrviPut = "PrviPutSetujVremeDaily";
-const char* const kKraj = "ZavrsioSaNagradama";
-std::string Pokupio(int dan) { return "PokupioDnevnuNagradu" + std::to_string(dan); }
 
 // The wardrobe sets the item cards of day indexes 4, 9, ..., 29 unlock.
 int IzvorZaDan(int dan) {
@@ -59,11 +55,11 @@ void KontrolaDnevnihNagrada::OnApplicationPause(bool paused) {
 }
 
 int KontrolaDnevnihNagrada::SacuvaniDan() {
-  return std::clamp(PlayerPrefs::GetInt(kDan, -1), -1, kBrojDana);
+  return std::clamp(Kljuc::kojiDanUsao.Get(), -1, kBrojDana);
 }
 
 bool KontrolaDnevnihNagrada::Zavrseno() {
-  return PlayerPrefs::HasKey(kKraj) || PlayerPrefs::GetInt(kDan, -1) >= kBrojDana;
+  return Kljuc::ZavrsioSaNagradama.Has() || Kljuc::kojiDanUsao.Get() >= kBrojDana;
 }
 
 void KontrolaDnevnihNagrada::PodesiDnevneNagrade() {
@@ -72,7 +68,7 @@ void KontrolaDnevnihNagrada::PodesiDnevneNagrade() {
 
 int KontrolaDnevnihNagrada::ProsloSati() const {
   // A missing time counts as now; a time ahead of the clock (set back) too.
-  const std::string sacuvano = PlayerPrefs::GetString(kVreme, StoredTime::Now());
+  const std::string sacuvano = Kljuc::StaroVremeDnevniZadatak.GetIli(StoredTime::Now());
   return static_cast<int>(StoredTime::Since(sacuvano).TotalHours());
 }
 
@@ -85,16 +81,16 @@ void KontrolaDnevnihNagrada::ProveriDnevniZadatak() {
   if (!upaliDaily) return;
   const int h = ProsloSati();
   kojiDanUsao = SacuvaniDan();
-  const bool prviPut = !PlayerPrefs::HasKey(kPrviPut);
+  const bool prviPut = !Kljuc::PrviPutSetujVremeDaily.Has();
   if (h >= 24 && h <= 48 && !prviPut) {
-    if (PlayerPrefs::HasKey(Pokupio(kojiDanUsao))) {
+    if (Kljuc::PokupioDnevnuNagradu(kojiDanUsao).Has()) {
       if (kojiDanUsao + 1 >= static_cast<int>(std::max<size_t>(spisakNagrada.size(), 1))) {
         // The last day was taken before its end mark was kept.
-        PlayerPrefs::SetString(kKraj, "sss");
+        Kljuc::ZavrsioSaNagradama.Set("sss");
         return;
       }
       ++kojiDanUsao;
-      PlayerPrefs::SetInt(kDan, kojiDanUsao);
+      Kljuc::kojiDanUsao.Set(kojiDanUsao);
       OcistiHolderSaKartama();
     }
     PodesiSlajder(kojiDanUsao, false);
@@ -104,29 +100,29 @@ void KontrolaDnevnihNagrada::ProveriDnevniZadatak() {
   }
   if (h > 48) {
     kojiDanUsao = -1;
-    PlayerPrefs::SetInt(kDan, -1);
+    Kljuc::kojiDanUsao.Set(-1);
     for (int d = 0; d < kBrojDana; ++d) {
-      PlayerPrefs::DeleteKey(Pokupio(d));
-      PlayerPrefs::DeleteKey("PodesioNagradu" + std::to_string(d));
+      Kljuc::PokupioDnevnuNagradu(d).Delete();
+      Kljuc::PodesioNagradu(d).Delete();
     }
     ResetujSlajder();
     SetujSadasnjeVreme();
     return;
   }
   if (prviPut) {
-    PlayerPrefs::SetString(kPrviPut, "sss");
+    Kljuc::PrviPutSetujVremeDaily.Set("sss");
     // The start mark lets the next window open day 0.
-    PlayerPrefs::SetString(Pokupio(-1), "sss");
+    Kljuc::PokupioDnevnuNagradu(-1).Set("sss");
   }
 }
 
 void KontrolaDnevnihNagrada::PokupiNagradu() {
   kojiDanUsao = SacuvaniDan();
-  if (kojiDanUsao < 0 || !Dan(kojiDanUsao) || PlayerPrefs::HasKey(Pokupio(kojiDanUsao))) return;
-  PlayerPrefs::SetString(Pokupio(kojiDanUsao), "sss");
+  if (kojiDanUsao < 0 || !Dan(kojiDanUsao) || Kljuc::PokupioDnevnuNagradu(kojiDanUsao).Has()) return;
+  Kljuc::PokupioDnevnuNagradu(kojiDanUsao).Set("sss");
   // Kept now, not after the last card shows: leaving mid-reveal must not let
   // the next window open a day past the table.
-  if (kojiDanUsao + 1 >= static_cast<int>(spisakNagrada.size())) PlayerPrefs::SetString(kKraj, "sss");
+  if (kojiDanUsao + 1 >= static_cast<int>(spisakNagrada.size())) Kljuc::ZavrsioSaNagradama.Set("sss");
   DodajDnevnuNagradu(kojiDanUsao);
   SetujSadasnjeVreme();
 }
@@ -198,7 +194,7 @@ void KontrolaDnevnihNagrada::PodesiSlajder(int dan, bool samoReset) {
   if (samoReset || dan < 0) return;
   for (size_t i = 0; i < dugmad.size(); ++i) {
     const int di = static_cast<int>(i);
-    if (PlayerPrefs::HasKey(Pokupio(di))) dugmad[i]->SetujAktivnoStanje(DugmeZadatak::kUzeto);
+    if (Kljuc::PokupioDnevnuNagradu(di).Has()) dugmad[i]->SetujAktivnoStanje(DugmeZadatak::kUzeto);
     else if (di == dan) dugmad[i]->SetujAktivnoStanje(DugmeZadatak::kDanas);
   }
 }
@@ -225,10 +221,10 @@ void KontrolaDnevnihNagrada::PodesiSlajderKadZavrsisSaKartama() {
       PlayerPrefs::SetString(n->kojiDan + k.imeKarte, "sss");
     }
   }
-  if (kojiDanUsao == kBrojDana - 1) PlayerPrefs::SetString(kKraj, "sss");
+  if (kojiDanUsao == kBrojDana - 1) Kljuc::ZavrsioSaNagradama.Set("sss");
 }
 
-void KontrolaDnevnihNagrada::SetujSadasnjeVreme() { PlayerPrefs::SetString(kVreme, StoredTime::Now()); }
+void KontrolaDnevnihNagrada::SetujSadasnjeVreme() { Kljuc::StaroVremeDnevniZadatak.Set(StoredTime::Now()); }
 
 void KontrolaDnevnihNagrada::OcistiHolderSaKartama() {
   if (holderKarte) {

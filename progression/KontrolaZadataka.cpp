@@ -4,6 +4,7 @@
 
 #include "core/CoinsKontroler.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/xmlParserKojiVracaTekst.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ClassRegistry.h"
@@ -18,7 +19,7 @@ int BrojNepokupljenih(int od) {
   M* m = M::kontrolaMisija;
   int n = 0;
   for (int i = od; m && i < m->UkupanBrojMisija(); ++i)
-    if (!PlayerPrefs::HasKey("pokupioNagradu" + std::to_string(i))) ++n;
+    if (!Kljuc::pokupioNagradu(i).Has()) ++n;
   return n;
 }
 }  // namespace
@@ -39,11 +40,11 @@ void KontrolaZadataka::PodesiMisije() {
 }
 
 bool KontrolaZadataka::DaLiJeIspunjenaMisija(int red) const {
-  return PlayerPrefs::HasKey("zadatak" + std::to_string(red));
+  return Kljuc::zadatak(red).Has();
 }
 
 bool KontrolaZadataka::DaLiJePokupioNagradu(int red) const {
-  return PlayerPrefs::HasKey("pokupioNagradu" + std::to_string(red));
+  return Kljuc::pokupioNagradu(red).Has();
 }
 
 void KontrolaZadataka::PodesiAktivneMisije() {
@@ -106,7 +107,7 @@ void KontrolaZadataka::DodajDugme(int red) {
   if (!dugme) return;
   M::ElementiMisije e = m->VratiElementeMisije3(red);
   xmlParserKojiVracaTekst tekst;
-  dugme->ProveriJezikZaFont(PlayerPrefs::GetString("jezik", "Engleski"));
+  dugme->ProveriJezikZaFont(Kljuc::jezik.Get());
   dugme->PodesiImeMisije(tekst.VratiMiTekstMisijeBezEntera(e.xmlBroj));
   dugme->LokalizujRewardICollect(tekst.VratiMiTekstInterfejsBezEntera(204), tekst.VratiMiTekstInterfejsBezEntera(196));
   dugme->PodesiNagradu(e.tipNagrade, e.brojNovcica);
@@ -137,7 +138,7 @@ bool KontrolaZadataka::PokupiNagraduZaMisiju(int red) {
   // Only a done mission pays, and only once.
   if (!m || red < 0 || red >= m->UkupanBrojMisija() || !DaLiJeIspunjenaMisija(red) || DaLiJePokupioNagradu(red))
     return false;
-  PlayerPrefs::SetString("pokupioNagradu" + std::to_string(red), "sss");
+  Kljuc::pokupioNagradu(red).Set("sss");
   engine::GameObject* o = Red("MisijaDugme" + std::to_string(red));
   if (o)
     if (auto* a = o->GetComponent<engine::Animator>()) a->SetBool("prikaziMisijeDugme", false);

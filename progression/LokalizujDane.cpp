@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -53,7 +54,7 @@ void LokalizujDane::Update() {
   if (!pomak || ImenaLok.empty()) return;
   const int n = static_cast<int>(ImenaLok.size());
   brojPom = ((brojPom + pomak) % n + n) % n;
-  PlayerPrefs::SetString("jezik", ImenaLok[static_cast<size_t>(brojPom)]);
+  Kljuc::jezik.Set(ImenaLok[static_cast<size_t>(brojPom)]);
   PromeniJezik();
   trenutniJezik = Jezik();
 }

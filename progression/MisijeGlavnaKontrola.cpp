@@ -5,6 +5,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr std::array<int, MisijeGlavnaKontrola::kBrojIdova> kAchievementi = {
     -1, -1, -1, 0, -1, 1, -1, -1, -1, 4, -1, 7, 5, -1, -1, -1, -1, 3, -1, -1, 10, -1, -1, -1, -1, 8, -1, -1, -1, 9, -1, -1, -1, -1, -1, 11, -1, -1, 12, 13, -1, -1, -1, -1, -1, -1, -1, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, -1, -1, 17, -1, -1, -1, 18, -1, -1, -1, -1, -1, 19};
 
-std::string KljucUradjen(int red) { return "zadatak" + std::to_string(red); }
 }  // namespace
 
 int MisijeGlavnaKontrola::IndeksAchievementa(int id) {
@@ -41,10 +41,10 @@ int MisijeGlavnaKontrola::indeksMisije(int id) const {
   return -1;
 }
 
-bool MisijeGlavnaKontrola::DaLiJeIspunjenaMisija(int red) const { return PlayerPrefs::HasKey(KljucUradjen(red)); }
+bool MisijeGlavnaKontrola::DaLiJeIspunjenaMisija(int red) const { return Kljuc::zadatak(red).Has(); }
 
 bool MisijeGlavnaKontrola::DaLiJePokupioNagradu(int red) const {
-  return PlayerPrefs::HasKey("pokupioNagradu" + std::to_string(red));
+  return Kljuc::pokupioNagradu(red).Has();
 }
 
 void MisijeGlavnaKontrola::IspunjenZadatak(int kojaMisija2, int kolicina, int kojiZad) {
@@ -78,7 +78,7 @@ void MisijeGlavnaKontrola::IspunjenZadatak(int kojaMisija2, int kolicina, int ko
 }
 
 void MisijeGlavnaKontrola::SetujDaJeZadatakIspunjen(int red) {
-  PlayerPrefs::SetString(KljucUradjen(red), "ispunjen");
+  Kljuc::zadatak(red).Set("ispunjen");
   if (auto* o = engine::GameObject::Find("KontrolaZadatakaMisija"))
     if (auto* k = o->GetComponent<KontrolaZadataka>()) k->ProveriZavrseneMisije();
   if (auto* o = engine::GameObject::Find("MisijeNotifikacija"))

@@ -4,6 +4,7 @@
 #include "core/Konstante.h"
 #include "core/LevelKontroler.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -126,8 +127,8 @@ void NoviLevelUp::KlikNa2DObjekat(const std::string& ime) {
 }
 
 bool NoviLevelUp::TrebaDijalogPosleOutra() {
-  return K::level >= K::maksimalniLevel + 1 && PlayerPrefs::HasKey("odgledaoOutro") &&
-         !PlayerPrefs::HasKey("prikazanDijalogPosleOutroa");
+  return K::level >= K::maksimalniLevel + 1 && Kljuc::odgledaoOutro.Has() &&
+         !Kljuc::prikazanDijalogPosleOutroa.Has();
 }
 
 void NoviLevelUp::UgasiLevelUp() {

@@ -9,6 +9,7 @@
 #include "core/Konstante.h"
 #include "core/MiscellaneousHelper.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/core/ClassRegistry.h"
@@ -36,8 +37,6 @@ const std::vector<std::string>& DogadjajiKovcega() {
   static const std::vector<std::string> d = {"premiumchest_unlocked", "luxurychest_unlocked", "royalchest_unlocked"};
   return d;
 }
-
-std::string KljucKovcega(int kovceg) { return "kovceg" + std::to_string(kovceg) + "kupljen"; }
 
 // The pack buttons by pack number.
 int Paket(const std::string& ime) {
@@ -161,7 +160,7 @@ void ShopZaCoinsEkran::PodesiKovcege() {
   const engine::Ref<engine::GameObject>* otvoreni[] = {&kovceg1Otvoren, &kovceg2Otvoren, &kovceg3Otvoren};
   const engine::Ref<engine::GameObject>* zatvoreni[] = {&kovceg1Zatvoren, &kovceg2Zatvoren, &kovceg3Zatvoren};
   for (int n = 1; n <= 3; ++n) {
-    bool kupljen = PlayerPrefs::HasKey(KljucKovcega(n));
+    bool kupljen = Kljuc::kovceg(n).Has();
     if (kupljen && static_cast<size_t>(n - 1) < rewards.size()) Prikazi(rewards[static_cast<size_t>(n - 1)], false);
     Prikazi(*otvoreni[n - 1], kupljen);
     Prikazi(*zatvoreni[n - 1], !kupljen);
@@ -205,14 +204,14 @@ void ShopZaCoinsEkran::KupiKoine(int paket) {
 void ShopZaCoinsEkran::KupiKovceg(int kovceg) {
   if (kovceg < 1 || kovceg > 3) return;
   // A chest already bought is not sold again, whatever button is still reachable.
-  if (PlayerPrefs::HasKey(KljucKovcega(kovceg))) return;
+  if (Kljuc::kovceg(kovceg).Has()) return;
   CoinsKontroler* novac = coinsKontroler ? coinsKontroler.get() : CoinsKontroler::instance.get();
   if (!novac || static_cast<size_t>(kovceg - 1) >= K::ceneKovcezi.size()) return;
   if (!novac->ProveriDaLiImaDovoljnoDijamanataIKupi(K::ceneKovcezi[static_cast<size_t>(kovceg - 1)])) {
     UpaliShopZaDijamante();
     return;
   }
-  PlayerPrefs::SetString(KljucKovcega(kovceg), "aaaa");
+  Kljuc::kovceg(kovceg).Set("aaaa");
   PodesiKovcege();
   KupljenKovceg(kovceg);
 }
@@ -246,8 +245,8 @@ void ShopZaCoinsEkran::KupioKovcegUzPomocKoda() {
   UgasiCodeShareingDeo();
   UpaliShopZaKovcege();
   // A second accepted code (answers can come late) opens nothing twice.
-  if (PlayerPrefs::HasKey(KljucKovcega(1))) return;
-  PlayerPrefs::SetString(KljucKovcega(1), "aaaa");
+  if (Kljuc::kovceg(1).Has()) return;
+  Kljuc::kovceg(1).Set("aaaa");
   PodesiKovcege();
   KupljenKovceg1();
 }

@@ -4,6 +4,7 @@
 
 #include "core/DressUpLocalization.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/PlayerPrefsX.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kOci = 0, kKrzna = 1, kKostimi = 2, kOutfiti = 3, kNaocare = 4, kKape = 5, kMaske = 6;
 constexpr int kGlavnaScena = 2;
 
-std::string Kljuc(const char* prefiks, int c) { return prefiks + std::to_string(c); }
 int Tip(Konstante::DayType t) { return static_cast<int>(t); }
 bool Sadrzi(const std::string& ime, const char* reci) { return ime.find(reci) != std::string::npos; }
 }  // namespace
@@ -120,31 +120,31 @@ void DressCharacter::OnApplicationPause(bool pauza) {
   if (!pauza) CheckIfExternalGamesInstalled();
 }
 
-void DressCharacter::UcitajZastavice(const char* prefiks, bool Element::*zastavica) {
+void DressCharacter::UcitajZastavice(const PrefsPorodica<std::string>& prefiks, bool Element::*zastavica) {
   for (size_t c = 0; c < catArray.size(); ++c) {
     auto& el = catArray[c].elements;
-    auto niz = PlayerPrefsX::GetBoolArray(Kljuc(prefiks, static_cast<int>(c)), false, static_cast<int>(el.size()));
+    auto niz = PlayerPrefsX::GetBoolArray(prefiks(static_cast<int>(c)).Ime(), false, static_cast<int>(el.size()));
     for (size_t i = 0; i < el.size(); ++i)
       if (niz[i]) el[i].*zastavica = true;  // a stored false leaves the catalogue's flag
   }
 }
 
-void DressCharacter::SacuvajZastavice(const char* prefiks, bool Element::*zastavica) {
+void DressCharacter::SacuvajZastavice(const PrefsPorodica<std::string>& prefiks, bool Element::*zastavica) {
   for (size_t c = 0; c < catArray.size(); ++c) {
     std::vector<bool> niz;
     for (const auto& el : catArray[c].elements) niz.push_back(el.*zastavica);
-    PlayerPrefsX::SetBoolArray(Kljuc(prefiks, static_cast<int>(c)), niz);
+    PlayerPrefsX::SetBoolArray(prefiks(static_cast<int>(c)).Ime(), niz);
   }
 }
 
-void DressCharacter::GetNotSeenObj() { UcitajZastavice("characterSeen", &Element::seen); }
-void DressCharacter::GetBoughtElements() { UcitajZastavice("boughtCharacter", &Element::bought); }
+void DressCharacter::GetNotSeenObj() { UcitajZastavice(Kljuc::characterSeen, &Element::seen); }
+void DressCharacter::GetBoughtElements() { UcitajZastavice(Kljuc::boughtCharacter, &Element::bought); }
 
 void DressCharacter::GetLevelsForElements() {
-  if (!PlayerPrefs::HasKey("LevelsSetCharacter")) return;
+  if (!Kljuc::LevelsSetCharacter.Has()) return;
   for (size_t c = 0; c < catArray.size(); ++c) {
     auto& el = catArray[c].elements;
-    std::string kljuc = Kljuc("levelsCharacter", static_cast<int>(c));
+    std::string kljuc = Kljuc::levelsCharacter(static_cast<int>(c)).Ime();
     // A missing array reads as level 1 for all; a shorter one leaves the rest.
     auto niz = PlayerPrefs::HasKey(kljuc) ? PlayerPrefsX::GetStoredIntArray(kljuc, 1)
                                           : std::vector<int>(el.size(), 1);
@@ -152,16 +152,16 @@ void DressCharacter::GetLevelsForElements() {
   }
 }
 
-void DressCharacter::SetNotSeenObj() { SacuvajZastavice("characterSeen", &Element::seen); }
-void DressCharacter::SetBoughtElements() { SacuvajZastavice("boughtCharacter", &Element::bought); }
+void DressCharacter::SetNotSeenObj() { SacuvajZastavice(Kljuc::characterSeen, &Element::seen); }
+void DressCharacter::SetBoughtElements() { SacuvajZastavice(Kljuc::boughtCharacter, &Element::bought); }
 
 void DressCharacter::SetLevelsForElements() {
   for (size_t c = 0; c < catArray.size(); ++c) {
     std::vector<int> niz;
     for (const auto& el : catArray[c].elements) niz.push_back(el.unlockAtLvl);
-    PlayerPrefsX::SetIntArray(Kljuc("levelsCharacter", static_cast<int>(c)), niz);
+    PlayerPrefsX::SetIntArray(Kljuc::levelsCharacter(static_cast<int>(c)).Ime(), niz);
   }
-  PlayerPrefs::SetString("LevelsSetCharacter", "setovao");
+  Kljuc::LevelsSetCharacter.Set("setovao");
 }
 
 void DressCharacter::SetOnEnd() {
@@ -172,11 +172,11 @@ void DressCharacter::SetOnEnd() {
 }
 
 void DressCharacter::GetActiveData() {
-  costumeSelected = PlayerPrefs::GetInt("characterActive2", 0) != 0;
+  costumeSelected = Kljuc::characterActive(2).Get() != 0;
   // Last to first: a worn costume goes on after the clothes it hides.
   for (int c = static_cast<int>(catArray.size()) - 1; c >= 0; --c) {
-    std::string kljuc = Kljuc("characterActive", c);
-    int e = PlayerPrefs::HasKey(kljuc) ? PlayerPrefs::GetInt(kljuc) : getActiveElementIndex(c);
+    const auto kljuc = Kljuc::characterActive(c);
+    int e = kljuc.Has() ? kljuc.Get() : getActiveElementIndex(c);
     ViewElement(c, e);
     SetActiveProp(c, e);
   }
@@ -204,26 +204,25 @@ void DressCharacter::SetActiveProp(int c, int e) {
 
 void DressCharacter::SetActiveDataForCategory(int c) {
   if (c == kOutfiti || c == kNaocare || c == kKape) {
-    PlayerPrefs::SetInt("characterActive2", 0);
+    Kljuc::characterActive(2).Set(0);
     SetActiveProp(kKostimi, 0);
   } else if (c == kKostimi) {
-    for (int o : {kOutfiti, kNaocare, kKape}) PlayerPrefs::SetInt(Kljuc("characterActive", o), 0);
+    for (int o : {kOutfiti, kNaocare, kKape}) Kljuc::characterActive(o).Set(0);
     for (int o : {kOutfiti, kNaocare, kKape}) SetActiveProp(o, 0);
   }
   int trenutni = getCurrentElementIndex(c);
-  PlayerPrefs::SetInt(Kljuc("characterActive", c), trenutni);
+  Kljuc::characterActive(c).Set(trenutni);
   if (c >= 0 && c < static_cast<int>(catArray.size()) && catArray[static_cast<size_t>(c)].categoryType != Type::Costumes)
     if (const Element* el = Elem(c, trenutni))
-      PlayerPrefs::SetInt("colorActiveCharacterC" + std::to_string(c) + "E" + std::to_string(trenutni),
-                          el->currentColorIndex);
+      Kljuc::colorActiveCharacterC(c, trenutni).Set(el->currentColorIndex);
   int e = getActiveElementIndex(c);
   ViewElement(c, e);
   SetActiveProp(c, e);
 }
 
 void DressCharacter::ResetCategory(int c) {
-  std::string kljuc = Kljuc("characterActive", c);
-  int e = PlayerPrefs::HasKey(kljuc) ? PlayerPrefs::GetInt(kljuc) : getActiveElementIndex(c);
+  const auto kljuc = Kljuc::characterActive(c);
+  int e = kljuc.Has() ? kljuc.Get() : getActiveElementIndex(c);
   ViewElement(c, e);
   SetActiveProp(c, e);
 }
@@ -765,7 +764,7 @@ void DressCharacter::DisableAllEllementsForShower() {
 }
 
 void DressCharacter::EnableMaskIfSelected() {
-  if (int m = PlayerPrefs::GetInt("characterActive6", 0); m != 0) ViewElementMask(m);
+  if (int m = Kljuc::characterActive(6).Get(); m != 0) ViewElementMask(m);
 }
 
 int DressCharacter::getElementPrice(int c, int e) const {
@@ -820,7 +819,7 @@ void DressCharacter::ColorElement(int c, int e, int boja) {
   if (!el || !el->Object1) return;
   for (int i = 0; i < el->Object1->transform().childCount(); ++i) {
     el->currentColorIndex = boja;
-    PlayerPrefs::SetInt("colorActiveCharacterC" + std::to_string(c) + "E" + std::to_string(e), boja);
+    Kljuc::colorActiveCharacterC(c, e).Set(boja);
   }
 }
 

@@ -14,6 +14,8 @@
 
 #include "core/Konstante.h"
 #include "core/LevelElement.h"
+#include "core/OtkljucivElement.h"
+#include "core/PrefsKljuc.h"
 #include "core/TypeOfDressElement.h"
 #include "engine/base/Math.h"
 #include "engine/core/Component.h"
@@ -26,26 +28,9 @@ class DressUpLocalization;
 
 class DressCharacter : public engine::Component {
  public:
-  class Element {
-   public:
-    std::string elementName;
-    bool unlocked = false;
-    bool bought = false;
-    bool seen = false;
-    bool boolNew = false;
-    bool active = false;
-    bool current = false;
-    bool premium = false;
+  struct Element : OtkljucivElement {
     bool switchedToBuyableDiamonds = false;
-    Konstante::DayType tipOtklj = Konstante::DayType::Default;
-    int unlockAtLvl = 0;
-    int price = 0;
     std::shared_ptr<engine::Material> mat;
-    int materialID = 0;
-    engine::Ref<engine::GameObject> Object1;
-    int currentColorIndex = 0;
-    int localizationIndex = 0;
-    float localizationSize = 1;
     std::vector<engine::Ref<engine::GameObject>> partsOfCostumes;
     bool hasDiferentStyles = false;
   };
@@ -191,8 +176,8 @@ class DressCharacter : public engine::Component {
 
  private:
   void UcitajKatalog();
-  void UcitajZastavice(const char* prefiks, bool Element::*zastavica);
-  void SacuvajZastavice(const char* prefiks, bool Element::*zastavica);
+  void UcitajZastavice(const PrefsPorodica<std::string>& prefiks, bool Element::*zastavica);
+  void SacuvajZastavice(const PrefsPorodica<std::string>& prefiks, bool Element::*zastavica);
   // The first element with the flag, else the category's no-element index.
   int PrviSa(int c, bool Element::*zastavica) const;
   void Prikazi(int c, int e);  // shows the parts of one element

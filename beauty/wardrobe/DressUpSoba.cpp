@@ -11,6 +11,7 @@
 #include "core/KontrolaZvuka.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/xmlParser.h"
 #include "creative/ScreenShotKontroler.h"
 #include "engine/base/Log.h"
@@ -107,12 +108,12 @@ void DressUpSoba::IspitajIPosaljiNaFireBase() {
   std::string s;
   const int n = static_cast<int>(logicScript->catArray.size());
   for (int c = 0; c < n; ++c)
-    s += std::to_string(PlayerPrefs::GetInt("characterActive" + std::to_string(c), logicScript->getActiveElementIndex(c))) +
+    s += std::to_string(Kljuc::characterActive(c).GetIli(logicScript->getActiveElementIndex(c))) +
          "#";
   s += std::to_string(K::level);
-  if (PlayerPrefs::GetString("PoslatoNaFirebase", "") != s) {
+  if (Kljuc::PoslatoNaFirebase.Get() != s) {
     jednomPosaljiNaFirebase = false;
-    PlayerPrefs::SetString("PoslatoNaFirebase", s);
+    Kljuc::PoslatoNaFirebase.Set(s);
   }
 }
 
@@ -192,10 +193,10 @@ void DressUpSoba::Dugme(engine::GameObject* t) {
     K::shopIzDressUp = true;
     if (auto* n = Navigator()) dijamanti ? n->UpaliShopZaDijamante() : n->UpaliShopZaCoins();
   };
-  auto salon = [&](const char* kljuc, const char* dogadjaj, bool manikir) {
+  auto salon = [&](const PrefsKljuc<std::string>& kljuc, const char* dogadjaj, bool manikir) {
     Zvuk(kZvukKlik);
-    if (!PlayerPrefs::HasKey(kljuc)) {
-      PlayerPrefs::SetString(kljuc, "aaa");
+    if (!kljuc.Has()) {
+      kljuc.Set("aaa");
       if (EventLogManager::instance) EventLogManager::instance->LogujFirebase(dogadjaj);
     }
     if (auto* n = Navigator()) manikir ? n->UpaliManikir() : n->UpaliSminkanje();
@@ -222,8 +223,8 @@ void DressUpSoba::Dugme(engine::GameObject* t) {
       n->UpaliFacebookEkran();
     }
   } else if (t == btnScreenshot.get()) UhvatiScreenshot();
-  else if (t == btnManikir.get()) salon("firsttimemanikir", "first_time_nail_salon_click", true);
-  else if (t == btnMakeup.get()) salon("firsttimemakeup", "first_time_make_up_click", false);
+  else if (t == btnManikir.get()) salon(Kljuc::firsttimemanikir, "first_time_nail_salon_click", true);
+  else if (t == btnMakeup.get()) salon(Kljuc::firsttimemakeup, "first_time_make_up_click", false);
 }
 
 void DressUpSoba::UhvatiScreenshot() {
@@ -305,7 +306,7 @@ bool DressUpSoba::ProveriJezikZaFont(const std::string& jezik) {
 }
 
 void DressUpSoba::SetElementText(const std::string& text) {
-  const std::string jezik = PlayerPrefs::GetString("jezik", K::defaultJezik);
+  const std::string jezik = Kljuc::jezik.Get();
   // The room's own loader first, else the scene's.
   auto* x = GetComponent<xmlParser>();
   if (!x)

@@ -3,6 +3,7 @@
 #include "beauty/wardrobe/DressUpSoba.h"
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/xmlParserKojiVracaTekst.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -13,7 +14,7 @@ using K = Konstante;
 
 std::string MenjacnicaDijalog::Zameni(std::string tekst, const std::string& placeholder, const std::string& arapski,
                                       int broj) {
-  const std::string& trazi = PlayerPrefs::GetString("jezik", K::defaultJezik) == "Arapski" ? arapski : placeholder;
+  const std::string& trazi = Kljuc::jezik.Get() == "Arapski" ? arapski : placeholder;
   const std::string zamena = std::to_string(broj);
   for (size_t i = tekst.find(trazi); i != std::string::npos; i = tekst.find(trazi, i + zamena.size()))
     tekst.replace(i, trazi.size(), zamena);

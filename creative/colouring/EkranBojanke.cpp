@@ -8,9 +8,7 @@
 using engine::Input;
 
 engine::GameObject* EkranBojanke::Pogodi(engine::Vector3 ekran, engine::RaycastHit& hit) const {
-  if (Konstante::blockAllClicks || !HudCamera) return nullptr;
-  ekran.z += 4.71f;
-  return Physics::Raycast(HudCamera->ScreenPointToRay(ekran), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(HudCamera.get(), ekran, hit);
 }
 
 void EkranBojanke::Update() {

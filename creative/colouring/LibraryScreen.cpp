@@ -1,6 +1,7 @@
 #include "creative/colouring/LibraryScreen.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "creative/colouring/CommunicationColoringPages.h"
 #include "creative/colouring/DialogsControl.h"
 #include "creative/colouring/PaintControlLogic.h"
@@ -18,7 +19,7 @@ constexpr size_t kPocetakBroja = 11;  // "PaintsBoxes" + i
 std::shared_ptr<engine::Texture2D> Slicica(int i) {
   const std::string n = std::to_string(i);
   const std::string put = PaintControlLogic::Putanja("Progress", i);
-  if (PlayerPrefs::HasKey("progres" + n) && engine::Files::Exists(put)) {
+  if (Kljuc::progres(n).Has() && engine::Files::Exists(put)) {
     auto t = engine::Texture2D::Create(2, 2);
     if (t->LoadImage(engine::Files::ReadAllBytes(put))) return t;
   }

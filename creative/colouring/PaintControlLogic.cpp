@@ -1,6 +1,7 @@
 #include "creative/colouring/PaintControlLogic.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "creative/colouring/SoundControl.h"
 #include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
@@ -89,7 +90,7 @@ bool PaintControlLogic::SetUpPaintPlane(int n) {
   n_ = n;
   zavrsena_ = false;
   std::shared_ptr<Texture2D> t;
-  if (PlayerPrefs::HasKey("progres" + Broj(n))) t = Procitaj(Putanja("Progress", n));
+  if (Kljuc::progres(n).Has()) t = Procitaj(Putanja("Progress", n));
   if (t) {
     engine::Log::Debug("Palim profres " + Broj(n));
   } else {
@@ -121,14 +122,14 @@ bool PaintControlLogic::SetUpPaintPlane(int n) {
 }
 
 void PaintControlLogic::PostaviLinije(int n) {
-  if (PlayerPrefs::HasKey("SavedOriginal" + Broj(n))) {
+  if (Kljuc::SavedOriginal(n).Has()) {
     if (auto o = Procitaj(Putanja("Original", n))) {
       osnova_ = PaintFill::Podloga::Od(o->GetPixels(), kVelicina, kVelicina);
       return;
     }
     // The mark without its file (or with a damaged one): open it as the
     // first time, so no other picture's lines are left behind.
-    PlayerPrefs::DeleteKey("SavedOriginal" + Broj(n));
+    Kljuc::SavedOriginal(n).Delete();
   }
   auto boje = hitTex->GetPixels();
   PaintFill::OcistiLinije(boje, 0.85f);
@@ -138,7 +139,7 @@ void PaintControlLogic::PostaviLinije(int n) {
   // The mark follows the files: a failed write leaves the next opening a first one.
   Files::CreateFolder(Folder("Test"));
   if (Upisi("Original", n, *hitTex) && Upisi(Folder("Test") + "/Photo.png", *hitTex2))
-    PlayerPrefs::SetString("SavedOriginal" + Broj(n), "sss");
+    Kljuc::SavedOriginal(n).Set("sss");
 }
 
 void PaintControlLogic::SetColor(engine::Color32 c) {
@@ -260,8 +261,8 @@ void PaintControlLogic::Ispeci() {
   doUndo = false;
   const bool bio = zavrsena_;
   zavrsena_ = PaintFill::Zavrsena(hitTex->pixels());
-  if (zavrsena_ && !bio && n_ >= 0 && !PlayerPrefs::HasKey("CheckFinish" + Broj(n_)))
-    PlayerPrefs::SetString("CheckFinish" + Broj(n_), "sss");
+  if (zavrsena_ && !bio && n_ >= 0 && !Kljuc::CheckFinish(n_).Has())
+    Kljuc::CheckFinish(n_).Set("sss");
 }
 
 void PaintControlLogic::AddToUndo() {
@@ -289,7 +290,7 @@ void PaintControlLogic::resetFunction() {
     hitTex->SetPixels32(o->pixels());
     hitTex->Apply();
   }
-  if (n_ >= 0) PlayerPrefs::DeleteKey("CheckFinish" + Broj(n_));
+  if (n_ >= 0) Kljuc::CheckFinish(n_).Delete();
   zavrsena_ = false;
   DeleteUndoImages();
   korak = 0;
@@ -298,12 +299,12 @@ void PaintControlLogic::resetFunction() {
 }
 
 void PaintControlLogic::SacuvajNapredak() {
-  if (Upisi("Progress", n_, *hitTex)) PlayerPrefs::SetString("progres" + Broj(n_), "sss");
+  if (Upisi("Progress", n_, *hitTex)) Kljuc::progres(n_).Set("sss");
 }
 
 void PaintControlLogic::SaveStickerPosition(const std::string& kljuc) {
   // Stickers are not placed on pages yet: a page has none, so its record goes.
-  PlayerPrefs::DeleteKey(kljuc);
+  Kljuc::nalepniceStrane(kljuc).Delete();
 }
 
 std::shared_ptr<Texture2D> PaintControlLogic::Slicica() const {
@@ -335,7 +336,7 @@ void PaintControlLogic::shareFunction() {
   gotova->SetPixels32(rtSmall->pixels());
   Potpisi(*gotova);
   gotova->Apply();
-  if (Upisi("Finished", k, *gotova)) PlayerPrefs::SetInt("ImageNumForShare", k);
+  if (Upisi("Finished", k, *gotova)) Kljuc::ImageNumForShare.Set(k);
   auto sl = Slicica();
   auto konzola = engine::TextureScale::Bilinear(*rtSmall, 512, 512);
   if (konzola) {
@@ -343,10 +344,10 @@ void PaintControlLogic::shareFunction() {
     PaintFill::IzbledeIvicu(px);
     konzola->SetPixels32(px);
     if (Upisi("ImageForConsole", n_, *konzola))
-      PlayerPrefs::SetString("PutanjaSlikeZaKonzolu", Putanja("ImageForConsole", n_));
+      Kljuc::PutanjaSlikeZaKonzolu.Set(Putanja("ImageForConsole", n_));
   }
   if (sl) Upisi("ProgressSticker", n_, *sl);
-  PlayerPrefs::SetString("finishedTex" + Broj(n_), "sss");
+  Kljuc::finishedTex(n_).Set("sss");
 }
 
 ENGINE_CLASS(PaintControlLogic, engine::Component)

@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 
@@ -11,7 +12,7 @@ engine::AudioSource* SoundControl::Izvor(int i) const {
 
 void SoundControl::PustiZvuk(int i) {
   auto* s = Izvor(i);
-  if (s && PlayerPrefs::GetInt("MuzikaOn", 1) == 1 && Konstante::MasterSoundSwitch && !s->isPlaying()) s->Play();
+  if (s && Kljuc::MuzikaOn.Get() == 1 && Konstante::MasterSoundSwitch && !s->isPlaying()) s->Play();
 }
 
 void SoundControl::ZaustaviZvuk(int i) {

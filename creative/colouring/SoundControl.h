@@ -1,6 +1,6 @@
 #pragma once
 // The colouring scene's sound table (its object is "Sounds"). An entry plays
-// only with the sound on ("MuzikaOn" 1, the master switch on) and is not
+// only with the sound on (Kljuc::MuzikaOn 1, the master switch on) and is not
 // restarted while it plays.
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "core/Lokalizacija.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "core/xmlParserKojiVracaTekst.h"
 #include "core/xmlParserUIText.h"
 #include "engine/base/Log.h"
@@ -38,8 +39,8 @@ bool SestrinskaIgra(const std::string& paket) {
 void MiniGamesScreenController::OnEnable() { PodesiLokalno(); }
 
 void MiniGamesScreenController::Start() {
-  if (PlayerPrefs::HasKey("LogujSeJednom")) return;
-  PlayerPrefs::SetString("LogujSeJednom", "sss");
+  if (Kljuc::LogujSeJednom.Has()) return;
+  Kljuc::LogujSeJednom.Set("sss");
   if (engine::GameObject* gp = engine::GameObject::Find("GooglePlay")) gp->SendMessage("LogujSe", false);
 }
 

@@ -5,7 +5,7 @@
 // return (unless she is too tired); an external one launches the app or
 // opens its store page, and carries a download badge while not installed.
 // The first showing after the main scene loads asks the game services to
-// sign in, once per installation ("LogujSeJednom").
+// sign in, once per installation (Kljuc::LogujSeJednom).
 #include <string>
 #include <vector>
 

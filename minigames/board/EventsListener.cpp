@@ -1,6 +1,7 @@
 #include "minigames/board/EventsListener.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -13,8 +14,8 @@ void EventsListener::OnEnable() { LevelManager::OnWin.Add(this, [this] { OnWin()
 void EventsListener::OnDisable() { LevelManager::OnWin.Remove(this); }
 
 void EventsListener::OnWin() {
-  currentLevel = PlayerPrefs::GetInt("OpenLevel");
-  PlayerPrefs::SetInt("OpenLevel", currentLevel + 1);
+  currentLevel = Kljuc::OpenLevel.Get();
+  Kljuc::OpenLevel.Set(currentLevel + 1);
 }
 
 void EventsListener::KlikaNaBaner() {

@@ -1,6 +1,7 @@
 #include "minigames/board/InitScript.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
@@ -8,7 +9,7 @@
 
 void InitScript::Awake() {
   Instance = this;
-  engine::AudioListener::setVolume(PlayerPrefs::GetInt("MuzikaOn", 1) == 2 ? 0.f : 1.f);
+  engine::AudioListener::setVolume(Kljuc::MuzikaOn.Get() == 2 ? 0.f : 1.f);
   if (engine::GameObject* c = engine::GameObject::Find("CanvasGlobal"))
     for (int i = 0; i < c->transform().childCount(); ++i) c->transform().GetChild(i)->gameObject().SetActive(false);
 }

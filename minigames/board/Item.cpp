@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CoinsKontroler.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Random.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/GameObject.h"
@@ -162,7 +164,7 @@ engine::Routine Item::DestroyCor(bool showScore) {
       ++lm->CoinsWon;
       if (lm->CoinsWonText) lm->CoinsWonText->text = std::to_string(lm->CoinsWon);
     }
-    PlayerPrefs::SetInt("brojKoina", PlayerPrefs::GetInt("brojKoina") + 1);
+    CoinsKontroler::DodajKoine(1);
     for (int id : {10, 22, 73}) LevelManager::Misija(id);
   }
   if (CurrentType != ItemsTypes::CHOCOBOMB && CurrentType != ItemsTypes::INGREDIENT) {

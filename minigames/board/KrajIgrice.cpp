@@ -77,10 +77,7 @@ void KrajIgrice::ProveriStore() {
 
 engine::GameObject* KrajIgrice::RaycastFunct(engine::Vector3 p, engine::Camera* kamera) {
   if (!kamera) kamera = engine::Camera::main();
-  if (K::blockAllClicks || !kamera) return nullptr;
-  p.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(kamera->ScreenPointToRay(p), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(kamera, p);
 }
 
 void KrajIgrice::Update() {

@@ -1,6 +1,7 @@
 #include "minigames/board/KrajIgriceConnect.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/Komunikacija.h"
@@ -10,9 +11,9 @@ void KrajIgriceConnect::OnEnable() {
   int novci = LevelManager::THIS ? LevelManager::THIS->CoinsWon : 0;
   if (brojKoina) brojKoina->text = std::to_string(novci);
   if (score) score->text = std::to_string(LevelManager::GlobalScore);
-  if (PlayerPrefs::GetInt("ConnectHighScore", 0) < LevelManager::GlobalScore)
-    PlayerPrefs::SetInt("ConnectHighScore", LevelManager::GlobalScore);
-  if (highScore) highScore->text = std::to_string(PlayerPrefs::GetInt("ConnectHighScore", 0));
+  if (Kljuc::ConnectHighScore.Get() < LevelManager::GlobalScore)
+    Kljuc::ConnectHighScore.Set(LevelManager::GlobalScore);
+  if (highScore) highScore->text = std::to_string(Kljuc::ConnectHighScore.Get());
   if (Komunikacija* hub = Komunikacija::instance.get()) hub->ScoreZaConnect(LevelManager::GlobalScore);
   KrajIgrice::OnEnable();
 }

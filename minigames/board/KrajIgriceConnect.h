@@ -1,6 +1,6 @@
 #pragma once
 // Match-3's end screen: the run's coins (already paid during play), its
-// score and the best run under "ConnectHighScore", published to the
+// score and the best run under Kljuc::ConnectHighScore, published to the
 // match-3 leaderboard. Leaving or restarting starts the run score anew.
 #include "engine/gfx/TextMesh.h"
 #include "minigames/board/KrajIgrice.h"

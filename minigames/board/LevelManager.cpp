@@ -8,6 +8,7 @@
 #include "core/Konstante.h"
 #include "core/KontrolaZvuka.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Commands.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -107,7 +108,7 @@ void LevelManager::Start() {
   setGameStatus(GameState::PrepareGame);
 }
 
-void LevelManager::OnDisable() { PlayerPrefs::DeleteKey("OpenLevel"); }
+void LevelManager::OnDisable() { Kljuc::OpenLevel.Delete(); }
 
 void LevelManager::OnDestroy() {
   THIS.Clear(this);
@@ -139,9 +140,9 @@ void LevelManager::setGameStatus(GameState s) {
   Log::Debug(std::string("Setovao status na:") + ImeStanja(s));
   switch (s) {
     case GameState::Map:
-      if (PlayerPrefs::GetInt("OpenLevelTest") > 0) {
+      if (Kljuc::OpenLevelTest.Get() > 0) {
         setGameStatus(GameState::PrepareGame);
-        PlayerPrefs::SetInt("OpenLevelTest", 0);
+        Kljuc::OpenLevelTest.Set(0);
         PlayerPrefs::Save();
       }
       break;
@@ -161,7 +162,7 @@ void LevelManager::setGameStatus(GameState s) {
     case GameState::GameOver:
       PustiZvuk("Kraj");
       StartCoroutine("AnimacijaFailedDialog", AnimacijaFailedDialog());
-      PlayerPrefs::SetInt("OpenLevel", 1);
+      Kljuc::OpenLevel.Set(1);
       break;
     case GameState::PreWinAnimations:
       if (limitType == LIMIT::MOVES) {
@@ -323,10 +324,10 @@ void LevelManager::Update() {
 // --- Level file --------------------------------------------------------------------
 
 void LevelManager::LoadLevel() {
-  currentLevel = PlayerPrefs::GetInt("OpenLevel");
+  currentLevel = Kljuc::OpenLevel.Get();
   if (currentLevel == 0) {
     currentLevel = 1;
-    PlayerPrefs::SetInt("OpenLevel", 1);
+    Kljuc::OpenLevel.Set(1);
   }
   LoadDataFromLocal(currentLevel);
   NumIngredients = static_cast<int>(ingrTarget.size());

@@ -1,7 +1,9 @@
 #include "minigames/board/MenuFailedScript.h"
 
+#include "core/CoinsKontroler.h"
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "minigames/board/LevelManager.h"
 
@@ -21,7 +23,7 @@ void MenuFailedScript::OnEnable() {
 void MenuFailedScript::OdgledaoVideoConncet() {
   if (LevelManager* lm = LevelManager::THIS.get()) {
     lm->CoinsWon *= 2;
-    PlayerPrefs::SetInt("brojKoina", PlayerPrefs::GetInt("brojKoina") + lm->CoinsWon / 2);
+    CoinsKontroler::DodajKoine(lm->CoinsWon / 2);
   }
   Prikazi(krajEkran, true);
   Prikazi(doubleCoinsEkran, false);

@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,7 @@ void MiniGamesSoundButton::OnEnable() {
 }
 
 void MiniGamesSoundButton::SetUpButtonLook() {
-  bool ukljuceno = PlayerPrefs::GetInt("MuzikaOn", 1) == 1;
+  bool ukljuceno = Kljuc::MuzikaOn.Get() == 1;
   if (noviSoundOn) {
     Prikazi(musicOn, !ukljuceno);
     Prikazi(musicOff, ukljuceno);
@@ -33,8 +34,8 @@ void MiniGamesSoundButton::SetUpButtonLook() {
 }
 
 void MiniGamesSoundButton::SoundButtonClicked() {
-  bool ukljuceno = PlayerPrefs::GetInt("MuzikaOn", 1) == 1;
-  PlayerPrefs::SetInt("MuzikaOn", ukljuceno ? 2 : 1);
+  bool ukljuceno = Kljuc::MuzikaOn.Get() == 1;
+  Kljuc::MuzikaOn.Set(ukljuceno ? 2 : 1);
   engine::AudioListener::setVolume(ukljuceno ? 0.f : 1.f);
   Konstante::muzika = !ukljuceno;
   SetUpButtonLook();

@@ -1,5 +1,5 @@
 #pragma once
-// The sound switch of the mini-games' pause screens: "MuzikaOn" 1 on (the
+// The sound switch of the mini-games' pause screens: Kljuc::MuzikaOn 1 on (the
 // default), 2 off, with the global listener volume. The new look shows
 // `musicOff` while sound is on (the face the next tap gives), the old look
 // the "off" label while it is off.

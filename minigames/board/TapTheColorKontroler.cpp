@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "core/ButtonAnimationHelper.h"
+#include "core/CoinsKontroler.h"
 #include "core/Konstante.h"
 #include "core/Physics.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
@@ -44,7 +46,7 @@ void TapTheColorKontroler::Start() {
   Pisi(coinHudTXT, 0);
   Pisi(ukupnoTXT, 0);
   pauza = true;
-  if (PlayerPrefs::GetInt("MuzikaOn", 1) == 1) {
+  if (Kljuc::MuzikaOn.Get() == 1) {
     engine::AudioListener::setVolume(1);
     K::muzika = true;
     if (K::MasterSoundSwitch && pozMuzika && !pozMuzika->isPlaying()) pozMuzika->Play();
@@ -340,11 +342,11 @@ void TapTheColorKontroler::Kraj() {
   Postignuce();
   if (revievEkran) revievEkran->SetActive(false);
   if (revievEkran2) revievEkran2->SetActive(false);
-  PlayerPrefs::SetInt("brojKoina", PlayerPrefs::GetInt("brojKoina") + brojNovcicaZaPrikaz);
+  CoinsKontroler::DodajKoine(brojNovcicaZaPrikaz);
   Pisi(ukupnoTXT, brojNovcicaZaPrikaz);
   Pisi(scoreKrajTXT, score);
-  if (PlayerPrefs::GetInt("scoreTapTheColor", 0) < score) PlayerPrefs::SetInt("scoreTapTheColor", score);
-  Pisi(highScoreKrajTXT, PlayerPrefs::GetInt("scoreTapTheColor", 0));
+  if (Kljuc::scoreTapTheColor.Get() < score) Kljuc::scoreTapTheColor.Set(score);
+  Pisi(highScoreKrajTXT, Kljuc::scoreTapTheColor.Get());
   if (krajIgreEkran) krajIgreEkran->SetActive(true);
   if (Komunikacija* hub = Komunikacija::instance.get()) hub->ScoreZaTapTheColor(score);
 }

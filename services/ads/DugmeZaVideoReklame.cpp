@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/Komunikacija.h"
@@ -82,7 +83,7 @@ engine::Routine DugmeZaVideoReklame::PustiVideo() {
 }
 
 void DugmeZaVideoReklame::ImaAdmobVideoPrikaziDijalog(const std::string&) {
-  PlayerPrefs::SetString("prikazanDijalogZaVideoReklamu2", "asdads");
+  Kljuc::prikazanDijalogZaVideoReklamu2.Set("asdads");
   PrikaziDijalogPreVideoReklama();
 }
 

@@ -1,6 +1,7 @@
 #include "services/analytics/CurrencyConversationHelper.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/Json.h"
@@ -15,10 +16,10 @@ const bool kReset = engine::ProcessState::Register([] {
 
 void Procitaj() {
   gProcitano = true;
-  std::string dokument = PlayerPrefs::GetString(CurrencyConversationHelper::kDokument);
-  if (!PlayerPrefs::HasKey(CurrencyConversationHelper::kDokument)) {
+  std::string dokument = Kljuc::json_currency_prefs_key.Get();
+  if (!Kljuc::json_currency_prefs_key.Has()) {
     dokument = engine::Resources::LoadText(CurrencyConversationHelper::kUgradjeni).value_or("");
-    PlayerPrefs::SetString(CurrencyConversationHelper::kDokument, dokument);
+    Kljuc::json_currency_prefs_key.Set(dokument);
   }
   auto kursevi = CurrencyConversationHelper::Kursevi(dokument);
   if (!kursevi) engine::Log::Warning("Conversion: the stored currency rates cannot be read");

@@ -1,6 +1,6 @@
 #pragma once
 // Prices in other currencies to dollars, through the rates document the
-// earnings controller keeps fresh (stored under "json_currency_prefs_key",
+// earnings controller keeps fresh (stored under Kljuc::json_currency_prefs_key,
 // else the built-in "CurrencyRates/currency_rates"). The table is read once
 // per run, at the first conversion.
 #include <map>
@@ -9,7 +9,6 @@
 
 class CurrencyConversationHelper {
  public:
-  static constexpr const char* kDokument = "json_currency_prefs_key";
   static constexpr const char* kUgradjeni = "CurrencyRates/currency_rates";
 
   static std::map<std::string, float>& currencyConversationsDictionary();

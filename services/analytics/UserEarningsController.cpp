@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/base/ProcessState.h"
 #include "engine/core/ClassRegistry.h"
@@ -29,8 +30,8 @@ std::string Decimalno(double v) {
   return buf;
 }
 
-DateTime Procitano(const std::string& kljuc) {
-  auto t = DateTime::ParseStored(PlayerPrefs::GetString(kljuc));
+DateTime Procitano(const PrefsKljuc<std::string>& kljuc) {
+  auto t = DateTime::ParseStored(kljuc.Get());
   return t ? t->ToLocalTime() : DateTime::Now();
 }
 
@@ -67,8 +68,8 @@ void UserEarningsController::OnDestroy() {
 }
 
 void UserEarningsController::DodajZaradu(float amount, bool isAd) {
-  float ukupno = PlayerPrefs::GetFloat(kUkupno, 0) + amount;
-  PlayerPrefs::SetFloat(kUkupno, ukupno);
+  float ukupno = Kljuc::USER_TOTAL_EARNINGS_PREFS_KEY.Get() + amount;
+  Kljuc::USER_TOTAL_EARNINGS_PREFS_KEY.Set(ukupno);
   PlayerPrefs::Save();
   currentSessionRevenue += amount;
   if (auto* a = Analitika()) a->SetUserProperty(rev_property_name, Decimalno(ukupno));
@@ -82,7 +83,7 @@ void UserEarningsController::DodajZaradu(float amount, bool isAd) {
   }
   if (isAd) {
     currentSessionRevenueForAds += amount;
-    PlayerPrefs::SetFloat(kReklame, PlayerPrefs::GetFloat(kReklame, 0) + amount);
+    Kljuc::USER_ADS_EARNINGS_PREFS_KEY.Set(Kljuc::USER_ADS_EARNINGS_PREFS_KEY.Get() + amount);
     PlayerPrefs::Save();
   }
 }
@@ -109,34 +110,34 @@ void UserEarningsController::OnApplicationFocus(bool focused) {
 
 void UserEarningsController::FokusDobijen() {
   DateTime sada = DateTime::Now();
-  if (!PlayerPrefs::HasKey(kKrajSesije))
-    PlayerPrefs::SetString(kKrajSesije, (sada - TimeSpan::FromSeconds(kNovaSesijaPosle + 1)).ToStoredText());
-  if ((sada - Procitano(kKrajSesije)).TotalSeconds() <= kNovaSesijaPosle) {
-    currentSessionStartTime = PlayerPrefs::HasKey(kPocetakSesije) ? Procitano(kPocetakSesije) : sada;
+  if (!Kljuc::EndSessionTimestamp.Has())
+    Kljuc::EndSessionTimestamp.Set((sada - TimeSpan::FromSeconds(kNovaSesijaPosle + 1)).ToStoredText());
+  if ((sada - Procitano(Kljuc::EndSessionTimestamp)).TotalSeconds() <= kNovaSesijaPosle) {
+    currentSessionStartTime = Kljuc::StartSessionTimestamp.Has() ? Procitano(Kljuc::StartSessionTimestamp) : sada;
     return;
   }
   currentSessionStartTime = sada;
   currentSessionTimeSpan = TimeSpan::Zero();
   totalTimeSpan = TimeSpan::Zero();
-  if (PlayerPrefs::HasKey(kPocetakSesije)) {
+  if (Kljuc::StartSessionTimestamp.Has()) {
     double sekunde = 0;
-    std::sscanf(PlayerPrefs::GetString(kVremeUAplikaciji, "0").c_str(), "%lf", &sekunde);
+    std::sscanf(Kljuc::TimeSpentInApplication.Get().c_str(), "%lf", &sekunde);
     totalTimeSpan = TimeSpan::FromSeconds(sekunde);
   }
-  PlayerPrefs::SetString(kPocetakSesije, sada.ToStoredText());
-  PlayerPrefs::SetInt(kBrojSesija, PlayerPrefs::HasKey(kBrojSesija) ? PlayerPrefs::GetInt(kBrojSesija) + 1 : 1);
+  Kljuc::StartSessionTimestamp.Set(sada.ToStoredText());
+  Kljuc::SessionsCount.Set(Kljuc::SessionsCount.Has() ? Kljuc::SessionsCount.Get() + 1 : 1);
 }
 
 void UserEarningsController::FokusIzgubljen() {
   DateTime sada = DateTime::Now();
   currentSessionTimeSpan = sada - currentSessionStartTime;
-  PlayerPrefs::SetString(kVremeUAplikaciji, Decimalno((totalTimeSpan + currentSessionTimeSpan).TotalSeconds()));
-  PlayerPrefs::SetString(kKrajSesije, sada.ToStoredText());
+  Kljuc::TimeSpentInApplication.Set(Decimalno((totalTimeSpan + currentSessionTimeSpan).TotalSeconds()));
+  Kljuc::EndSessionTimestamp.Set(sada.ToStoredText());
 }
 
 bool UserEarningsController::TrebaOsveziti() const {
-  if (!PlayerPrefs::HasKey(kVremeKurseva)) return true;
-  double minuti = (DateTime::Now() - Procitano(kVremeKurseva)).TotalMinutes();
+  if (!Kljuc::currency_fetch_success_time_prefs_key.Has()) return true;
+  double minuti = (DateTime::Now() - Procitano(Kljuc::currency_fetch_success_time_prefs_key)).TotalMinutes();
   Log::Warning("difference.Minutes: " + Decimalno(minuti));
   return minuti > min_time_diff_between_requests;
 }
@@ -147,10 +148,10 @@ bool UserEarningsController::SacuvajKurseve(int status, const std::string& telo)
     Log::Warning("Conversion CurrencyRefresher: the answer is no rates document; the old rates stay");
     return false;
   }
-  PlayerPrefs::SetString(CurrencyConversationHelper::kDokument, telo);
+  Kljuc::json_currency_prefs_key.Set(telo);
   PlayerPrefs::Save();
   Log::Debug("Conversion CurrencyRefresher finished download");
-  PlayerPrefs::SetString(kVremeKurseva, DateTime::Now().ToStoredText());
+  Kljuc::currency_fetch_success_time_prefs_key.Set(DateTime::Now().ToStoredText());
   PlayerPrefs::Save();
   return true;
 }

@@ -22,13 +22,6 @@ class HttpRequest;
 
 class UserEarningsController : public engine::Component {
  public:
-  static constexpr const char* kUkupno = "USER_TOTAL_EARNINGS_PREFS_KEY";
-  static constexpr const char* kReklame = "USER_ADS_EARNINGS_PREFS_KEY";
-  static constexpr const char* kPocetakSesije = "StartSessionTimestamp";
-  static constexpr const char* kKrajSesije = "EndSessionTimestamp";
-  static constexpr const char* kVremeUAplikaciji = "TimeSpentInApplication";
-  static constexpr const char* kBrojSesija = "SessionsCount";
-  static constexpr const char* kVremeKurseva = "currency_fetch_success_time_prefs_key";
   static constexpr const char* rev_property_name = "total_rev_property";
   // Minutes between two downloads of the rates.
   static constexpr int min_time_diff_between_requests = 1440;

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/PrefsKljuc.h"
+
 struct UserEarningsFloors {
   float user_floor_value = 0;
   std::string event_name;
 
   // The key that marks the milestone handled.
-  std::string PrefsKey() const { return "logFloorPrefsKeyPrefix_" + event_name; }
+  std::string PrefsKey() const { return Kljuc::logFloorPrefsKeyPrefix_(event_name).Ime(); }
   // The six milestones, lowest first.
   static std::vector<UserEarningsFloors> Lista() {
     return {{0.05f, "ltv_0005"}, {0.1f, "ltv_0010"}, {0.5f, "ltv_0050"},

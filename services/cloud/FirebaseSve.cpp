@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
 #include "engine/core/ClassRegistry.h"
@@ -119,7 +120,7 @@ void FirebaseSve::ProcitajPodesavanja() {
   K::cross_promo_bubble_ads_onoff = rc.Bool("cross_promo_bubble_ads_switch");
   K::native_int_button_ads_onoff = rc.Bool("native_interstitial_button_ads_switch");
 
-  if (cloudFunctionEnabled_ && !PlayerPrefs::HasKey(kSegmentacija)) PozoviSegmentaciju();
+  if (cloudFunctionEnabled_ && !Kljuc::DeviceSegmentationComplete.Has()) PozoviSegmentaciju();
   if (populateDatabase) populateFirestoreDatabase = true;
   ZavrsiPocetak();
   if (K::userIsChurn && AdsManager::Instance) AdsManager::Instance->LoadAd(&GameAds::InterstitialChurn());
@@ -153,7 +154,7 @@ void FirebaseSve::PozoviSegmentaciju() {
 
 void FirebaseSve::OdgovorSegmentacije() {
   K::highLtvDevice = claudFunctionResult.find("true") != std::string::npos;
-  PlayerPrefs::SetString(kSegmentacija, K::highLtvDevice ? "true" : "false");
+  Kljuc::DeviceSegmentationComplete.Set(K::highLtvDevice ? "true" : "false");
   if (K::highLtvDevice && K::countryType == "high_country") SegmentacioniDogadjaj("device_high_ltv_buyer");
   if (K::highLtvDevice) SegmentacioniDogadjaj("device_high_ltv_world");
 }

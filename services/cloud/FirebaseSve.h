@@ -19,7 +19,6 @@
 
 class FirebaseSve : public engine::Component {
  public:
-  static constexpr const char* kSegmentacija = "DeviceSegmentationComplete";
 
   struct Feed {
     std::string userRateText, userDeviceModel, userLanguage;

@@ -1,8 +1,10 @@
 #include "services/gameservices/GPlaySkripta.h"
 
 #include "core/Konstante.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "mainscene/Komunikacija.h"
 #include "platform/GameServices.h"
@@ -65,6 +67,59 @@ void GPlaySkripta::ShowLeaderBoard(int leaderBoardID) {
   });
 }
 
+void GPlaySkripta::LogujSe(bool sacuvaj) {
+  auto prijavljen = [](GPlaySkripta* s) {
+    Konstante::prijavljenNaGoogle = true;
+    if (s) s->Logovan = true;
+    Kljuc::LogovanSaGoogle.Set("aaa");
+  };
+  if (platform::GameServices().IsAuthenticated()) {
+    prijavljen(this);
+    return;
+  }
+  engine::Ref<GPlaySkripta> self(this);
+  platform::GameServices().Authenticate([self, sacuvaj, prijavljen](bool ok) {
+    if (!ok) {
+      Konstante::prijavljenNaGoogle = false;
+      Konstante::podrzanoSnimanje = true;
+    } else {
+      prijavljen(self.get());
+    }
+    if (!self) return;
+    self->SettingsProvera();
+    if (ok && sacuvaj) self->SaveToCloud();
+  });
+}
+
+void GPlaySkripta::SettingsProvera() {
+  auto javi = [](bool ima) {
+    Konstante::imaSaveGame = ima;
+    if (auto* o = engine::GameObject::Find("17.SaveLoadEkran")) o->SendMessage("ImaSaveove", engine::Value(ima));
+  };
+  if (!Konstante::prijavljenNaGoogle) {
+    javi(false);
+    return;
+  }
+  platform::GameServices().FetchAllSavedGames(
+      [javi](platform::SavedGameStatus s, const std::vector<platform::SavedGameMeta>& igre) {
+        javi(s == platform::SavedGameStatus::Success && !igre.empty());
+      });
+}
+
+void GPlaySkripta::SaveToCloud() {
+  OnemoguciResume();
+  Log::Debug("GPlaySkripta: the cloud save waits for the game services");
+}
+
+void GPlaySkripta::LoadFromCloud() {
+  OnemoguciResume();
+  Log::Debug("GPlaySkripta: the cloud load waits for the game services");
+}
+
 ENGINE_CLASS(GPlaySkripta, engine::Component)
     .Field(ENGINE_FIELD(GPlaySkripta, LeaderBoardIds))
-    .Field(ENGINE_FIELD(GPlaySkripta, Logovan));
+    .Field(ENGINE_FIELD(GPlaySkripta, Logovan))
+    .Method(ENGINE_METHOD(GPlaySkripta, LogujSe))
+    .Method(ENGINE_METHOD(GPlaySkripta, SettingsProvera))
+    .Method("_SaveToCloud", &GPlaySkripta::SaveToCloud)
+    .Method("_LoadFromCloud", &GPlaySkripta::LoadFromCloud);

@@ -4,8 +4,11 @@
 // leaderboards, the leaderboard screens and the missions' achievement
 // steps. Every score and screen needs
 // the player signed in (Konstante::prijavljenNaGoogle).
-// STAND-IN, until the game services land: only what the hub asks of it;
-// the sign-in at start and the cloud snapshot come with them.
+// It answers the messages "LogujSe", "SettingsProvera", "_SaveToCloud" and
+// "_LoadFromCloud" of the save dialog and the mini-games menu.
+// STAND-IN, until the game services land: only what the hub asks of it and
+// the sign-in on request; the sign-in at start, its retries and the cloud
+// snapshot's save and load come with them.
 #include <string>
 #include <vector>
 
@@ -29,6 +32,15 @@ class GPlaySkripta : public engine::Component {
   // Moves the achievement with that index (of the settings' list) by the
   // steps; nothing while the player is not signed in.
   void PodesiProgress(int steps, int index);
+
+  // Signs the player in; `sacuvaj`: then saves to the cloud.
+  void LogujSe(bool sacuvaj);
+  // Whether the account holds a saved game, to Konstante::imaSaveGame and
+  // the save dialog ("17.SaveLoadEkran"); none while not signed in.
+  void SettingsProvera();
+  // The messages "_SaveToCloud" and "_LoadFromCloud".
+  void SaveToCloud();
+  void LoadFromCloud();
 
  private:
   const std::string* Leaderboard(int index) const;

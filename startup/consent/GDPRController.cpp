@@ -1,6 +1,7 @@
 #include "startup/consent/GDPRController.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/ProcessState.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
@@ -23,13 +24,13 @@ auto Guarded(GDPRController* self, F f) {
 }  // namespace
 
 bool GDPRController::IsUserUnderAge() {
-  return !PlayerPrefs::HasKey(userAgePrefsKey) || PlayerPrefs::GetInt(userAgePrefsKey) < age_gate;
+  return !Kljuc::userAgePrefsKey.Has() || Kljuc::userAgePrefsKey.Get() < age_gate;
 }
 
-int GDPRController::UserAge() { return PlayerPrefs::GetInt(userAgePrefsKey, 0); }
+int GDPRController::UserAge() { return Kljuc::userAgePrefsKey.Get(); }
 
 void GDPRController::SetUserAge(int age) {
-  PlayerPrefs::SetInt(userAgePrefsKey, age);
+  Kljuc::userAgePrefsKey.Set(age);
   PlayerPrefs::Save();
 }
 
@@ -44,7 +45,7 @@ void GDPRController::Awake() {
 
 void GDPRController::Start() {
   if (_neutralAgeScreenController) _neutralAgeScreenController->DeactivateScreen();
-  if (!PlayerPrefs::HasKey(userAgePrefsKey) && useNeutralAgeScreen && _neutralAgeScreenController) {
+  if (!Kljuc::userAgePrefsKey.Has() && useNeutralAgeScreen && _neutralAgeScreenController) {
     _neutralAgeScreenController->ActivateScreen();
     return;
   }

@@ -19,7 +19,6 @@ class NeutralAgeScreenController;
 
 class GDPRController : public engine::Component {
  public:
-  static constexpr const char* userAgePrefsKey = "userAgePrefsKey";
   static constexpr int age_gate = 13;
 
   engine::Ref<NeutralAgeScreenController> _neutralAgeScreenController;

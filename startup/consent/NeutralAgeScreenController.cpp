@@ -147,11 +147,7 @@ void NeutralAgeScreenController::ShiftDown() {
 }
 
 engine::GameObject* NeutralAgeScreenController::Pogodak() const {
-  if (Konstante::blockAllClicks || !kam) return nullptr;
-  engine::Vector3 p = engine::Input::mousePosition();
-  p.z += 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(kam->ScreenPointToRay(p), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(kam.get(), engine::Input::mousePosition());
 }
 
 void NeutralAgeScreenController::CitajPrst() {

@@ -3,6 +3,7 @@
 #include "core/Konstante.h"
 #include "core/KontrolaZvuka.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/KontrolaEnergija.h"
 #include "mainscene/KontrolaProtokaKrozEkrane.h"
@@ -84,7 +85,7 @@ void VolumeAndoridDijalog::Nazad() { ZatvoriSve(Navigator()); }
 
 void notifPermisijaDijalog::KlikNa2DObjekat(const std::string& ime) {
   if (ime != "xDugme" && ime != "OkDugme") return;
-  PlayerPrefs::SetString(kOdgovoreno, "sss");
+  Kljuc::NotifDijalogPrikazan.Set("sss");
   gameObject().SetActive(false);
 }
 

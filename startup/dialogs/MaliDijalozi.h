@@ -59,7 +59,6 @@ class VolumeAndoridDijalog : public DijalogSkelet {
 // Why notifications help; either answer is remembered for good.
 class notifPermisijaDijalog : public DijalogSkelet {  // NOLINT(readability-identifier-naming): the scenes' name
  public:
-  static constexpr const char* kOdgovoreno = "NotifDijalogPrikazan";
   notifPermisijaDijalog() { klik_ = Klik::Obican; }
   void KlikNa2DObjekat(const std::string& ime) override;
 };

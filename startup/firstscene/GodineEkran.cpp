@@ -5,6 +5,7 @@
 #include "core/ButtonAnimationHelper.h"
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -25,7 +26,7 @@ void Prikazi(engine::GameObject* o, bool on) {
 }  // namespace
 
 void GodineEkran::Start() {
-  if (PlayerPrefs::HasKey("GodishteIgraca")) {
+  if (Kljuc::GodishteIgraca.Has()) {
     // A year is stored: the screen has nothing to ask.
     Prikazi(loaderGame.get(), true);
     poslato_ = true;
@@ -125,7 +126,7 @@ void GodineEkran::Dugme(const std::string& ime) {
 
 void GodineEkran::PodesiGodineIPol() {
   int godina = slider ? slider->VratiTrenutnoGodishte() : 1998;
-  PlayerPrefs::SetInt("GodishteIgraca", godina);
+  Kljuc::GodishteIgraca.Set(godina);
   if (Komunikacija::instance) Komunikacija::instance->PosaljiGodineIPol(godina, trenutniPol);
   Prikazi(loaderGame.get(), true);
   poslato_ = true;

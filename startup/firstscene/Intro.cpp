@@ -5,6 +5,7 @@
 #include "core/ButtonAnimationHelper.h"
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -32,7 +33,7 @@ bool Reklama() { return K::prikazanNativeInterstitial; }
 }  // namespace
 
 void Intro::Start() {
-  if (PlayerPrefs::HasKey("odgledaoIntro")) {
+  if (Kljuc::odgledaoIntro.Has()) {
     // A first-scene microphone screen holds the start until it is answered.
     StartCoroutine(PredajKadMoze());
     return;
@@ -104,7 +105,7 @@ void Intro::OkreciStranice() {
     ++izbacenoStranica;
     if (izbacenoStranica == static_cast<int>(straniceSaBS.size())) {
       mozeDalje = true;
-      PlayerPrefs::SetString("odgledaoIntro", "aaa");
+      Kljuc::odgledaoIntro.Set("aaa");
       AktivirajKomunikaciju();
       return;
     }
@@ -112,9 +113,9 @@ void Intro::OkreciStranice() {
 }
 
 void Intro::Preskoci() {
-  PlayerPrefs::SetString("odgledaoIntro", "aaa");
-  PlayerPrefs::SetString("OdgledaoIntroIGodine", "aaa");
-  PlayerPrefs::SetString("NameYourPet", "Nela");
+  Kljuc::odgledaoIntro.Set("aaa");
+  Kljuc::OdgledaoIntroIGodine.Set("aaa");
+  Kljuc::NameYourPet.Set("Nela");
   if (Komunikacija::instance) Komunikacija::instance->PosaljiGodineIPol(2001, 2);
   Dogadjaj("Skip tutorijal Intro", false);
   AktivirajKomunikaciju();
@@ -132,7 +133,7 @@ void Intro::AktivirajKomunikaciju() {
 }
 
 void Intro::ZavrsenIntro() {
-  PlayerPrefs::SetString("odgledaoIntro", "aaa");
+  Kljuc::odgledaoIntro.Set("aaa");
   if (tapToContinueText) tapToContinueText->SetActive(true);
 }
 

@@ -2,14 +2,15 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/base/Log.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/Komunikacija.h"
 #include "services/analytics/EventLogManager.h"
 
 void LoaderPreUlazneReklame::Start() {
-  if (!PlayerPrefs::HasKey("FTU")) {
-    PlayerPrefs::SetString("FTU", "aaaa");
+  if (!Kljuc::FTU.Has()) {
+    Kljuc::FTU.Set("aaaa");
     Konstante::FirstTimeUser = true;
     engine::Log::Debug("LOGUJ FIREBASE FTU : ftu1_loading_screen");
     if (EventLogManager::instance) EventLogManager::instance->LogujFirebase("ftu1_loading_screen");

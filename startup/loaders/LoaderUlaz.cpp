@@ -1,6 +1,7 @@
 #include "startup/loaders/LoaderUlaz.h"
 
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "mainscene/Komunikacija.h"
 
@@ -10,8 +11,8 @@ constexpr int kTutorijal = 13;
 }  // namespace
 
 int LoaderUlaz::Cilj() {
-  if (PlayerPrefs::HasKey("OdgledaoIntroIGodine")) return kGlavnaScena;
-  PlayerPrefs::SetString("OdgledaoIntroIGodine", "aaa");
+  if (Kljuc::OdgledaoIntroIGodine.Has()) return kGlavnaScena;
+  Kljuc::OdgledaoIntroIGodine.Set("aaa");
   if (Komunikacija::instance) Komunikacija::instance->PosaljiGodineIPol(2001, 2);
   return kTutorijal;
 }

@@ -5,6 +5,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "startup/loaders/MedjuScenaLoader.h"
 
@@ -17,7 +18,7 @@ std::string LokalizovanLogo::PutanjaLogoa(const std::string& jezik) {
 }
 
 void LokalizovanLogo::OnEnable() {
-  MedjuScenaLoader::PostaviSliku(gameObject(), PutanjaLogoa(PlayerPrefs::GetString("jezik", Konstante::defaultJezik)));
+  MedjuScenaLoader::PostaviSliku(gameObject(), PutanjaLogoa(Kljuc::jezik.Get()));
 }
 
 ENGINE_CLASS(LokalizovanLogo, engine::Component);

@@ -51,7 +51,6 @@ void KontrolaAnimacijaTut::PustiPravuAnimaciju(int anim) {
     OtkaziCekaj();
     StartCoroutine("Cekaj", Cekaj(DuzinaReda(anim)));
   }
-  StopCoroutine("PustiZvukSaKashnjenjem");
 }
 
 engine::Routine KontrolaAnimacijaTut::Cekaj(float duzina) {

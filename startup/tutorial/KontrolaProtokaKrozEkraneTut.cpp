@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
@@ -203,7 +204,7 @@ void KontrolaProtokaKrozEkraneTut::PranjeZubaSoba() {
 void KontrolaProtokaKrozEkraneTut::IzadjiIzTutorijala() { Prikazi(lodaer, true); }
 
 void KontrolaProtokaKrozEkraneTut::PreskociTutorijal() {
-  PlayerPrefs::SetString("NameYourPet", "ssss");
+  Kljuc::NameYourPet.Set("ssss");
   Prikazi(lodaer, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
@@ -23,7 +24,7 @@ void NameYourPat::IskljuciSkipDugme() {
 }
 
 void NameYourPat::UpaliTastaturu() {
-  imeSlona = PlayerPrefs::GetString("imeAvatara", kPodrazumevanoIme);
+  imeSlona = Kljuc::imeAvatara.Get();
   if (!inputField) return;
   if (imeSlona.empty()) inputField->setText(imeSlona);
   StartCoroutine(Fokusiraj());
@@ -65,7 +66,7 @@ engine::Routine NameYourPat::SacekajZbogZvukaDugmeta(std::string imeObjekta) {
   std::string ime = inputField ? inputField->text() : std::string();
   Flow::Loguj("Tutorial_Step_12_Uneo_je_ime");
   if (AchievementsNew::instance) AchievementsNew::instance->TutorialFinished();
-  PlayerPrefs::SetString("imeAvatara", ime.empty() ? kPodrazumevanoIme : ime);
+  Kljuc::imeAvatara.Set(ime.empty() ? kPodrazumevanoIme : ime);
   Flow::LogujFTU("ftu1_loading_screen_4_imp");
   if (loader) loader->SetActive(true);
 }

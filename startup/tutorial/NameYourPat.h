@@ -5,6 +5,7 @@
 // tutorial and leaves for the main scene; the back key leaves without a name.
 #include <string>
 
+#include "core/PrefsKljuc.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,7 +17,7 @@ class InputField;
 
 class NameYourPat : public engine::Component {
  public:
-  static inline const std::string kPodrazumevanoIme = "Nela";
+  static inline const std::string kPodrazumevanoIme = Kljuc::imeAvatara.Podrazumevano();
 
   engine::Ref<engine::Camera> HudCamera;
   engine::Ref<engine::InputField> inputField;

@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/input/Input.h"
 #include "minigames/board/KrajIgrice.h"
@@ -16,7 +17,7 @@ void PrivremeniTutorijal::Update() {
   if (!izlaz || !loader || loader->activeSelf() || Konstante::prikazanNativeInterstitial ||
       Konstante::NativeInterstitialDialogOn)
     return;
-  PlayerPrefs::SetString("NameYourPet", "ssss");
+  Kljuc::NameYourPet.Set("ssss");
   loader->SetActive(true);
 }
 

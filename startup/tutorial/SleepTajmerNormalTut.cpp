@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/gfx/TextMesh.h"
@@ -78,7 +79,7 @@ engine::Routine SleepTajmerNormalTut::EfekatBljesak() {
 
 engine::Routine SleepTajmerNormalTut::SkipovaoSpavanje() {
   KontrolaProtokaKrozEkraneTut::Loguj("Tutorial_Step_10_Skip_Sleep");
-  PlayerPrefs::SetString("OstavljenDaSpava", "ne");
+  Kljuc::OstavljenDaSpava.Set("ne");
   vremePunjenjaSec = 300;
   korak = 100;
   Prikazi(ceoEkran, false);

@@ -2,6 +2,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/gfx/RenderSettings.h"
 #include "engine/input/Input.h"
@@ -97,11 +98,11 @@ void SpavacaSobaTut::KlikNaLampu() {
   UgasenoSvetlo = false;
   StopCoroutine("Zaspi");
   SakrijBubble();
-  if (PlayerPrefs::HasKey("NameYourPet")) {
+  if (Kljuc::NameYourPet.Has()) {
     if (kontrolaProtokaKrozEkrane) kontrolaProtokaKrozEkrane->IzadjiIzTutorijala();
     return;
   }
-  PlayerPrefs::SetString("NameYourPet", "ssss");
+  Kljuc::NameYourPet.Set("ssss");
   StartCoroutine("NameYourPet", NameYourPet());
 }
 

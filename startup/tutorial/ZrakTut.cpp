@@ -6,10 +6,7 @@
 #include "engine/physics/Camera.h"
 
 engine::GameObject* ZrakTut::Pogodak(const engine::Ref<engine::Camera>& kamera, engine::Vector3 tacka) {
-  if (Konstante::blockAllClicks || !kamera) return nullptr;
-  tacka.z = 4.71f;
-  engine::RaycastHit hit;
-  return Physics::Raycast(kamera->ScreenPointToRay(tacka), hit, 30) ? hit.gameObject() : nullptr;
+  return Physics::Tap(kamera.get(), tacka);
 }
 
 engine::GameObject* ZrakTut::Pritisak(const engine::Ref<engine::Camera>& hud, engine::Vector3 tacka) {

@@ -5,6 +5,7 @@
 
 #include "core/Konstante.h"
 #include "core/PlayerPrefs.h"
+#include "core/PrefsKljuc.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Transform.h"
@@ -21,7 +22,7 @@
 using engine::Vector3;
 
 namespace {
-int VelicinaStomaka() { return PlayerPrefs::GetInt("velicinaModela", 1); }
+int VelicinaStomaka() { return Kljuc::velicinaModela.Get(); }
 }  // namespace
 
 void klonjaSobaTut::OnEnable() {

@@ -175,4 +175,26 @@ TEST_F(Coins, InstanceIsTheLatestControllerUntilItGoes) {
   EXPECT_EQ(CoinsKontroler::instance, nullptr);
 }
 
+// Coins won in a scene without counters go to the stored balance (a
+// missing one counting as 0) and to memory; with a controller it adds them.
+TEST_F(Coins, WinsReachTheBalanceWithOrWithoutAController) {
+  CoinsKontroler::DodajKoine(7);
+  EXPECT_EQ(Store::GetInt("brojKoina"), 7);
+  EXPECT_EQ(Konstante::brojKoina, 7);
+  Store::SetInt("brojKoina", 99999995);
+  CoinsKontroler::DodajKoine(10);
+  EXPECT_EQ(Store::GetInt("brojKoina"), 99999999);
+
+  Store::SetInt("brojKoina", 500);
+  Make(false);
+  Konstante::brojKoina = 600;  // spent and won since, not stored yet
+  CoinsKontroler::DodajKoine(5);
+  EXPECT_EQ(Konstante::brojKoina, 605);
+  EXPECT_EQ(Store::GetInt("brojKoina"), 605);
+
+  CoinsKontroler::PocetnaStanja(1800, 80);
+  EXPECT_EQ(Store::GetInt("brojKoina"), 1800);
+  EXPECT_EQ(Store::GetInt("brojDijamanata"), 80);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/Physics.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Camera.h"
 #include "engine/physics/Collider.h"
 
 namespace {
@@ -55,6 +56,30 @@ TEST(PhysicsGuard, EveryOverloadHitsUnlessTheNativeDialogIsOpen) {
   Konstante::NativeInterstitialDialogOn = false;
   engine::RaycastHit hit;
   EXPECT_FALSE(Physics::Raycast(ray, hit, 5));
+}
+
+// A screen's tap: through its camera from the screen point, blocked with
+// every click, missing beyond its reach.
+TEST(PhysicsGuard, TapHitsThroughItsCameraUnlessClicksAreBlocked) {
+  auto* kamera = engine::GameObject::Create("HudCamera")->AddComponent<engine::Camera>();
+  kamera->orthographic = true;
+  auto* dugme = engine::GameObject::Create("Dugme");
+  dugme->transform().setPosition({0, 0, 10});
+  dugme->AddComponent<engine::BoxCollider>();
+  const engine::Rect r = kamera->pixelRect();
+  const engine::Vector3 sredina{r.x + r.width / 2, r.y + r.height / 2, 0};
+  Konstante::NativeInterstitialDialogOn = false;
+  Konstante::blockAllClicks = false;
+
+  engine::RaycastHit hit;
+  EXPECT_EQ(Physics::Tap(kamera, sredina, hit), dugme);
+  EXPECT_EQ(hit.gameObject(), dugme);
+  EXPECT_EQ(Physics::Tap(kamera, sredina, 5), nullptr);
+  EXPECT_EQ(Physics::Tap(nullptr, sredina), nullptr);
+  Konstante::blockAllClicks = true;
+  EXPECT_EQ(Physics::Tap(kamera, sredina, hit), nullptr);
+  EXPECT_EQ(hit.collider, nullptr);
+  Konstante::blockAllClicks = false;
 }
 
 }  // namespace

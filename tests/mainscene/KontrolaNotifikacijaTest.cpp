@@ -67,7 +67,7 @@ class CallBacks : public StoreFixture {
   // She came in an hour before `now` (the need meters write this on entry).
   static void CameIn() {
     engine::WallClock::Advance(-3600);
-    PlayerPrefs::SetString(KontrolaNotifikacija::kUlaz, engine::DateTime::Now().ToStoredText());
+    PlayerPrefs::SetString("VremeUlazaNotifikacije", engine::DateTime::Now().ToStoredText());
     engine::WallClock::Advance(3600);
   }
   static std::optional<platform::LocalNotification> Booked(int id) {
@@ -156,14 +156,14 @@ TEST_F(CallBacks, ANeedWantedBeforeTheHoldBackEndsWaitsForIt) {
   CameIn();
   // Booked last before she came in, held back until 12:10.
   engine::WallClock::Set(Local(26, 10, 0));
-  PlayerPrefs::SetString(KontrolaNotifikacija::kVreme, engine::DateTime::Now().ToStoredText());
+  PlayerPrefs::SetString("VremeNotifikacije", engine::DateTime::Now().ToStoredText());
   engine::WallClock::Set(Local(26, 12, 10));
-  PlayerPrefs::SetString(KontrolaNotifikacija::kZabrana, engine::DateTime::Now().ToStoredText());
+  PlayerPrefs::SetString("ZabranaNotifikacije", engine::DateTime::Now().ToStoredText());
   engine::WallClock::Set(Local(26, 12, 0));
   k->ZakaziFinalnuNotifikaciju(18, 120, 111);
   EXPECT_EQ(Fires(111), Local(26, 12, 10));
   // The next one is held back 15 minutes more.
-  auto zabrana = engine::DateTime::ParseStored(PlayerPrefs::GetString(KontrolaNotifikacija::kZabrana));
+  auto zabrana = engine::DateTime::ParseStored(PlayerPrefs::GetString("ZabranaNotifikacije"));
   EXPECT_EQ(zabrana->ToLocalTime().Minute(), 25);
 }
 

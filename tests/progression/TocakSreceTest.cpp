@@ -140,7 +140,7 @@ TEST_F(Wheel, CollectShowsSpinAgainOnlyWithAVideoAndTheVideoStartsAnotherSpin) {
 }
 
 TEST_F(Wheel, TheHintHandComesAfterHalfASecondTheFirstTimeAndTwoSecondsLater) {
-  PlayerPrefs::DeleteKey(AktivirajRukuNaStopDugme::kKljuc);
+  PlayerPrefs::DeleteKey("PrikazivaoRukuNaTocakSrece");
   const std::string hand = kWheel + "/Dugmici/Stanje0/StopDugme/Ruka";
   struct Case {
     double hiddenAt, shownAt;
@@ -152,7 +152,7 @@ TEST_F(Wheel, TheHintHandComesAfterHalfASecondTheFirstTimeAndTwoSecondsLater) {
     EXPECT_FALSE(Shown(hand));
     Seconds(c.shownAt - c.hiddenAt);
     EXPECT_TRUE(Shown(hand));
-    EXPECT_TRUE(PlayerPrefs::HasKey(AktivirajRukuNaStopDugme::kKljuc));
+    EXPECT_TRUE(PlayerPrefs::HasKey("PrikazivaoRukuNaTocakSrece"));
     nav()->UpaliPrethodnuSobu();
   }
 }

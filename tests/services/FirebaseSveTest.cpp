@@ -103,18 +103,18 @@ TEST_F(Cloud, AHighValueDeviceIsSegmentedOnceAndLogsByCountry) {
                  {"high_country", false, {}}}) {
     SCOPED_TRACE(std::string(c.country) + (c.high ? " high" : " low"));
     Reopen();
-    PlayerPrefs::DeleteKey(FirebaseSve::kSegmentacija);
+    PlayerPrefs::DeleteKey("DeviceSegmentationComplete");
     Remote((std::string(R"({"user_country": ")") + c.country + "\"}").c_str());
     platform::CloudFunctions();
     platform::OfflineCloudFunctionsOrNull()->SetHighValueModel(platform::Settings::Current().deviceModel, c.high);
     Launch();
     EXPECT_EQ(Segmentation(), c.events);
     EXPECT_EQ(K::highLtvDevice, c.high);
-    EXPECT_EQ(PlayerPrefs::GetString(FirebaseSve::kSegmentacija), c.high ? "true" : "false");
+    EXPECT_EQ(PlayerPrefs::GetString("DeviceSegmentationComplete"), c.high ? "true" : "false");
   }
   // Segmented: the next launch does not ask again.
   Reopen();
-  PlayerPrefs::SetString(FirebaseSve::kSegmentacija, "true");
+  PlayerPrefs::SetString("DeviceSegmentationComplete", "true");
   Launch();
   EXPECT_TRUE(Segmentation().empty());
   EXPECT_FALSE(K::highLtvDevice);

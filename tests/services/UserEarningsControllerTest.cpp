@@ -67,11 +67,11 @@ TEST_F(Earnings, PaidAdsAddUpAndEachMilestonePastTheTotalIsLoggedOnce) {
     UEC::addNewUserEarningsEvent().Raise(s.amount, true);
     EXPECT_EQ(Events(), s.logged) << s.amount;
   }
-  EXPECT_NEAR(PlayerPrefs::GetFloat(UEC::kUkupno), 0.62f, 1e-5);
-  EXPECT_NEAR(PlayerPrefs::GetFloat(UEC::kReklame), 0.62f, 1e-5);
+  EXPECT_NEAR(PlayerPrefs::GetFloat("USER_TOTAL_EARNINGS_PREFS_KEY"), 0.62f, 1e-5);
+  EXPECT_NEAR(PlayerPrefs::GetFloat("USER_ADS_EARNINGS_PREFS_KEY"), 0.62f, 1e-5);
   UEC::addNewUserEarningsEvent().Raise(0.1f, false);
-  EXPECT_NEAR(PlayerPrefs::GetFloat(UEC::kUkupno), 0.72f, 1e-5);
-  EXPECT_NEAR(PlayerPrefs::GetFloat(UEC::kReklame), 0.62f, 1e-5);
+  EXPECT_NEAR(PlayerPrefs::GetFloat("USER_TOTAL_EARNINGS_PREFS_KEY"), 0.72f, 1e-5);
+  EXPECT_NEAR(PlayerPrefs::GetFloat("USER_ADS_EARNINGS_PREFS_KEY"), 0.62f, 1e-5);
   EXPECT_EQ(platform::OfflineAnalyticsOrNull()->UserProperties().at(UEC::rev_property_name), "0.72");
   EXPECT_TRUE(PlayerPrefs::HasKey("logFloorPrefsKeyPrefix_ltv_0050"));
   EXPECT_FALSE(PlayerPrefs::HasKey("logFloorPrefsKeyPrefix_ltv_0100"));
@@ -91,25 +91,25 @@ TEST_F(Earnings, PaidAdsAddUpAndEachMilestonePastTheTotalIsLoggedOnce) {
 
 TEST_F(Earnings, TwentySecondsAwayKeepTheSessionAndFortyStartANewOne) {
   UEC& c = Start();
-  EXPECT_EQ(PlayerPrefs::GetInt(UEC::kBrojSesija), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("SessionsCount"), 1);
   struct Away { double seconds; int sessions; };
   for (Away a : {Away{20, 1}, {40, 2}, {29, 2}, {31, 3}}) {
     engine::WallClock::Advance(10);
     c.OnApplicationFocus(false);
     engine::WallClock::Advance(a.seconds);
     c.OnApplicationFocus(true);
-    EXPECT_EQ(PlayerPrefs::GetInt(UEC::kBrojSesija), a.sessions) << a.seconds;
+    EXPECT_EQ(PlayerPrefs::GetInt("SessionsCount"), a.sessions) << a.seconds;
   }
   // Time in the app: a short absence counts into its session, a long one
   // does not (10 + 20 + 10, then 10 + 29 + 10).
-  EXPECT_NEAR(std::stod(PlayerPrefs::GetString(UEC::kVremeUAplikaciji)), 89, 0.5);
+  EXPECT_NEAR(std::stod(PlayerPrefs::GetString("TimeSpentInApplication")), 89, 0.5);
 }
 
 TEST_F(Earnings, PricesConvertThroughTheBuiltInRatesUntilOthersAreStored) {
   struct Case { const char* code; float value; float usd; };
   for (Case k : {Case{"EUR", 10, 10.842f}, {"USD", 3, 3}, {"GBP", 0.8571f, 1.0842f}, {"XXX", 5, 0}, {"", 5, 0}})
     EXPECT_NEAR(CurrencyConversationHelper::ReturnPriceInUSDollars(k.code, k.value), k.usd, 1e-3) << k.code;
-  EXPECT_TRUE(PlayerPrefs::HasKey(CurrencyConversationHelper::kDokument));
+  EXPECT_TRUE(PlayerPrefs::HasKey("json_currency_prefs_key"));
 
   EXPECT_FALSE(CurrencyConversationHelper::Kursevi("<html>502</html>"));
   EXPECT_FALSE(CurrencyConversationHelper::Kursevi(R"({"rates": {"EUR": 1, "USD": "1.1"}})"));
@@ -126,9 +126,9 @@ TEST_F(Earnings, OnlyARatesDocumentFromTheServerReplacesTheStoredRates) {
   LoopbackServer server({{"/error", Response("500 Internal Server Error", "<html>down for maintenance</html>")},
                          {"/norates", Response("200 OK", R"({"rates": {"EUR": 1}})")},
                          {"/rates", Response("200 OK", good)}});
-  PlayerPrefs::SetString(CurrencyConversationHelper::kDokument, "old");
+  PlayerPrefs::SetString("json_currency_prefs_key", "old");
   const std::string oldTime = engine::DateTime::Now().AddSeconds(-2 * 86400).ToStoredText();
-  PlayerPrefs::SetString(UEC::kVremeKurseva, oldTime);
+  PlayerPrefs::SetString("currency_fetch_success_time_prefs_key", oldTime);
   struct Case { const char* path; bool stored; };
   for (Case k : {Case{"/error", false}, {"/norates", false}, {"/rates", true}}) {
     SCOPED_TRACE(k.path);
@@ -139,8 +139,8 @@ TEST_F(Earnings, OnlyARatesDocumentFromTheServerReplacesTheStoredRates) {
       Frames(1);
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    EXPECT_EQ(PlayerPrefs::GetString(CurrencyConversationHelper::kDokument), k.stored ? good : "old");
-    EXPECT_EQ(PlayerPrefs::GetString(UEC::kVremeKurseva) != oldTime, k.stored);
+    EXPECT_EQ(PlayerPrefs::GetString("json_currency_prefs_key"), k.stored ? good : "old");
+    EXPECT_EQ(PlayerPrefs::GetString("currency_fetch_success_time_prefs_key") != oldTime, k.stored);
     engine::Destroy(c->gameObject());
     engine::Destroy(*engine::GameObject::Find("EventLogManager"));
     engine::Destroy(*engine::GameObject::Find("FirebaseSve"));

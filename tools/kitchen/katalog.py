@@ -1,5 +1,8 @@
-"""The fridge's food catalogue: seven categories (the order is the game's
-category index), each with the level that unlocks it and its foods.
+"""The fridge's food catalogue: the foods of each category, with the level
+that unlocks the category. The categories themselves (their names, the
+words of the kitchen's objects and how many foods each holds, in the
+game's category order) are care/HranaKategorije.inc, which the C++ shares:
+KATEGORIJE joins the two, (name, word, level, foods) per category.
 
 A food: (picture name, how it is paid, price, energy, names). How it is
 paid: "c" coins, "d" diamonds, "v" a rewarded video (no price). The energy
@@ -12,14 +15,18 @@ little, dear ones a lot and give more experience; each shelf has one
 diamond food (the most filling) and one free for a video. Fast food and
 meals fill more per coin than drinks, sweets are dear for what they fill.
 """
+import os
+import re
 
 # The first text index of the food names among the item texts
 # (Lokalizacija/Items); food k of the catalogue (counted over all
 # categories in order) is text PRVI_TEKST + k.
 PRVI_TEKST = 900
 
-KATEGORIJE = [
-    ("Drinks", 1, [
+# The foods of each category, in the order of care/HranaKategorije.inc:
+# (the level that unlocks it, its foods).
+HRANE = [
+    (1, [
         ("Voda", "c", 10, 6, "Water|Eau|Agua|Вода|Água|Wasser|ماء|Water|Su|Vand|Acqua|Nước|Air|Air|น้ำเปล่า|Woda|Voda|Voda|水|Vann|Vatten|お水|Voda|물|Víz|Apă|Vesi"),
         ("Mleko", "c", 20, 10, "Milk|Lait|Leche|Молоко|Leite|Milch|حليب|Melk|Süt|Mælk|Latte|Sữa|Susu|Susu|นม|Mleko|Mleko|Mlijeko|牛奶|Melk|Mjölk|ミルク|Mléko|우유|Tej|Lapte|Maito"),
         ("Sok", "c", 30, 13, "Orange juice|Jus d'orange|Zumo de naranja|Апельсиновый сок|Suco de laranja|Orangensaft|عصير برتقال|Sinaasappelsap|Portakal suyu|Appelsinjuice|Succo d'arancia|Nước cam|Jus oren|Jus jeruk|น้ำส้ม|Sok pomarańczowy|Sok od pomorandže|Sok od naranče|橙汁|Appelsinjuice|Apelsinjuice|オレンジジュース|Pomerančový džus|오렌지 주스|Narancslé|Suc de portocale|Appelsiinimehu"),
@@ -29,7 +36,7 @@ KATEGORIJE = [
         ("Milksejk", "d", 4, 32, "Milkshake|Milk-shake|Batido de leche|Молочный коктейль|Milk-shake|Milchshake|ميلك شيك|Milkshake|Milkshake|Milkshake|Frappè|Sữa lắc|Susu kocak|Milkshake|มิลค์เชค|Shake mleczny|Milkšejk|Milkshake|奶昔|Milkshake|Milkshake|ミルクセーキ|Mléčný koktejl|밀크셰이크|Turmix shake|Milkshake|Pirtelö"),
         ("Caj", "v", 0, 20, "Tea|Thé|Té|Чай|Chá|Tee|شاي|Thee|Çay|Te|Tè|Trà|Teh|Teh|ชา|Herbata|Čaj|Čaj|茶|Te|Te|お茶|Čaj|차|Tea|Ceai|Tee"),
     ]),
-    ("Fast", 1, [
+    (1, [
         ("Pomfrit", "c", 40, 18, "Fries|Frites|Patatas fritas|Картошка фри|Batata frita|Pommes|بطاطس مقلية|Friet|Patates kızartması|Pommes frites|Patatine|Khoai tây chiên|Kentang goreng|Kentang goreng|เฟรนช์ฟรายส์|Frytki|Pomfrit|Pomfrit|薯条|Pommes frites|Pommes frites|フライドポテト|Hranolky|감자튀김|Sült krumpli|Cartofi prăjiți|Ranskalaiset"),
         ("Hotdog", "c", 60, 22, "Hot dog|Hot-dog|Perrito caliente|Хот-дог|Cachorro-quente|Hotdog|هوت دوغ|Hotdog|Sosisli|Hotdog|Hot dog|Bánh mì xúc xích|Hot dog|Hot dog|ฮอทดอก|Hot dog|Hot-dog|Hot dog|热狗|Pølse i brød|Varmkorv|ホットドッグ|Párek v rohlíku|핫도그|Hot dog|Hot dog|Hodari"),
         ("Burger", "c", 80, 28, "Burger|Burger|Hamburguesa|Бургер|Hambúrguer|Burger|برغر|Hamburger|Hamburger|Burger|Hamburger|Bánh burger|Burger|Burger|เบอร์เกอร์|Burger|Pljeskavica|Burger|汉堡|Burger|Hamburgare|ハンバーガー|Burger|햄버거|Hamburger|Burger|Hampurilainen"),
@@ -39,7 +46,7 @@ KATEGORIJE = [
         ("Sendvic", "d", 5, 38, "Sandwich|Sandwich|Sándwich|Сэндвич|Sanduíche|Sandwich|شطيرة|Tosti|Sandviç|Sandwich|Panino|Bánh mì kẹp|Sandwic|Roti lapis|แซนด์วิช|Kanapka|Sendvič|Sendvič|三明治|Smørbrød|Smörgås|サンドイッチ|Sendvič|샌드위치|Szendvics|Sandviș|Voileipä"),
         ("Perec", "v", 0, 20, "Pretzel|Bretzel|Pretzel|Крендель|Pretzel|Brezel|بريتزل|Pretzel|Simit|Kringle|Brezel|Bánh quy xoắn|Pretzel|Pretzel|เพรทเซล|Precel|Perec|Perec|椒盐卷饼|Kringle|Kringla|プレッツェル|Preclík|프레첼|Perec|Covrig|Rinkeli"),
     ]),
-    ("Fruits", 1, [
+    (1, [
         ("Jabuka", "c", 15, 8, "Apple|Pomme|Manzana|Яблоко|Maçã|Apfel|تفاحة|Appel|Elma|Æble|Mela|Táo|Epal|Apel|แอปเปิล|Jabłko|Jabuka|Jabuka|苹果|Eple|Äpple|りんご|Jablko|사과|Alma|Măr|Omena"),
         ("Banana", "c", 20, 10, "Banana|Banane|Plátano|Банан|Banana|Banane|موزة|Banaan|Muz|Banan|Banana|Chuối|Pisang|Pisang|กล้วย|Banan|Banana|Banana|香蕉|Banan|Banan|バナナ|Banán|바나나|Banán|Banană|Banaani"),
         ("Jagoda", "c", 25, 11, "Strawberry|Fraise|Fresa|Клубника|Morango|Erdbeere|فراولة|Aardbei|Çilek|Jordbær|Fragola|Dâu tây|Strawberi|Stroberi|สตรอว์เบอร์รี|Truskawka|Jagoda|Jagoda|草莓|Jordbær|Jordgubbe|いちご|Jahoda|딸기|Eper|Căpșună|Mansikka"),
@@ -49,7 +56,7 @@ KATEGORIJE = [
         ("Lubenica", "d", 3, 26, "Watermelon|Pastèque|Sandía|Арбуз|Melancia|Wassermelone|بطيخ|Watermeloen|Karpuz|Vandmelon|Anguria|Dưa hấu|Tembikai|Semangka|แตงโม|Arbuz|Lubenica|Lubenica|西瓜|Vannmelon|Vattenmelon|すいか|Meloun|수박|Görögdinnye|Pepene|Vesimeloni"),
         ("Tresnje", "v", 0, 14, "Cherries|Cerises|Cerezas|Вишни|Cerejas|Kirschen|كرز|Kersen|Kiraz|Kirsebær|Ciliegie|Anh đào|Ceri|Ceri|เชอร์รี|Czereśnie|Trešnje|Trešnje|樱桃|Kirsebær|Körsbär|さくらんぼ|Třešně|체리|Cseresznye|Cireșe|Kirsikat"),
     ]),
-    ("Meals", 3, [
+    (3, [
         ("Riba", "c", 90, 30, "Fish|Poisson|Pescado|Рыба|Peixe|Fisch|سمك|Vis|Balık|Fisk|Pesce|Cá|Ikan|Ikan|ปลา|Ryba|Riba|Riba|鱼|Fisk|Fisk|焼き魚|Ryba|생선|Hal|Pește|Kala"),
         ("Supa", "c", 70, 24, "Soup|Soupe|Sopa|Суп|Sopa|Suppe|حساء|Soep|Çorba|Suppe|Zuppa|Súp|Sup|Sup|ซุป|Zupa|Supa|Juha|汤|Suppe|Soppa|スープ|Polévka|수프|Leves|Supă|Keitto"),
         ("Spagete", "c", 110, 35, "Spaghetti|Spaghettis|Espaguetis|Спагетти|Espaguete|Spaghetti|سباغيتي|Spaghetti|Spagetti|Spaghetti|Spaghetti|Mì Ý|Spageti|Spageti|สปาเกตตี|Spaghetti|Špageti|Špageti|意大利面|Spagetti|Spagetti|スパゲッティ|Špagety|스파게티|Spagetti|Spaghete|Spagetti"),
@@ -59,7 +66,7 @@ KATEGORIJE = [
         ("Susi", "d", 6, 45, "Sushi|Sushi|Sushi|Суши|Sushi|Sushi|سوشي|Sushi|Suşi|Sushi|Sushi|Sushi|Sushi|Sushi|ซูชิ|Sushi|Suši|Suši|寿司|Sushi|Sushi|おすし|Suši|초밥|Szusi|Sushi|Sushi"),
         ("Palacinke", "v", 0, 25, "Pancakes|Crêpes|Tortitas|Блины|Panquecas|Pfannkuchen|فطائر|Pannenkoeken|Krep|Pandekager|Frittelle|Bánh kếp|Lempeng|Panekuk|แพนเค้ก|Naleśniki|Palačinke|Palačinke|煎饼|Pannekaker|Pannkakor|パンケーキ|Palačinky|팬케이크|Palacsinta|Clătite|Pannukakut"),
     ]),
-    ("Sweet", 5, [
+    (5, [
         ("Kolacic", "c", 60, 14, "Cupcake|Cupcake|Magdalena|Капкейк|Cupcake|Cupcake|كب كيك|Cupcake|Kek|Cupcake|Tortina|Bánh cupcake|Kek cawan|Kue mangkuk|คัพเค้ก|Babeczka|Mafin|Muffin|纸杯蛋糕|Muffins|Muffin|カップケーキ|Košíček|컵케이크|Muffin|Brioșă|Kuppikakku"),
         ("Krofna", "c", 70, 16, "Donut|Beignet|Dónut|Пончик|Rosquinha|Donut|دونات|Donut|Donut|Donut|Ciambella|Bánh vòng|Donat|Donat|โดนัท|Pączek|Krofna|Krafna|甜甜圈|Smultring|Munk|ドーナツ|Kobliha|도넛|Fánk|Gogoașă|Donitsi"),
         ("Sladoled", "c", 80, 18, "Ice cream|Glace|Helado|Мороженое|Sorvete|Eis|آيس كريم|IJsje|Dondurma|Is|Gelato|Kem|Aiskrim|Es krim|ไอศกรีม|Lody|Sladoled|Sladoled|冰淇淋|Iskrem|Glass|アイス|Zmrzlina|아이스크림|Fagylalt|Înghețată|Jäätelö"),
@@ -69,7 +76,7 @@ KATEGORIJE = [
         ("Torta", "d", 5, 30, "Cake|Gâteau|Pastel|Торт|Bolo|Kuchen|كعكة|Taart|Pasta|Kage|Torta|Bánh kem|Kek|Kue|เค้ก|Tort|Torta|Torta|蛋糕|Kake|Tårta|ケーキ|Dort|케이크|Torta|Tort|Kakku"),
         ("Bombona", "v", 0, 8, "Candy|Bonbon|Caramelo|Конфета|Bala|Bonbon|حلوى|Snoepje|Şeker|Bolsje|Caramella|Kẹo|Gula-gula|Permen|ลูกอม|Cukierek|Bombona|Bombon|糖果|Godteri|Godis|あめ|Bonbón|사탕|Cukorka|Bomboană|Karkki"),
     ]),
-    ("Veggies", 2, [
+    (2, [
         ("Sargarepa", "c", 15, 8, "Carrot|Carotte|Zanahoria|Морковь|Cenoura|Karotte|جزر|Wortel|Havuç|Gulerod|Carota|Cà rốt|Lobak merah|Wortel|แครอท|Marchewka|Šargarepa|Mrkva|胡萝卜|Gulrot|Morot|にんじん|Mrkev|당근|Répa|Morcov|Porkkana"),
         ("Brokoli", "c", 25, 10, "Broccoli|Brocoli|Brócoli|Брокколи|Brócolis|Brokkoli|بروكلي|Broccoli|Brokoli|Broccoli|Broccoli|Bông cải xanh|Brokoli|Brokoli|บรอกโคลี|Brokuł|Brokoli|Brokula|西兰花|Brokkoli|Broccoli|ブロッコリー|Brokolice|브로콜리|Brokkoli|Broccoli|Parsakaali"),
         ("Paradajz", "c", 20, 9, "Tomato|Tomate|Tomate|Помидор|Tomate|Tomate|طماطم|Tomaat|Domates|Tomat|Pomodoro|Cà chua|Tomato|Tomat|มะเขือเทศ|Pomidor|Paradajz|Rajčica|番茄|Tomat|Tomat|トマト|Rajče|토마토|Paradicsom|Roșie|Tomaatti"),
@@ -79,9 +86,30 @@ KATEGORIJE = [
         ("Bundeva", "d", 3, 24, "Pumpkin|Citrouille|Calabaza|Тыква|Abóbora|Kürbis|يقطين|Pompoen|Balkabağı|Græskar|Zucca|Bí đỏ|Labu|Labu|ฟักทอง|Dynia|Bundeva|Bundeva|南瓜|Gresskar|Pumpa|かぼちゃ|Dýně|호박|Tök|Dovleac|Kurpitsa"),
         ("Grasak", "v", 0, 12, "Peas|Petits pois|Guisantes|Горошек|Ervilhas|Erbsen|بازلاء|Erwten|Bezelye|Ærter|Piselli|Đậu Hà Lan|Kacang pis|Kacang polong|ถั่วลันเตา|Groszek|Grašak|Grašak|豌豆|Erter|Ärtor|えんどう豆|Hrášek|완두콩|Borsó|Mazăre|Herneet"),
     ]),
-    ("Potions", 1, [
+    (1, [
         ("NapitakGlad", "d", 8, 0, "Hunger potion|Potion de faim|Poción del hambre|Зелье голода|Poção da fome|Hungertrank|جرعة الجوع|Hongerdrankje|Açlık iksiri|Sultedrik|Pozione fame|Thuốc đói|Ramuan lapar|Ramuan lapar|ยาหิว|Eliksir głodu|Napitak gladi|Napitak gladi|饥饿药水|Suttedrikk|Hungerdryck|はらぺこ薬|Lektvar hladu|배고픔 물약|Éhség-főzet|Poțiunea foamei|Nälkäjuoma"),
         ("NapitakMala", "d", 20, 0, "Baby potion|Potion bébé|Poción bebé|Зелье малыша|Poção bebê|Babytrank|جرعة الصغر|Babydrankje|Bebek iksiri|Babydrik|Pozione cucciolo|Thuốc thu nhỏ|Ramuan bayi|Ramuan bayi|ยาตัวเล็ก|Eliksir malucha|Napitak za bebe|Napitak za bebe|变小药水|Babydrikk|Bebisdryck|ちいさくなる薬|Lektvar mládě|아기 물약|Bébi-főzet|Poțiune bebeluș|Vauvajuoma"),
         ("NapitakVelika", "d", 20, 0, "Grown-up potion|Potion adulte|Poción adulta|Зелье взрослого|Poção adulta|Erwachsenentrank|جرعة الكبر|Groeidrankje|Büyüme iksiri|Voksendrik|Pozione adulta|Thuốc lớn nhanh|Ramuan dewasa|Ramuan dewasa|ยาตัวโต|Eliksir dorosłego|Napitak za odrasle|Napitak za odrasle|变大药水|Voksendrikk|Vuxendryck|おおきくなる薬|Lektvar dospělosti|어른 물약|Felnőtt-főzet|Poțiune adult|Aikuisjuoma"),
     ]),
 ]
+
+
+def _kategorije():
+    """(name, word, count) per category, as care/HranaKategorije.inc lists them."""
+    tabela = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "care", "HranaKategorije.inc")
+    with open(tabela, encoding="utf-8") as f:
+        redovi = re.findall(r"^HRANA_KATEGORIJA\((\w+), (\w+), (\d+)\)$", f.read(), re.M)
+    return [(ime, rec, int(broj)) for ime, rec, broj in redovi]
+
+
+def _spoji():
+    kategorije = _kategorije()
+    assert len(kategorije) == len(HRANE), "care/HranaKategorije.inc and HRANE list other categories"
+    out = []
+    for (ime, rec, broj), (nivo, hrane) in zip(kategorije, HRANE):
+        assert len(hrane) == broj, f"{ime}: {len(hrane)} foods, care/HranaKategorije.inc says {broj}"
+        out.append((ime, rec, nivo, hrane))
+    return out
+
+
+KATEGORIJE = _spoji()

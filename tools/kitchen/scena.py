@@ -23,9 +23,6 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 SCENE = os.path.join(ROOT, "assets", "scenes", "main")
 TEXTS = os.path.join(ROOT, "tools", "texts", "Items.txt")
 CODES = ("en fr es ru pt de ar nl tr da it vi ms id th pl sr hr zh no sv ja cs ko hu ro fi").split()
-# The category words of the kitchen's food objects ("HranaDrinks3").
-RECI = ["Drinks", "Fast", "Fruits", "Meals", "Sweet", "Veggies", "Potions"]
-STRANE = ["Drinks", "FastFood", "Fruits", "Meals", "Sweets", "Veggies", "Potions"]
 PLACANJE = {"c": 0, "d": 1, "v": 2}
 SLIKA_HRANE = 0.55  # the 160-pixel pictures at 0.88 units
 FRIZ = "FullScreenEkrani/FriziderEkran"
@@ -62,7 +59,7 @@ def button(name, path, pos, size, scale, order=6):
 
 def foods():
     k = 0
-    for c, (rec, nivo, hrane) in enumerate(KATEGORIJE):
+    for c, (_, rec, nivo, hrane) in enumerate(KATEGORIJE):
         for i, (slika, placa, cena, energija, imena) in enumerate(hrane):
             yield c, i, rec, nivo, slika, placa, cena, energija, imena, PRVI_TEKST + k
             k += 1
@@ -78,7 +75,7 @@ def shelf_item(c, i, slika, placa, cena):
     x, y = KOLONE[i % 4], REDOVI[i // 4] if c < 6 else 0.45
     if c == 6:
         x = [-1.3, 0, 1.3][i]
-    p = f"{FRIZ}/{STRANE[c]}/Hrana{i}/Cena"
+    p = f"{FRIZ}/{KATEGORIJE[c][0]}/Hrana{i}/Cena"
     return {
         "name": f"Hrana{i}", "position": [x, y, -0.1],
         "components": [collider(1.2, 1.9)],
@@ -113,12 +110,12 @@ def fridge():
     by_cat = {}
     for c, i, rec, nivo, slika, placa, cena, energija, imena, tekst in foods():
         by_cat.setdefault(c, []).append((i, slika, placa, cena, energija, tekst))
-    for c, (rec, nivo, hrane) in enumerate(KATEGORIJE):
-        page = f"{FRIZ}/{STRANE[c]}"
-        pages.append({"name": STRANE[c], "active": c == 0,
+    for c, (strana, rec, nivo, hrane) in enumerate(KATEGORIJE):
+        page = f"{FRIZ}/{strana}"
+        pages.append({"name": strana, "active": c == 0,
                       "children": [shelf_item(c, i, s, p, ce) for i, s, p, ce, e, t in by_cat[c]]})
         tipovi.append({
-            "vrstaHrane": STRANE[c], "zakljucanaHrana": True, "zakljucanaHranaDoNivoa": nivo,
+            "vrstaHrane": strana, "zakljucanaHrana": True, "zakljucanaHranaDoNivoa": nivo,
             "ekraniSaHranama": page,
             "podHrane": [{
                 "imeHrane": s, "tipOtkljucavanja": PLACANJE[p], "cenaHrane": ce, "energijaHrane": e,
@@ -130,14 +127,15 @@ def fridge():
         "components": [{
             "type": "FrizideriSvi", "HudCamera": "Kamere/HudCamera", "kontrolaProtoka": "KontrolaProtoka",
             "imeKategorije": f"{FRIZ}/Naslov", "holderZaKupljenuHranu": f"{FRIZ}/Kupljeno",
-            "TipoviHrane": [f"{FRIZ}/{s}" for s in STRANE], "tipHrane": tipovi},
+            "TipoviHrane": [f"{FRIZ}/{k[0]}" for k in KATEGORIJE], "tipHrane": tipovi},
             {"type": "SpriteRenderer", "sprite": "Sprites/Hrana/Frizider", "sortingOrder": 1}],
         "children": [
             text("Naslov", "", (0, 3.85, -0.1), 0.26, 2.2, 0.45, 9, (0.2, 0.22, 0.35, 1)),
             button("xDugmeFoodShop", "Sprites/Hrana/Zatvori", (2.35, 3.85, -0.2), 0.6, 0.5, 9),
             button("StrelicaLevoDugme", "Sprites/Hrana/StrelicaLevo", (-2.25, 3.85, -0.2), 0.6, 0.5, 9),
             button("StrelicaDesnoDugme", "Sprites/Hrana/StrelicaDesno", (1.65, 3.85, -0.2), 0.6, 0.5, 9),
-            button("PotionsDugme", "Sprites/Hrana/NapitakDugme", (-2.0, -2.55, -0.2), 1.0, 0.6, 9),
+            # The potions' shelf (the last category) has a button of its own.
+            button(f"{KATEGORIJE[-1][0]}Dugme", "Sprites/Hrana/NapitakDugme", (-2.0, -2.55, -0.2), 1.0, 0.6, 9),
             sprite("Korpa", "Sprites/Hrana/Korpa", (0.5, -2.6, 0.2), 0.9, 3),
             {"name": "Kupljeno", "position": [0.5, 1.45, -0.3]},
         ] + pages,
@@ -193,8 +191,7 @@ def kitchen():
     for c, i, rec, nivo, slika, placa, cena, energija, imena, tekst in foods():
         by_cat.setdefault(c, []).append(f"{HUD}/HranaSva/Hrana{rec}{i}")
         objs.append(kitchen_food(c, i, rec, slika))
-    polja = ["hranaDrinks", "hranaFastFood", "hranaFruits", "hranaMeals", "hranaSweets", "hranaVeggies",
-             "hranaPotions"]
+    polja = [f"hrana{k[0]}" for k in KATEGORIJE]
     hrana = {
         "type": "KontrolaHraneNova",
         "brojHraneNaTanjiru": [f"{HUD}/Tanjiri/Tanjir{k}/Broj/Tekst" for k in range(4)],
@@ -245,7 +242,7 @@ def names_block():
     for c, i, rec, nivo, slika, placa, cena, energija, imena, tekst in foods():
         parts = imena.split("|")
         assert len(parts) == 27, (slika, len(parts))
-        out.append(f"@{tekst} fridge food: {RECI[c]} {i}")
+        out.append(f"@{tekst} fridge food: {KATEGORIJE[c][1]} {i}")
         out += [f"{code} {name}" for code, name in zip(CODES, parts)]
     out.append("# END food names")
     return "\n".join(out) + "\n"

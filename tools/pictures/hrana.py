@@ -383,7 +383,7 @@ def simple(name, w, h, draw):
 
 
 def main():
-    for rec, nivo, hrane in KATEGORIJE:
+    for *_, hrane in KATEGORIJE:
         for slika, *_ in hrane:
             c = Canvas(W, W)
             CRTEZI[slika](c)
